@@ -1,0 +1,65 @@
+// The trial-wedge search: THETA walks up from 10 degrees in steps of 10;
+// whenever WACGB no longer exceeds WABD the search steps back and goes on
+// with a step a tenth as large, until WABD and WACGB agree within TOL.
+#ifndef PAWEDGE_ANALYSIS_SEARCH_H_
+#define PAWEDGE_ANALYSIS_SEARCH_H_
+
+#include <cmath>
+#include <optional>
+
+#include "analysis/problem.h"
+#include "analysis/wedge.h"
+
+// The search gives up after this many failed trials.
+inline constexpr int kMaxFailedTrials = 1000;
+
+// The agreement test: strict, and a NaN RATIO fails it.
+inline bool trialAgrees(double RATIO) { return std::fabs(RATIO - 1.0) < TOL; }
+
+struct SearchOutcome {
+  int failedTrials = 0;               // trials handed to the observer
+  std::optional<WedgeResult> result;  // empty when the search did not converge
+};
+
+// Runs the search for one problem. observer(THETA, WABD, WACGB, RATIO, XB)
+// is called for every trial that fails the agreement test, and returns
+// before the next trial is evaluated; the converged trial is not observed.
+//
+// The search stops unconverged after kMaxFailedTrials failed trials, or
+// when a step no longer moves THETA; within that bound it is the plain walk
+// described above.
+template <class Observer>
+SearchOutcome runWedgeSearch(const ProblemInput& in, Observer&& observer) {
+  double STEP = 10.0;
+  const double PSI = computePSI(in);
+  double THETA = 10.0;
+  const ProblemTangents tangents = computeTangents(in, PSI);
+
+  SearchOutcome outcome;
+  for (;;) {
+    const TrialWedge trial = evaluateTrial(in, THETA, tangents);
+    if (trialAgrees(trial.RATIO)) {
+      const Thrust thrust = computeThrust(in, trial);
+      outcome.result = WedgeResult{trial.THETA, trial.WABD, trial.WACGB,
+                                   thrust.PAH,  thrust.ANGPA, thrust.MOT,
+                                   thrust.PAV,  trial.XB,    trial.RATIO};
+      return outcome;
+    }
+    observer(trial.THETA, trial.WABD, trial.WACGB, trial.RATIO, trial.XB);
+    ++outcome.failedTrials;
+
+    const double evaluated = THETA;
+    if (trial.WACGB > trial.WABD) {
+      THETA = THETA + STEP;
+    } else {  // WACGB <= WABD, or either is NaN: step back and refine
+      THETA = THETA - STEP;
+      STEP = STEP / 10.0;
+      THETA = THETA + STEP;
+    }
+    if (outcome.failedTrials >= kMaxFailedTrials || THETA == evaluated) {
+      return outcome;
+    }
+  }
+}
+
+#endif  // PAWEDGE_ANALYSIS_SEARCH_H_

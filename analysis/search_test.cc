@@ -1,0 +1,271 @@
+#include "analysis/search.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A value as a fixed field with 4 decimals shows it (exact binary value,
+// ties to even): what the worked examples print.
+std::string dec4(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.4f", v);
+  return buf;
+}
+
+struct Trial {
+  double THETA, WABD, WACGB, RATIO, XB;
+};
+
+struct SearchRun {
+  SearchOutcome outcome;
+  std::vector<Trial> trials;
+};
+
+SearchRun search(const ProblemInput& in) {
+  SearchRun run;
+  run.outcome = runWedgeSearch(
+      in, [&](double THETA, double WABD, double WACGB, double RATIO, double XB) {
+        run.trials.push_back({THETA, WABD, WACGB, RATIO, XB});
+      });
+  return run;
+}
+
+// The worked examples, printed values to 4 decimals.
+struct WorkedExample {
+  const char* name;
+  ProblemInput in;
+  int failedTrials;
+  const char* THETA;
+  const char* WABD;
+  const char* WACGB;
+  const char* PAH;
+  const char* ANGPA;
+  const char* MOT;
+  const char* PAV;
+  const char* XB;
+  const char* RATIO;
+};
+
+const WorkedExample kWorkedExamples[] = {
+    {"case1_rule2", {4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, 17,
+     "24.4500", "30.5563", "30.5807", "12.4664", "9.9262", "91.4203", "2.1816",
+     "19.2945", "0.9992"},
+    {"case2_rule3", {4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25}, 14,
+     "11.5500", "75.1321", "75.1780", "13.9307", "26.5650", "102.1581",
+     "6.9653", "56.9530", "0.9994"},
+    {"case1_rule1", {4, 20, 22, 40, 42, 0.12, 30, 26.565, 0.25}, -1,
+     "14.7200", "59.4360", "59.4827", "13.8019", "26.5650", "101.2141",
+     "6.9009", "42.4125", "0.9992"},
+    {"level_no_surcharge", {4, 20, 20, 0, 20, 0.12, 30, 0, 0}, -1,
+     "30.0000", "13.8564", "13.8564", "8.0000", "0.0000", "53.3333", "0.0000",
+     "11.5470", nullptr},
+    // DPR rather than 180/pi: WACGB would read 49.8913.
+    {"dpr_shows", {10, 20, 22, 30, 37, 0.12, 30, 26.565, 0.25}, -1,
+     "17.2800", "49.8776", "49.8914", "13.8164", "23.0255", "101.3201",
+     "5.8720", "34.1665", nullptr},
+    {"first_trial_converges", {4, 20, 20, 0, 20, 0.12, 70, 0, 0}, 0,
+     "10.0000", "4.2318", "4.2318", "0.7462", nullptr, "4.9746", nullptr,
+     nullptr, "1.0000"},
+    {"steps_back_from_first", {4, 20, 20, 0, 20, 0.12, 75, 0, 0}, 13,
+     "7.5000", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+};
+
+TEST(WedgeSearch, WorkedExamples) {
+  for (const WorkedExample& ex : kWorkedExamples) {
+    SCOPED_TRACE(ex.name);
+    const SearchRun run = search(ex.in);
+    ASSERT_TRUE(run.outcome.result.has_value());
+    const WedgeResult& r = *run.outcome.result;
+    EXPECT_EQ(run.outcome.failedTrials, static_cast<int>(run.trials.size()));
+    if (ex.failedTrials >= 0) {
+      EXPECT_EQ(run.outcome.failedTrials, ex.failedTrials);
+    }
+    const struct {
+      const char* label;
+      const char* expected;
+      double value;
+    } fields[] = {{"THETA", ex.THETA, r.THETA}, {"WABD", ex.WABD, r.WABD},
+                  {"WACGB", ex.WACGB, r.WACGB}, {"PAH", ex.PAH, r.PAH},
+                  {"ANGPA", ex.ANGPA, r.ANGPA}, {"MOT", ex.MOT, r.MOT},
+                  {"PAV", ex.PAV, r.PAV},       {"XB", ex.XB, r.XB},
+                  {"RATIO", ex.RATIO, r.RATIO}};
+    for (const auto& f : fields) {
+      if (f.expected != nullptr) {
+        EXPECT_EQ(dec4(f.value), f.expected) << f.label;
+      }
+    }
+  }
+}
+
+TEST(WedgeSearch, ThetaDriftsAndIsNotRoundedToTheGrid) {
+  EXPECT_EQ(search({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}).outcome.result->THETA,
+            24.450000000000014);
+  EXPECT_EQ(search({4, 20, 20, 0, 20, 0.12, 75, 0, 0}).outcome.result->THETA,
+            7.499999999999998);
+}
+
+TEST(WedgeSearch, TrialSequences) {
+  static const struct {
+    ProblemInput in;
+    std::vector<const char*> thetas;
+  } cases[] = {
+      {{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25},
+       {"10.0000", "20.0000", "30.0000", "21.0000", "22.0000", "23.0000",
+        "24.0000", "25.0000", "24.1000", "24.2000", "24.3000", "24.4000",
+        "24.5000", "24.4100", "24.4200", "24.4300", "24.4400"}},
+      {{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25},
+       {"10.0000", "20.0000", "11.0000", "12.0000", "11.1000", "11.2000",
+        "11.3000", "11.4000", "11.5000", "11.6000", "11.5100", "11.5200",
+        "11.5300", "11.5400"}},
+      {{4, 20, 20, 0, 20, 0.12, 75, 0, 0},
+       {"10.0000", "1.0000", "2.0000", "3.0000", "4.0000", "5.0000", "6.0000",
+        "7.0000", "8.0000", "7.1000", "7.2000", "7.3000", "7.4000"}},
+  };
+  for (const auto& c : cases) {
+    const SearchRun run = search(c.in);
+    std::vector<std::string> got;
+    for (const Trial& t : run.trials) got.push_back(dec4(t.THETA));
+    EXPECT_EQ(got, std::vector<std::string>(c.thetas.begin(), c.thetas.end()));
+  }
+}
+
+TEST(WedgeSearch, IterationValuesOfFailedTrials) {
+  const SearchRun run = search({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25});
+  ASSERT_EQ(run.trials.size(), 17u);
+  static const struct {
+    size_t index;
+    const char *WABD, *WACGB, *RATIO, *XB;
+  } lines[] = {
+      {0, "19.6997", "54.6716", "0.3603", "32.1773"},
+      {1, "28.3152", "36.8661", "0.7681", "22.6557"},
+      {2, "32.5433", "23.6504", "1.3760", "15.5885"},
+      {7, "30.7887", "29.8535", "1.0313", "18.9056"},  // THETA 25, then back to 24
+  };
+  for (const auto& l : lines) {
+    const Trial& t = run.trials[l.index];
+    EXPECT_EQ(dec4(t.WABD), l.WABD);
+    EXPECT_EQ(dec4(t.WACGB), l.WACGB);
+    EXPECT_EQ(dec4(t.RATIO), l.RATIO);
+    EXPECT_EQ(dec4(t.XB), l.XB);
+  }
+  // The first trial of the step-back example: WACGB below WABD at once.
+  const SearchRun back = search({4, 20, 20, 0, 20, 0.12, 75, 0, 0});
+  EXPECT_EQ(dec4(back.trials[0].WABD), "4.1357");
+  EXPECT_EQ(dec4(back.trials[0].WACGB), "2.0997");
+}
+
+TEST(WedgeTrial, ConvergedTrialGeometry) {
+  const ProblemInput case1{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25};
+  const double PSI = computePSI(case1);
+  const TrialWedge t1 = evaluateTrial(case1, 24.450000000000014, PSI);
+  EXPECT_EQ(t1.geometryCase, 1);
+  EXPECT_EQ(dec4(t1.XB), "19.2945");
+  EXPECT_EQ(dec4(t1.YB), "27.0000");
+  EXPECT_EQ(dec4(t1.XD), "32.1098");
+  EXPECT_EQ(dec4(t1.YD), "18.5386");
+  EXPECT_EQ(dec4(t1.LBE), "13.7354");
+
+  const ProblemInput case2{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25};
+  const SearchRun run = search(case2);
+  const TrialWedge t2 = evaluateTrial(case2, run.outcome.result->THETA, computePSI(case2));
+  EXPECT_EQ(t2.geometryCase, 2);
+  EXPECT_EQ(dec4(t2.XB), "56.9530");
+  EXPECT_EQ(dec4(t2.YB), "50.4764");
+  EXPECT_EQ(dec4(t2.XD), "71.1697");
+  EXPECT_EQ(dec4(t2.YD), "41.0898");
+  EXPECT_EQ(dec4(t2.LBE), "15.2374");
+  // The first trial of the same problem is case 1: the case changes from
+  // trial to trial.
+  EXPECT_EQ(evaluateTrial(case2, 10.0, computePSI(case2)).geometryCase, 1);
+  EXPECT_EQ(evaluateTrial(case2, 20.0, computePSI(case2)).geometryCase, 2);
+}
+
+TEST(WedgeTrial, BExactlyAtGIsCase2) {
+  // YG / tan(PHI + THETA) == XG exactly: tan(45 deg / DPR) is not exactly 1,
+  // so pick XG from the computed XB itself.
+  ProblemInput in{4, 20, 22, 0, 27, 0.12, 30, 26.565, 0.25};
+  in.XG = in.YG / std::tan((in.PHI + 15.0) / DPR);
+  EXPECT_EQ(evaluateTrial(in, 15.0, computePSI(in)).geometryCase, 2);
+  in.XG = std::nextafter(in.XG, 0.0);
+  EXPECT_EQ(evaluateTrial(in, 15.0, computePSI(in)).geometryCase, 1);
+}
+
+TEST(WedgeTrial, NaNBranchOutcomes) {
+  // NaN XG: the case test and the XLIM test are unordered.
+  const double nan = std::nan("");
+  ProblemInput in{4, 20, 22, nan, 27, 0.12, 30, 26.565, 0.25};
+  const TrialWedge t = evaluateTrial(in, 10.0, computePSI(in));
+  EXPECT_EQ(t.geometryCase, 2);
+  EXPECT_EQ(computeThrust(in, t).ANGPA, in.BETA);  // rule 1
+  // NaN XB with an ordered XLIM >= XG: rule 3 gives BETA as well.
+  TrialWedge nanB = t;
+  nanB.XB = nan;
+  ProblemInput ordered{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25};
+  EXPECT_EQ(computeThrust(ordered, nanB).ANGPA, ordered.BETA);
+}
+
+TEST(WedgeSearch, AgreementTestIsStrictAndFailsOnNaN) {
+  static const struct {
+    double RATIO;
+    bool agrees;
+  } cases[] = {
+      {1.0, true},
+      {1.0 + TOL, false},  // |RATIO - 1| == TOL exactly (1 + TOL is exact)
+      {1.0 - TOL, false},
+      {std::nextafter(1.0 + TOL, 1.0), true},
+      {std::nan(""), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(trialAgrees(c.RATIO), c.agrees) << c.RATIO;
+  }
+  EXPECT_EQ((1.0 + TOL) - 1.0, TOL);
+}
+
+TEST(WedgeSearch, NaNRatioStepsBackAndRefines) {
+  // GAMMA and WSC both 0: every RATIO is 0/0.
+  const SearchRun run = search({4, 20, 22, 10, 27, 0.0, 30, 26.565, 0.0});
+  ASSERT_GE(run.trials.size(), 4u);
+  EXPECT_TRUE(std::isnan(run.trials[0].RATIO));
+  EXPECT_EQ(run.trials[0].THETA, 10.0);
+  EXPECT_EQ(run.trials[1].THETA, 1.0);
+  EXPECT_EQ(dec4(run.trials[2].THETA), "0.1000");
+  EXPECT_EQ(dec4(run.trials[3].THETA), "0.0100");
+}
+
+TEST(WedgeSearch, StopsUnconvergedAtTheBound) {
+  static const struct {
+    const char* name;
+    ProblemInput in;
+  } cases[] = {
+      {"phi_zero", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}},
+      {"no_weight", {4, 20, 22, 10, 27, 0.0, 30, 26.565, 0.0}},
+      // A negative unit weight turns the comparison round: WACGB stays
+      // below WABD at every positive THETA, so the search refines towards 0
+      // until the step no longer moves THETA.
+      {"crossing_below_zero", {4, 20, 20, 0, 20, -0.12, 30, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SearchRun run = search(c.in);
+    EXPECT_FALSE(run.outcome.result.has_value());
+    EXPECT_GT(run.outcome.failedTrials, 0);
+    EXPECT_LE(run.outcome.failedTrials, kMaxFailedTrials);
+    EXPECT_EQ(run.outcome.failedTrials, static_cast<int>(run.trials.size()));
+  }
+}
+
+TEST(WedgeSearch, StopsAfterTheMaximumNumberOfFailedTrials) {
+  // G so far back that every trial is case 1 and the surcharge on G-B
+  // outweighs WABD at every angle: THETA walks up by 10 for ever.
+  const SearchRun run = search({4, 20, 22, -1e300, 22, 0.12, 30, 0, 1.0});
+  EXPECT_FALSE(run.outcome.result.has_value());
+  EXPECT_EQ(run.outcome.failedTrials, kMaxFailedTrials);
+}
+
+}  // namespace
