@@ -25,7 +25,7 @@ test: build build-asan
 	@bash scripts/fuzz.sh 60
 
 bench: build
-	@for b in build/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $$(find build -type f -executable -name 'bench_*' | sort); do echo "== $$b"; "$$b"; done
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -1,0 +1,132 @@
+// libFuzzer target for the problem-line readers. The input is taken as the
+// lines of a console session and of an input file: every line must give
+// nine values or an input conversion error, and nothing else.
+//
+// Run:    bash scripts/fuzz.sh SECONDS
+// Replay: build-fuzz/problem_line_fuzzer CRASH-FILE
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "diag/condition.h"
+#include "input/numeric_field.h"
+#include "input/problem_line.h"
+#include "input/readers.h"
+#include "input/string_line_source.h"
+
+namespace {
+
+// Brings a raised condition back here; destroyed by the catch.
+struct Raised {
+  Condition condition;
+};
+
+[[noreturn]] void throwCondition(const Condition& condition) {
+  throw Raised{condition};
+}
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+bool sameBits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::array<double, 9> valuesOf(const ProblemInput& p) {
+  return {p.XA, p.YA, p.YC, p.XG, p.YG, p.GAMMA, p.PHI, p.BETA, p.WSC};
+}
+
+// A raised condition must be the one the readers may raise, on the source.
+void requireRaisedOn(const Raised& raised, const StringLineSource& in,
+                     ConditionKind kind) {
+  require(raised.condition.kind == kind);
+  require(raised.condition.unit == in.unit());
+  require(raised.condition.fileName == in.fileName());
+  require(!raised.condition.hasOsError);
+}
+
+// Columns past the last field never change the outcome: a reader that
+// keeps only the first kProblemLineColumns characters reads the same.
+void checkLine(std::string_view line, const FieldSpec (&layout)[9]) {
+  ProblemInput whole{}, kept{};
+  int wholeField = 0, keptField = 0;
+  const bool wholeOk = parseProblemLine(line, layout, &whole, &wholeField);
+  const bool keptOk = parseProblemLine(line.substr(0, kProblemLineColumns),
+                                       layout, &kept, &keptField);
+  require(wholeOk == keptOk);
+  if (!wholeOk) {
+    require(wholeField >= 1 && wholeField <= 9 && wholeField == keptField);
+    return;
+  }
+  const std::array<double, 9> a = valuesOf(whole);
+  const std::array<double, 9> b = valuesOf(kept);
+  for (int i = 0; i < 9; ++i) {
+    require(sameBits(a[i], b[i]) || (std::isnan(a[i]) && std::isnan(b[i])));
+  }
+}
+
+void readConsole(std::string_view text, int lineLimit) {
+  StringLineSource in(text, 5, "CONIN$");
+  for (;;) {
+    require(in.linesRead() <= lineLimit);
+    try {
+      readScreenProblem(in);
+    } catch (const Raised& raised) {
+      if (raised.condition.kind == ConditionKind::kEndOfFile) {
+        requireRaisedOn(raised, in, ConditionKind::kEndOfFile);
+        return;
+      }
+      requireRaisedOn(raised, in, ConditionKind::kInputConversion);
+    }
+    require(in.largestKeep() <= kProblemLineColumns);
+  }
+}
+
+void readFile(std::string_view text, int lineLimit) {
+  StringLineSource in(text, 7, "/fuzz/input.dat");
+  for (;;) {
+    require(in.linesRead() <= lineLimit);
+    try {
+      ProblemInput problem{};
+      if (!readFileProblem(in, &problem)) return;
+    } catch (const Raised& raised) {
+      requireRaisedOn(raised, in, ConditionKind::kInputConversion);
+    }
+    require(in.largestKeep() <= kProblemLineColumns);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  static const bool installed =
+      (setConditionHandler(throwCondition), true);
+  (void)installed;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  // Every read consumes a line, and a text of n bytes has at most n lines.
+  const int lineLimit = static_cast<int>(size);
+
+  readConsole(text, lineLimit);
+  readFile(text, lineLimit);
+
+  // The pure function on each whole line, as a drawing tool calls it.
+  std::string line(size, '\0');
+  StringLineSource lines(text, 7, "/fuzz/input.dat");
+  std::size_t length = 0;
+  while (lines.readLine(line.data(), line.size(), &length)) {
+    const std::string_view whole(line.data(), length);
+    checkLine(whole, ScreenLayout);
+    checkLine(whole, FileLayout);
+    // The converter alone on text of any length, beyond what a field holds.
+    double value = 0;
+    convertNumericField(whole, static_cast<int>(length % 5), &value);
+  }
+  return 0;
+}

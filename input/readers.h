@@ -1,0 +1,36 @@
+// The readers of the dialogue's answers and of problem lines. Each consumes
+// exactly one line of its source and keeps only the characters it uses.
+// End of input where a line is required, and a numeric field that cannot
+// be converted, raise a Condition on the source's unit and file name; a
+// failed read is raised by the source itself.
+#ifndef PAWEDGE_INPUT_READERS_H_
+#define PAWEDGE_INPUT_READERS_H_
+
+#include <array>
+
+#include "analysis/problem.h"
+#include "input/line_source.h"
+
+// A 24-character answer: the line's first 24 characters unchanged, blanks
+// past the end of the line.
+using NameText = std::array<char, 24>;
+
+// For the input-source and report-file answers on the console input.
+NameText readNameLine(LineSource& in);
+
+// The first character of the line, a blank for an empty line. For the
+// overwrite answer on the default console input.
+char readAnswerLine(LineSource& in);
+
+// A problem typed at the console, in ScreenLayout.
+ProblemInput readScreenProblem(LineSource& in);
+
+// Consumes the separator line before each problem line of an input file,
+// whatever it holds; raises end-of-file when there is none.
+void skipSeparatorLine(LineSource& in);
+
+// A problem line of the input file, in FileLayout. Returns false, reporting
+// nothing, when the file has no further line.
+bool readFileProblem(LineSource& in, ProblemInput* problem);
+
+#endif  // PAWEDGE_INPUT_READERS_H_

@@ -1,0 +1,225 @@
+#include "tests/process_runner.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+long long nowMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
+
+bool isDiagnosticVariable(const char* entry) {
+  return std::strncmp(entry, "FORT", 4) == 0 || std::strncmp(entry, "FOR_", 4) == 0 ||
+         std::strncmp(entry, "TBK_", 4) == 0;
+}
+
+std::vector<std::string> childEnvironment(const ProcessOptions& o) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (!isDiagnosticVariable(*e)) env.emplace_back(*e);
+  }
+  for (const auto& [name, value] : o.env) env.push_back(name + "=" + value);
+  return env;
+}
+
+[[noreturn]] void childFail(const char* what) {
+  dprintf(2, "process_runner: %s: %s\n", what, std::strerror(errno));
+  _exit(127);
+}
+
+}  // namespace
+
+ProcessResult runProcess(const ProcessOptions& o) {
+  int inPipe[2] = {-1, -1}, outPipe[2], errPipe[2];
+  if (o.stdinPath.empty() && pipe(inPipe) != 0) throw std::runtime_error("pipe");
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe");
+
+  std::vector<std::string> env = childEnvironment(o);
+  std::vector<char*> envp, argv;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args = o.argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    setpgid(0, 0);
+    for (int sig = 1; sig < NSIG; ++sig) signal(sig, SIG_DFL);
+    for (int sig : o.ignoredSignals) signal(sig, SIG_IGN);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (!o.stdinPath.empty()) {
+      const int fd = open(o.stdinPath.c_str(), O_RDONLY | (o.stdinIsDirectory ? O_DIRECTORY : 0));
+      if (fd < 0 || dup2(fd, 0) < 0) childFail("stdin");
+      close(fd);
+    } else {
+      dup2(inPipe[0], 0);
+      close(inPipe[0]);
+      close(inPipe[1]);
+    }
+    if (o.closeStdout) {
+      close(1);
+    } else if (o.stdoutToClosedPipe) {
+      int dead[2];
+      if (pipe(dead) != 0) childFail("pipe");
+      dup2(dead[1], 1);
+      close(dead[0]);
+      close(dead[1]);
+    } else {
+      dup2(outPipe[1], 1);
+    }
+    dup2(errPipe[1], 2);
+    close(outPipe[0]);
+    close(outPipe[1]);
+    close(errPipe[0]);
+    close(errPipe[1]);
+    if (!o.cwd.empty() && chdir(o.cwd.c_str()) != 0) childFail("chdir");
+    if (o.noFileLimit > 0) {
+      rlimit rl{static_cast<rlim_t>(o.noFileLimit), static_cast<rlim_t>(o.noFileLimit)};
+      if (setrlimit(RLIMIT_NOFILE, &rl) != 0) childFail("setrlimit");
+    }
+    execve(argv[0], argv.data(), envp.data());
+    childFail("execve");
+  }
+
+  close(outPipe[1]);
+  close(errPipe[1]);
+  if (inPipe[0] >= 0) close(inPipe[0]);
+
+  ProcessResult result;
+  std::size_t written = 0;
+  int inFd = inPipe[1];
+  if (inFd >= 0) {
+    fcntl(inFd, F_SETFL, O_NONBLOCK);
+    if (o.stdinData.empty()) {
+      close(inFd);
+      inFd = -1;
+    }
+  }
+  const long long start = nowMs();
+  bool signalled = o.signalToSend == 0;
+  bool outOpen = true, errOpen = true;
+  int status = 0;
+  bool exited = false;
+  signal(SIGPIPE, SIG_IGN);
+  while (outOpen || errOpen || !exited) {
+    pollfd fds[3];
+    int n = 0;
+    if (outOpen) fds[n++] = {outPipe[0], POLLIN, 0};
+    if (errOpen) fds[n++] = {errPipe[0], POLLIN, 0};
+    if (inFd >= 0) fds[n++] = {inFd, POLLOUT, 0};
+    poll(fds, n, 10);
+    char buf[65536];
+    for (int i = 0; i < n; ++i) {
+      if (fds[i].revents == 0) continue;
+      if (fds[i].fd == inFd) {
+        const ssize_t w = write(inFd, o.stdinData.data() + written, o.stdinData.size() - written);
+        if (w > 0) written += static_cast<std::size_t>(w);
+        if (w < 0 && errno != EAGAIN) written = o.stdinData.size();
+        if (written == o.stdinData.size()) {
+          close(inFd);
+          inFd = -1;
+        }
+        continue;
+      }
+      const ssize_t r = read(fds[i].fd, buf, sizeof buf);
+      if (r <= 0) {
+        if (fds[i].fd == outPipe[0]) outOpen = false; else errOpen = false;
+      } else if (fds[i].fd == outPipe[0]) {
+        result.out.append(buf, static_cast<std::size_t>(r));
+      } else {
+        result.err.append(buf, static_cast<std::size_t>(r));
+      }
+    }
+    if (!exited && waitpid(pid, &status, WNOHANG) == pid) exited = true;
+    if (!signalled) {
+      const bool due = o.signalWhenOutputContains.empty()
+                           ? nowMs() - start >= o.signalDelayMs
+                           : result.out.find(o.signalWhenOutputContains) != std::string::npos;
+      if (due) {
+        if (o.signalDelayMs > 0 && !o.signalWhenOutputContains.empty()) usleep(o.signalDelayMs * 1000);
+        kill(pid, o.signalToSend);
+        signalled = true;
+      }
+    }
+    if (!exited && nowMs() - start > o.timeoutMs) {
+      kill(-pid, SIGKILL);
+      result.timedOut = true;
+    }
+    if (exited && (outOpen || errOpen) && nowMs() - start > o.timeoutMs + 1000) break;
+  }
+  if (inFd >= 0) close(inFd);
+  close(outPipe[0]);
+  close(errPipe[0]);
+  if (WIFEXITED(status)) {
+    result.exitStatus = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.termSignal = WTERMSIG(status);
+  }
+  return result;
+}
+
+TempDir::TempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "pawedge-XXXXXX").string();
+  if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
+  path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  // Restore permissions a test may have taken away, then remove.
+  for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    chmod(it->path().c_str(), 0700);
+  }
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const std::string& path, const std::string& contents) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << contents;
+}
+
+bool fileExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+std::string pawedgeBinary() {
+  const char* bin = std::getenv("PAWEDGE_BIN");
+  return bin != nullptr ? bin : "build/pawedge";
+}
+
+std::string sourcePath(const std::string& relative) {
+  const char* src = std::getenv("PAWEDGE_SOURCE");
+  return (src != nullptr ? std::string(src) : std::string(".")) + "/" + relative;
+}

@@ -1,0 +1,66 @@
+// Runs a program as a child process for end-to-end tests: explicit standard
+// input, a cleaned environment, a working directory, captured output and
+// exit status. Never lets the child read the test's own standard input.
+#ifndef PAWEDGE_TESTS_PROCESS_RUNNER_H_
+#define PAWEDGE_TESTS_PROCESS_RUNNER_H_
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ProcessOptions {
+  std::vector<std::string> argv;   // argv[0] is the program path
+  std::string cwd;                 // empty: the test's directory
+  std::string stdinData;           // fed through a pipe unless stdinPath is set
+  std::string stdinPath;           // a file opened as standard input
+  bool stdinIsDirectory = false;   // stdinPath names a directory (opened O_RDONLY)
+  bool closeStdout = false;        // start the child with standard output closed
+  bool stdoutToClosedPipe = false; // standard output: a pipe whose reader has gone
+  // Added to the environment after every FORT*, FOR_* and TBK_* variable of
+  // the test's own environment has been removed.
+  std::vector<std::pair<std::string, std::string>> env;
+  int noFileLimit = 0;             // RLIMIT_NOFILE for the child when > 0
+  // Signal dispositions the child starts with: all default unless listed.
+  std::vector<int> ignoredSignals;
+  // When > 0: send this signal once `signalWhenOutputContains` appears on
+  // the child's standard output (or after signalDelayMs when that is empty).
+  int signalToSend = 0;
+  std::string signalWhenOutputContains;
+  int signalDelayMs = 0;
+  int timeoutMs = 30000;           // the child is killed after this long
+};
+
+struct ProcessResult {
+  int exitStatus = -1;   // exit status, or -1 when ended by a signal
+  int termSignal = 0;    // the signal that ended it, or 0
+  bool timedOut = false;
+  std::string out;       // standard output
+  std::string err;       // standard error
+};
+
+ProcessResult runProcess(const ProcessOptions& options);
+
+// A fresh temporary directory, removed with its contents on destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Whole-file helpers for fixtures.
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& contents);
+bool fileExists(const std::string& path);
+
+// The built program and the source tree, from the test environment.
+std::string pawedgeBinary();
+std::string sourcePath(const std::string& relative);
+
+#endif  // PAWEDGE_TESTS_PROCESS_RUNNER_H_
