@@ -1,0 +1,90 @@
+#include "platform/file_open.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // less the umask, applied by open(2)
+
+bool isAccessDenied(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+int openFlags(OpenHow how) {
+  int flags = O_CLOEXEC | O_NOCTTY;
+  if (how == OpenHow::kCreateNew) flags |= O_CREAT | O_EXCL;
+  if (how == OpenHow::kExistingOrNew) flags |= O_CREAT;
+  return flags;
+}
+
+int openRetrying(const std::string& path, int flags) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), flags, kNewFileMode);
+    if (fd >= 0 || errno != EINTR) return fd;
+  }
+}
+
+}  // namespace
+
+OpenedFile openFile(const std::string& path, OpenHow how) {
+  OpenedFile file;
+  const int flags = openFlags(how);
+  if (how != OpenHow::kExistingReadOnly) {
+    file.fd = openRetrying(path, flags | O_RDWR);
+    if (file.fd < 0 && !isAccessDenied(errno)) {
+      file.error = errno;
+      return file;
+    }
+  }
+  if (file.fd < 0) {
+    file.fd = openRetrying(path, flags | O_RDONLY);
+    if (file.fd < 0) {
+      file.error = errno;
+      return file;
+    }
+    file.readOnly = true;
+  }
+  // Reading only succeeds on a directory, which is not a file of ours.
+  struct stat st;
+  const int error = fstat(file.fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (error != 0) {
+    ::close(file.fd);
+    return OpenedFile{-1, error};
+  }
+  file.regular = S_ISREG(st.st_mode);
+  return file;
+}
+
+Condition openFailureCondition(int error) {
+  Condition c{ConditionKind::kOpenFailure, 0, {}, false, 0};
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      c.kind = ConditionKind::kFileNotFound;
+      return c;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      c.kind = ConditionKind::kPermissionDenied;
+      return c;
+    case EEXIST:
+      c.kind = ConditionKind::kCannotOverwrite;
+      return c;
+    case ENXIO:
+    case ENODEV:
+      c.kind = ConditionKind::kNoSuchDevice;
+      return c;
+    case ENAMETOOLONG:
+      c.kind = ConditionKind::kFileNameError;
+      return c;
+    case EMFILE:
+    case ENFILE:
+      return c;  // too many open files: open failure without the code
+    default:
+      c.hasOsError = true;
+      c.osError = error;
+      return c;
+  }
+}

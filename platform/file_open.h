@@ -1,0 +1,35 @@
+// Opening the program's files, and the one mapping from the platform's
+// error codes to the kind of condition that an open failure raises.
+#ifndef PAWEDGE_PLATFORM_FILE_OPEN_H_
+#define PAWEDGE_PLATFORM_FILE_OPEN_H_
+
+#include <string>
+
+#include "diag/condition.h"
+
+enum class OpenHow {
+  kExisting,          // an existing file, for reading and writing
+  kCreateNew,         // a new file, for reading and writing; fails when the name exists
+  kExistingOrNew,     // an existing file, or a new one when the name does not exist
+  kExistingReadOnly,  // an existing file, for reading only
+};
+
+struct OpenedFile {
+  int fd = -1;            // -1 when the open failed
+  int error = 0;          // errno of the failure
+  bool readOnly = false;  // open for reading only
+  bool regular = false;   // a regular file, whose end can be set
+};
+
+// Opens path positioned at its start, without truncating it. Reading and
+// writing are asked for first; when the platform denies that access the
+// open is retried for reading only (and readOnly is set). A directory is
+// never opened: it fails with EISDIR. New files get mode 0666 less the
+// umask. The descriptor is close-on-exec.
+OpenedFile openFile(const std::string& path, OpenHow how);
+
+// The condition an open failure with errno `error` raises, without its
+// unit and file name. Whether it carries the errno is part of the answer.
+Condition openFailureCondition(int error);
+
+#endif  // PAWEDGE_PLATFORM_FILE_OPEN_H_

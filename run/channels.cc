@@ -1,0 +1,278 @@
+// The channel table. Every channel connects on first use; the table is
+// created at the first use of any channel and lives until the process
+// ends (it is never destroyed, so that a console event handler running
+// while the main thread exits still finds it).
+#include "run/channels.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "diag/condition.h"
+#include "platform/console_line_source.h"
+#include "platform/fd_line_source.h"
+#include "platform/file_open.h"
+#include "platform/full_path.h"
+#include "run/output_file.h"
+
+namespace {
+
+constexpr char kConsoleInName[] = "CONIN$";
+constexpr char kConsoleOutName[] = "CONOUT$";
+
+Condition nameFailure(NameStatus status, int unit, const std::string& path) {
+  const ConditionKind kind =
+      status == NameStatus::kInvalid ? ConditionKind::kFileNameError : ConditionKind::kFileNotFound;
+  return {kind, unit, path};
+}
+
+Condition openFailure(int error, int unit, const std::string& path) {
+  Condition c = openFailureCondition(error);
+  c.unit = unit;
+  c.fileName = path;
+  return c;
+}
+
+// A console channel's environment variable: set to a name that is not
+// blank, it sends the channel to that file instead of the standard stream.
+struct Redirect {
+  bool active = false;
+  NameStatus status = NameStatus::kOk;
+  std::string fullPath;
+};
+
+Redirect redirectFor(const char* variable) {
+  Redirect r;
+  const char* value = std::getenv(variable);
+  if (value == nullptr || trimAnswer(value).empty()) return r;
+  r.active = true;
+  r.status = formFullPath(value, &r.fullPath);
+  return r;
+}
+
+// Units 5 and -4: standard input, or the file their variable names.
+class ConsoleInputChannel final : public LineSource {
+ public:
+  ConsoleInputChannel(int unit, const char* variable)
+      : unit_(unit), redirect_(redirectFor(variable)), console_(0, unit, kConsoleInName) {}
+
+  bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
+    if (!redirect_.active) return console_.readLine(buf, keep, length);
+    if (!file_) open();
+    return file_->readLine(buf, keep, length);
+  }
+  int unit() const override { return unit_; }
+  const std::string& fileName() const override {
+    return redirect_.active ? redirect_.fullPath : console_.fileName();
+  }
+
+  // Called with the table's lock held.
+  void close() {
+    if (file_) file_->close();
+  }
+
+ private:
+  void open() {
+    if (redirect_.status != NameStatus::kOk) {
+      raiseCondition(nameFailure(redirect_.status, unit_, redirect_.fullPath));
+    }
+    const OpenedFile f = openFile(redirect_.fullPath, OpenHow::kExistingReadOnly);
+    if (f.fd < 0) raiseCondition(openFailure(f.error, unit_, redirect_.fullPath));
+    file_.emplace(f.fd, unit_, redirect_.fullPath);
+  }
+
+  int unit_;
+  Redirect redirect_;
+  ConsoleLineSource console_;
+  std::optional<FdLineSource> file_;
+};
+
+// Unit 7: nothing until connectInputFile; reads as ended until then.
+class InputChannel final : public LineSource {
+ public:
+  bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
+    return file ? file->readLine(buf, keep, length) : false;
+  }
+  int unit() const override { return kInputFileUnit; }
+  const std::string& fileName() const override { return file ? file->fileName() : noName_; }
+
+  std::optional<FdLineSource> file;
+
+ private:
+  std::string noName_;
+};
+
+// Connects a console output channel (unit -1, or unit 6 before the report
+// file) to standard output or to the file its variable names, which is
+// written from its start. Returns false and fills *failure when the file
+// cannot be opened.
+bool connectConsoleOutput(OutputFile* out, int unit, const char* variable, Condition* failure) {
+  const Redirect redirect = redirectFor(variable);
+  if (!redirect.active) {
+    *out = OutputFile{};
+    out->fd = STDOUT_FILENO;
+    out->unit = unit;
+    out->fileName = kConsoleOutName;
+    return true;
+  }
+  if (redirect.status != NameStatus::kOk) {
+    *failure = nameFailure(redirect.status, unit, redirect.fullPath);
+    return false;
+  }
+  const OpenedFile f = openFile(redirect.fullPath, OpenHow::kExistingOrNew);
+  if (f.fd < 0) {
+    *failure = openFailure(f.error, unit, redirect.fullPath);
+    return false;
+  }
+  *out = OutputFile{f.fd, true, f.readOnly, f.regular, RecordHandling::kPlain, false, unit,
+                    redirect.fullPath};
+  return true;
+}
+
+struct ChannelTable;
+ChannelTable& table();
+
+// Unit -1 and unit 6. Each record write holds the table's lock; a refused
+// write raises its condition after the lock is released, so that the
+// condition handler can close the channels.
+class OutputChannel final : public RecordSink {
+ public:
+  OutputChannel(int unit, const char* variable) : unit_(unit), variable_(variable) {}
+  void writeRecord(std::string_view record) override;
+
+  // The connection records go to now; guarded by the table's lock.
+  OutputFile file;
+
+ private:
+  int unit_;
+  const char* variable_;
+};
+
+struct ChannelTable {
+  // Held around every record write, the report file's connection, the
+  // input file's connection and the close.
+  std::mutex lock;
+  bool closed = false;
+  ConsoleInputChannel consoleInput{kConsoleInputUnit, "FORT5"};
+  ConsoleInputChannel defaultInput{kDefaultInputUnit, "FOR_READ"};
+  OutputChannel consoleOutput{kConsoleOutputUnit, "FOR_PRINT"};
+  OutputChannel report{kReportUnit, "FORT6"};
+  InputChannel input;
+};
+
+ChannelTable& table() {
+  static ChannelTable* channels = new ChannelTable;
+  return *channels;
+}
+
+void OutputChannel::writeRecord(std::string_view record) {
+  Condition failure{};
+  {
+    std::lock_guard<std::mutex> guard(table().lock);
+    if (table().closed) return;
+    const bool connected =
+        file.fd >= 0 || connectConsoleOutput(&file, unit_, variable_, &failure);
+    if (connected && writeOutputRecord(&file, record, &failure)) return;
+  }
+  raiseCondition(failure);
+}
+
+void connectReportFile(std::string_view answer, OpenHow how) {
+  Condition failure{};
+  {
+    std::lock_guard<std::mutex> guard(table().lock);
+    OutputFile& report = table().report.file;
+    // Leaving standard output (or the file FORT6 named) closes that
+    // connection; standard output itself stays open.
+    closeOutputFile(&report, &failure);
+    std::string path;
+    const NameStatus status = formFullPath(answer, &path);
+    if (status != NameStatus::kOk) {
+      failure = nameFailure(status, kReportUnit, path);
+    } else if (const OpenedFile f = openFile(path, how); f.fd < 0) {
+      failure = openFailure(f.error, kReportUnit, path);
+    } else {
+      report = OutputFile{f.fd, true, f.readOnly, how == OpenHow::kExisting && f.regular,
+                          RecordHandling::kCarriageControl, false, kReportUnit, path};
+      return;
+    }
+  }
+  raiseCondition(failure);
+}
+
+}  // namespace
+
+RecordSink& consoleOutput() { return table().consoleOutput; }
+RecordSink& reportChannel() { return table().report; }
+LineSource& consoleInput() { return table().consoleInput; }
+LineSource& defaultConsoleInput() { return table().defaultInput; }
+LineSource& inputChannel() { return table().input; }
+
+void connectInputFile(std::string_view answer) {
+  Condition failure{};
+  {
+    std::lock_guard<std::mutex> guard(table().lock);
+    std::optional<FdLineSource>& file = table().input.file;
+    std::string path;
+    const NameStatus status = formFullPath(answer, &path);
+    if (status != NameStatus::kOk) {
+      failure = nameFailure(status, kInputFileUnit, path);
+    } else {
+      if (file && file->fd() >= 0) {
+        // The same file (not merely the same name) keeps its position.
+        struct stat named, open;
+        if (stat(path.c_str(), &named) == 0 && fstat(file->fd(), &open) == 0 &&
+            named.st_dev == open.st_dev && named.st_ino == open.st_ino) {
+          return;
+        }
+      }
+      file.reset();
+      const OpenedFile f = openFile(path, OpenHow::kExisting);
+      if (f.fd >= 0) {
+        file.emplace(f.fd, kInputFileUnit, path);
+        return;
+      }
+      failure = openFailure(f.error, kInputFileUnit, path);
+    }
+  }
+  raiseCondition(failure);
+}
+
+bool reportFileExists(std::string_view answer) {
+  std::string path;
+  if (formFullPath(answer, &path) != NameStatus::kOk) return false;
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+void createReportFile(std::string_view answer) { connectReportFile(answer, OpenHow::kCreateNew); }
+void replaceReportFile(std::string_view answer) { connectReportFile(answer, OpenHow::kExisting); }
+
+void closeAllChannels() {
+  Condition failure{};
+  bool failed = false;
+  {
+    std::lock_guard<std::mutex> guard(table().lock);
+    ChannelTable& t = table();
+    if (t.closed) return;
+    t.closed = true;
+    // The report file first: its pending line end is the one write that
+    // can fail here.
+    failed = !closeOutputFile(&t.report.file, &failure);
+    Condition ignored;
+    closeOutputFile(&t.consoleOutput.file, &ignored);
+    if (t.input.file) t.input.file->close();
+    t.consoleInput.close();
+    t.defaultInput.close();
+  }
+  if (failed) raiseCondition(failure);
+}
+
+void normalStop() {
+  closeAllChannels();
+  std::exit(0);
+}
