@@ -1,0 +1,23 @@
+// The command line of pawedge-draw.
+#ifndef PAWEDGE_DRAW_DRAW_OPTIONS_H_
+#define PAWEDGE_DRAW_DRAW_OPTIONS_H_
+
+#include <string>
+
+#include "draw/drawing_name.h"
+
+struct DrawOptions {
+  std::string input;      // the input file, as given
+  std::string outputDir;  // empty: the current directory
+  DrawingFormat format = DrawingFormat::kSvg;
+  bool help = false;      // --help: print the usage and do nothing else
+};
+
+// The text --help prints.
+extern const char kDrawUsage[];
+
+// Parses argv[1..argc). Returns false with a one-line *error on bad usage.
+bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
+                      std::string* error);
+
+#endif  // PAWEDGE_DRAW_DRAW_OPTIONS_H_

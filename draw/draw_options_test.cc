@@ -1,0 +1,77 @@
+#include "draw/draw_options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw/drawing_name.h"
+
+namespace {
+
+TEST(DrawOptionsTest, CommandLines) {
+  static const struct {
+    std::vector<const char*> args;  // after the program name
+    bool ok;
+    const char* input;
+    const char* outputDir;
+    DrawingFormat format;
+    bool help;
+    const char* error;  // part of the message when !ok
+  } cases[] = {
+      {{"walls.txt"}, true, "walls.txt", "", DrawingFormat::kSvg, false, ""},
+      {{"-o", "out", "--format", "png", "walls.txt"}, true, "walls.txt", "out",
+       DrawingFormat::kPng, false, ""},
+      {{"walls.txt", "--output=out", "--format=pdf"}, true, "walls.txt", "out",
+       DrawingFormat::kPdf, false, ""},
+      {{"-oout", "walls.txt"}, true, "walls.txt", "out", DrawingFormat::kSvg, false, ""},
+      // A name longer than 24 characters is kept whole, blanks and all.
+      {{"a very long input file name indeed.txt"}, true, "a very long input file name indeed.txt",
+       "", DrawingFormat::kSvg, false, ""},
+      {{"--", "-walls.txt"}, true, "-walls.txt", "", DrawingFormat::kSvg, false, ""},
+      {{"--help"}, true, "", "", DrawingFormat::kSvg, true, ""},
+      {{}, false, "", "", DrawingFormat::kSvg, false, "no INPUT"},
+      {{"a.txt", "b.txt"}, false, "", "", DrawingFormat::kSvg, false, "more than one INPUT"},
+      {{"--format", "gif", "a.txt"}, false, "", "", DrawingFormat::kSvg, false, "gif"},
+      {{"--format"}, false, "", "", DrawingFormat::kSvg, false, "needs a value"},
+      {{"-o", "", "a.txt"}, false, "", "", DrawingFormat::kSvg, false, "output directory"},
+      {{"--verbose", "a.txt"}, false, "", "", DrawingFormat::kSvg, false, "--verbose"},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv = {"pawedge-draw"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    DrawOptions o;
+    std::string error;
+    const bool ok = parseDrawOptions(static_cast<int>(argv.size()), argv.data(), &o, &error);
+    const std::string line = c.args.empty() ? "(none)" : c.args[0];
+    ASSERT_EQ(ok, c.ok) << line << ": " << error;
+    if (!ok) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+      EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+      continue;
+    }
+    EXPECT_EQ(o.input, c.input) << line;
+    EXPECT_EQ(o.outputDir, c.outputDir) << line;
+    EXPECT_EQ(o.format, c.format) << line;
+    EXPECT_EQ(o.help, c.help) << line;
+  }
+}
+
+TEST(DrawingNameTest, StemNumberAndFormat) {
+  static const struct {
+    const char* input;
+    const char* dir;
+    int number;
+    DrawingFormat format;
+    const char* path;
+  } cases[] = {
+      {"walls.txt", "", 1, DrawingFormat::kSvg, "walls-1.svg"},
+      {"runs/2024/walls.dat", "", 12, DrawingFormat::kPng, "walls-12.png"},
+      {"walls.v2.txt", "out", 3, DrawingFormat::kPdf, "out/walls.v2-3.pdf"},
+      {"/abs/walls", "out/", 1, DrawingFormat::kSvg, "out/walls-1.svg"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(drawingPath(c.dir, inputStem(c.input), c.number, c.format), c.path) << c.input;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Writes one sheet to a file as SVG, PNG or PDF, all three from the same
+// drawing calls.
+#ifndef PAWEDGE_DRAW_DRAWING_FILE_H_
+#define PAWEDGE_DRAW_DRAWING_FILE_H_
+
+#include <string>
+
+#include "draw/drawing_name.h"
+#include "draw/sheet.h"
+
+// PNG pixels per page point: the page is 842 by 595 points.
+inline constexpr double kPngPixelsPerPoint = 2.0;
+
+// Creates or replaces the file at path. On failure returns false, sets
+// *error to the reason (the system's text where there is one) and removes
+// what was written of the file.
+bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
+                  std::string* error);
+
+#endif  // PAWEDGE_DRAW_DRAWING_FILE_H_

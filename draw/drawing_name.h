@@ -1,0 +1,25 @@
+// The formats a drawing can be written in and the name each drawing gets.
+#ifndef PAWEDGE_DRAW_DRAWING_NAME_H_
+#define PAWEDGE_DRAW_DRAWING_NAME_H_
+
+#include <string>
+#include <string_view>
+
+enum class DrawingFormat { kSvg, kPng, kPdf };
+
+// "svg", "png" or "pdf": the name on the command line and the extension.
+const char* formatName(DrawingFormat format);
+
+// False when the name is none of the three.
+bool parseFormatName(std::string_view name, DrawingFormat* format);
+
+// The input path's file name less its last extension: "runs/walls.txt"
+// gives "walls".
+std::string inputStem(std::string_view inputPath);
+
+// "<stem>-<number>.<format>" inside outputDir; just the name when outputDir
+// is empty.
+std::string drawingPath(std::string_view outputDir, std::string_view stem, int number,
+                        DrawingFormat format);
+
+#endif  // PAWEDGE_DRAW_DRAWING_NAME_H_

@@ -1,0 +1,30 @@
+// One problem analysed for its drawing: the search run as the report runs
+// it, with every trial kept in the order the search evaluated it.
+#ifndef PAWEDGE_DRAW_PROBLEM_ANALYSIS_H_
+#define PAWEDGE_DRAW_PROBLEM_ANALYSIS_H_
+
+#include <optional>
+#include <vector>
+
+#include "analysis/problem.h"
+#include "analysis/search.h"
+#include "analysis/wedge.h"
+
+struct TrialPoint {
+  double THETA, WABD, WACGB;
+};
+
+struct ProblemAnalysis {
+  ProblemInput input;
+  SearchOutcome outcome;
+  // Every trial in search order: the failed ones as the observer saw them,
+  // then the converged one when the search converged.
+  std::vector<TrialPoint> trials;
+  // The converged trial (points B and D, its case), present exactly when
+  // outcome.result is.
+  std::optional<TrialWedge> converged;
+};
+
+ProblemAnalysis analyseProblem(const ProblemInput& in);
+
+#endif  // PAWEDGE_DRAW_PROBLEM_ANALYSIS_H_

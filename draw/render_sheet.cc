@@ -1,0 +1,14 @@
+#include "draw/render_sheet.h"
+
+#include "draw/cairo_pen.h"
+
+void renderSheet(cairo_t* cr, const Sheet& sheet) {
+  cairo_save(cr);
+  fillRect(cr, sheet.layout.page, {1, 1, 1});
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  renderSection(cr, sheet);
+  renderTrialPlot(cr, sheet);
+  renderTitleBlock(cr, sheet);
+  cairo_restore(cr);
+}

@@ -1,0 +1,81 @@
+#include <cmath>
+#include <string>
+
+#include "draw/cairo_pen.h"
+#include "draw/render_sheet.h"
+#include "draw/title_block.h"
+
+namespace {
+
+// The trials joined in search order, so that the steps back show.
+void drawSeries(cairo_t* cr, const std::vector<Point>& points, Colour c, bool squares) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    drawLine(cr, points[i - 1], points[i], {c.r, c.g, c.b, 0.45}, 0.7);
+  }
+  for (Point p : points) {
+    if (squares) {
+      drawSquare(cr, p, 2.0, c);
+    } else {
+      drawDot(cr, p, 2.2, c);
+    }
+  }
+}
+
+}  // namespace
+
+void renderTrialPlot(cairo_t* cr, const Sheet& sheet) {
+  const SheetLayout& l = sheet.layout;
+  const Rect& a = l.plotArea;
+  strokeRect(cr, l.plotPanel, colours::kInk, 1.0);
+  drawText(cr, {l.plotPanel.x + 10, l.plotPanel.y + 15}, "Trials in search order", 10,
+           colours::kInk, Align::kLeft, true);
+
+  for (double x : l.plotX.values) {
+    const double px = l.plot.toPage({x, 0}).x;
+    drawLine(cr, {px, a.y}, {px, a.y + a.h}, colours::kGrid, 0.5);
+    drawText(cr, {px, a.y + a.h + 11}, tickLabel(x, l.plotX.step), 7.5,
+             colours::kFrame, Align::kCentre);
+  }
+  for (double y : l.plotY.values) {
+    const double py = l.plot.toPage({0, y}).y;
+    drawLine(cr, {a.x, py}, {a.x + a.w, py}, colours::kGrid, 0.5);
+    drawText(cr, {a.x - 4, py + 3}, tickLabel(y, l.plotY.step), 7.5,
+             colours::kFrame, Align::kRight);
+  }
+  strokeRect(cr, a, colours::kFrame, 0.8);
+  drawText(cr, {a.x + a.w, a.y + a.h + 23}, "THETA, deg", 8, colours::kFrame, Align::kRight);
+  drawText(cr, {a.x - 4, a.y - 6}, "k/ft", 8, colours::kFrame, Align::kRight);
+
+  // Clip, so that a trial far outside the plotted range cannot spill.
+  cairo_save(cr);
+  cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+  cairo_clip(cr);
+  if (std::isfinite(l.plotConvergedX)) {
+    drawLine(cr, {l.plotConvergedX, a.y}, {l.plotConvergedX, a.y + a.h}, colours::kTrialPlane,
+             1.0, {4, 3});
+  }
+  drawSeries(cr, l.plotWABD, colours::kWABD, false);
+  drawSeries(cr, l.plotWACGB, colours::kWACGB, true);
+  cairo_restore(cr);
+
+  bool anyFinite = false;
+  for (std::size_t i = 0; i < l.plotWABD.size(); ++i) {
+    anyFinite = anyFinite || isFinite(l.plotWABD[i]) || isFinite(l.plotWACGB[i]);
+  }
+  if (!anyFinite) {
+    drawText(cr, {a.x + 0.5 * a.w, a.y + 0.5 * a.h}, "no finite WABD or WACGB", 9,
+             colours::kWarningInk, Align::kCentre);
+  }
+
+  // Legend and the converged THETA, on the title line.
+  const double ly = l.plotPanel.y + 15, lx = l.plotPanel.x + l.plotPanel.w - 10;
+  drawText(cr, {lx, ly}, "WACGB", 8, colours::kWACGB, Align::kRight);
+  drawSquare(cr, {lx - 36, ly - 3}, 2.0, colours::kWACGB);
+  drawText(cr, {lx - 44, ly}, "WABD", 8, colours::kWABD, Align::kRight);
+  drawDot(cr, {lx - 74, ly - 3}, 2.2, colours::kWABD);
+  if (sheet.analysis.outcome.result) {
+    drawText(cr, {a.x, a.y + a.h + 23},
+             "- - converged at THETA " + formatValue(sheet.analysis.outcome.result->THETA, 4),
+             8, colours::kTrialPlane);
+  }
+}

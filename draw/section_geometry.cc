@@ -1,0 +1,89 @@
+#include "draw/section_geometry.h"
+
+#include "draw/sheet_warnings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Proportions of the drawing, as fractions of the larger side of the
+// section (origin, C, G, B and D).
+constexpr double kLevelBeyond = 0.15;     // level surface drawn past the last point
+constexpr double kArrowLength = 0.06;     // surcharge arrows
+constexpr double kArrowSpacing = 0.05;
+constexpr double kThrustLength = 0.22;    // thrust arrow
+constexpr double kMargin = 0.04;
+
+double largerSide(const Extent& e) {
+  if (e.empty()) return 1.0;
+  return std::max({e.x1 - e.x0, e.y1 - e.y0, 1.0});
+}
+
+}  // namespace
+
+Point rayExit(const Extent& e, double degrees) {
+  const double dx = std::cos(degrees / DPR), dy = std::sin(degrees / DPR);
+  double t = INFINITY;
+  if (dx > 0) t = std::min(t, e.x1 / dx);
+  if (dx < 0) t = std::min(t, e.x0 / dx);
+  if (dy > 0) t = std::min(t, e.y1 / dy);
+  if (dy < 0) t = std::min(t, e.y0 / dy);
+  if (!std::isfinite(t)) return {NAN, NAN};
+  return {t * dx, t * dy};
+}
+
+SectionGeometry buildSectionGeometry(const ProblemAnalysis& a) {
+  const ProblemInput& in = a.input;
+  SectionGeometry s;
+  s.origin = {0.0, 0.0};
+  s.C = {0.0, in.YC};
+  s.G = {in.XG, in.YG};
+  s.offSlope = offSlopeDistance(in) > kOffSlopeLimit;
+  const double lengthCG = std::hypot(in.XG, in.YG - in.YC);
+  s.slopeEnd = {lengthCG * std::cos(in.BETA / DPR), in.YC + lengthCG * std::sin(in.BETA / DPR)};
+
+  if (a.converged) {
+    const TrialWedge& t = *a.converged;
+    s.hasWedge = true;
+    s.geometryCase = t.geometryCase;
+    s.B = {t.XB, t.YB};
+    s.D = {t.XD, t.YD};
+    if (t.geometryCase == 1) {
+      s.wedge = {s.origin, s.C, s.G, s.B};
+    } else {
+      s.wedge = {s.origin, s.C, s.B};
+    }
+  }
+
+  Extent core;
+  for (Point p : {s.origin, s.C, s.G, s.B, s.D}) core.add(p);
+  const double size = largerSide(core);
+
+  // The level surface runs at YG from G to past everything else.
+  s.levelEnd = {std::max(core.x1, in.XG) + kLevelBeyond * size, in.YG};
+  s.arrowLength = kArrowLength * size;
+  if (std::isfinite(in.WSC) && in.WSC != 0.0 && isFinite(s.G) && isFinite(s.levelEnd)) {
+    const double spacing = kArrowSpacing * size;
+    for (double x = in.XG + 0.5 * spacing; x < s.levelEnd.x; x += spacing) {
+      s.surchargeHeads.push_back({x, in.YG});
+    }
+  }
+
+  if (a.outcome.result) {
+    const double ANGPA = a.outcome.result->ANGPA;
+    const double length = kThrustLength * size;
+    s.thrustHead = {0.0, in.YC / 3.0};
+    s.thrustTail = {length * std::cos(ANGPA / DPR),
+                    s.thrustHead.y + length * std::sin(ANGPA / DPR)};
+  }
+
+  Extent all = core;
+  if (s.offSlope) all.add(s.slopeEnd);
+  all.add(s.levelEnd);
+  all.add({s.levelEnd.x, in.YG + s.arrowLength});
+  all.add(s.thrustTail);
+  s.phiEnd = rayExit(all, in.PHI);
+  s.extent = padded(all, kMargin, 1.0);
+  return s;
+}

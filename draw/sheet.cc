@@ -1,0 +1,14 @@
+#include "draw/sheet.h"
+
+#include "draw/sheet_warnings.h"
+
+Sheet buildSheet(const ProblemInput& in, std::string_view source, int number) {
+  Sheet s;
+  s.source = source;
+  s.number = number;
+  s.analysis = analyseProblem(in);
+  s.section = buildSectionGeometry(s.analysis);
+  s.warnings = sheetWarnings(s.analysis);
+  s.layout = layoutSheet(s.analysis, s.section, s.warnings.size());
+  return s;
+}

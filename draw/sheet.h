@@ -1,0 +1,26 @@
+// Everything one drawing shows, worked out before any drawing call: the
+// analysis, the section in feet, the warnings and the layout on the page.
+#ifndef PAWEDGE_DRAW_SHEET_H_
+#define PAWEDGE_DRAW_SHEET_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "draw/problem_analysis.h"
+#include "draw/section_geometry.h"
+#include "draw/sheet_layout.h"
+
+struct Sheet {
+  std::string source;  // the input file's stem
+  int number = 0;      // the problem's number in its file, from 1
+  ProblemAnalysis analysis;
+  SectionGeometry section;
+  std::vector<std::string> warnings;
+  SheetLayout layout;
+};
+
+// Runs the search on the problem and lays out its drawing.
+Sheet buildSheet(const ProblemInput& in, std::string_view source, int number);
+
+#endif  // PAWEDGE_DRAW_SHEET_H_

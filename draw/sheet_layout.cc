@@ -1,0 +1,89 @@
+#include "draw/sheet_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMargin = 16.0;        // page edge to the panels
+constexpr double kGap = 16.0;           // between panels
+constexpr double kRightColumn = 254.0;  // width of the plot and the title block
+constexpr double kPlotHeight = 200.0;
+// Room inside a panel for the axis labels: left, bottom, top, right.
+constexpr double kAxisLeft = 44.0, kAxisBottom = 30.0, kAxisTop = 32.0, kAxisRight = 10.0;
+
+AxisTicks ticksFor(double lo, double hi, int maxTicks) {
+  AxisTicks t;
+  t.step = niceTickStep(hi - lo, maxTicks);
+  t.values = ticksBetween(lo, hi, t.step);
+  return t;
+}
+
+// Grows each axis by `fraction` of its own span, and an axis with no span
+// by half of `minimum` to each side.
+Extent paddedEachAxis(Extent e, double fraction, double minimumX, double minimumY) {
+  const auto grow = [fraction](double* lo, double* hi, double minimum) {
+    const double span = *hi - *lo;
+    const double g = span > 0 ? fraction * span : 0.5 * minimum;
+    *lo -= g;
+    *hi += g;
+  };
+  grow(&e.x0, &e.x1, minimumX);
+  grow(&e.y0, &e.y1, minimumY);
+  return e;
+}
+
+Rect inset(const Rect& r, double left, double top, double right, double bottom) {
+  return {r.x + left, r.y + top, r.w - left - right, r.h - top - bottom};
+}
+
+}  // namespace
+
+SheetLayout layoutSheet(const ProblemAnalysis& a, const SectionGeometry& s,
+                        std::size_t warningCount) {
+  SheetLayout l;
+  l.page = {0, 0, kPageWidth, kPageHeight};
+  const double rightX = kPageWidth - kMargin - kRightColumn;
+  l.sectionPanel = {kMargin, kMargin, rightX - kGap - kMargin, kPageHeight - 2 * kMargin};
+  l.plotPanel = {rightX, kMargin, kRightColumn, kPlotHeight};
+  l.titleBlock = {rightX, kMargin + kPlotHeight + kGap, kRightColumn,
+                  kPageHeight - 2 * kMargin - kPlotHeight - kGap};
+
+  // The section: warnings on top, axes left and below, one scale.
+  const double warningHeight =
+      warningCount == 0 ? 0.0 : 8.0 + kWarningLineHeight * static_cast<double>(warningCount);
+  l.warningBox = {l.sectionPanel.x + 6, l.sectionPanel.y + 6, l.sectionPanel.w - 12,
+                  warningHeight};
+  l.sectionArea = inset(l.sectionPanel, kAxisLeft, 24 + warningHeight, kAxisRight, kAxisBottom);
+  l.sectionExtent = s.extent;
+  l.section = fitToScale(s.extent, l.sectionArea);
+  // One tick step for both axes, so that the grid reads as squares.
+  const double span = std::max(s.extent.x1 - s.extent.x0, s.extent.y1 - s.extent.y0);
+  const double step = niceTickStep(span, 10);
+  l.sectionX = {step, ticksBetween(s.extent.x0, s.extent.x1, step)};
+  l.sectionY = {step, ticksBetween(s.extent.y0, s.extent.y1, step)};
+
+  // The trial plot: THETA across, both weights up.
+  l.plotArea = inset(l.plotPanel, kAxisLeft, kAxisTop, kAxisRight, kAxisBottom);
+  Extent e;
+  for (const TrialPoint& t : a.trials) {
+    e.add({t.THETA, t.WABD});
+    e.add({t.THETA, t.WACGB});
+  }
+  if (e.x0 > e.x1) e.x0 = 0, e.x1 = 10;  // no finite THETA: the search's first step
+  if (e.y0 > e.y1) e.y0 = 0, e.y1 = 1;   // no finite weight: an empty axis
+  l.plotExtent = paddedEachAxis(e, 0.06, 2.0, 2.0);
+  l.plot = fitToRect(l.plotExtent, l.plotArea);
+  l.plotX = ticksFor(l.plotExtent.x0, l.plotExtent.x1, 6);
+  l.plotY = ticksFor(l.plotExtent.y0, l.plotExtent.y1, 6);
+  for (const TrialPoint& t : a.trials) {
+    const auto page = [&](double w) {
+      const Point p = l.plot.toPage({t.THETA, w});
+      return isFinite({t.THETA, w}) ? p : Point{NAN, NAN};
+    };
+    l.plotWABD.push_back(page(t.WABD));
+    l.plotWACGB.push_back(page(t.WACGB));
+  }
+  if (a.outcome.result) l.plotConvergedX = l.plot.toPage({a.outcome.result->THETA, 0}).x;
+  return l;
+}

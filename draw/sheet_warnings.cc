@@ -1,0 +1,71 @@
+#include "draw/sheet_warnings.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "draw/title_block.h"
+
+namespace {
+
+struct NamedValue {
+  const char* name;
+  double value;
+};
+
+}  // namespace
+
+double offSlopeDistance(const ProblemInput& in) {
+  const double beta = in.BETA / DPR;
+  // The slope line through C has the direction (cos BETA, sin BETA); the
+  // cross product with C->G is the perpendicular distance.
+  return std::fabs(in.XG * std::sin(beta) - (in.YG - in.YC) * std::cos(beta));
+}
+
+std::vector<std::string> sheetWarnings(const ProblemAnalysis& a) {
+  std::vector<std::string> warnings;
+  char line[160];
+
+  const double off = offSlopeDistance(a.input);
+  if (off > kOffSlopeLimit) {
+    warnings.push_back("G lies " + formatValue(off, 3) +
+                       " ft off the slope line through C at BETA");
+  }
+
+  if (!a.outcome.result) {
+    // The search stops on its own bound or when the step no longer moves
+    // THETA; say which, since they point at different faults.
+    const bool gaveUp = a.outcome.failedTrials >= kMaxFailedTrials;
+    std::snprintf(line, sizeof line,
+                  "The search did not converge: %s after %d trials. No wedge is drawn.",
+                  gaveUp ? "it gave up" : "THETA stopped moving", a.outcome.failedTrials);
+    warnings.push_back(line);
+  }
+
+  const ProblemInput& in = a.input;
+  std::vector<NamedValue> values = {
+      {"XA", in.XA}, {"YA", in.YA},       {"YC", in.YC},   {"XG", in.XG},   {"YG", in.YG},
+      {"GAMMA", in.GAMMA}, {"PHI", in.PHI}, {"BETA", in.BETA}, {"WSC", in.WSC}};
+  if (a.outcome.result) {
+    const WedgeResult& r = *a.outcome.result;
+    const TrialWedge& t = *a.converged;
+    values.insert(values.end(), {{"THETA", r.THETA}, {"WABD", r.WABD}, {"WACGB", r.WACGB},
+                                 {"PAH", r.PAH},     {"ANGPA", r.ANGPA}, {"MOT", r.MOT},
+                                 {"PAV", r.PAV},     {"XB", r.XB},       {"YB", t.YB},
+                                 {"XD", t.XD},       {"YD", t.YD},       {"RATIO", r.RATIO}});
+  }
+  std::string names;
+  for (const NamedValue& v : values) {
+    if (!std::isfinite(v.value)) names += (names.empty() ? "" : ", ") + std::string(v.name);
+  }
+  int nonFiniteTrials = 0;
+  for (const TrialPoint& t : a.trials) {
+    if (!std::isfinite(t.WABD) || !std::isfinite(t.WACGB)) ++nonFiniteTrials;
+  }
+  if (nonFiniteTrials > 0) {
+    std::snprintf(line, sizeof line, "WABD or WACGB in %d of %zu trials", nonFiniteTrials,
+                  a.trials.size());
+    names += (names.empty() ? "" : ", ") + std::string(line);
+  }
+  if (!names.empty()) warnings.push_back("Not finite: " + names);
+  return warnings;
+}

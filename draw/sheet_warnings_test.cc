@@ -1,0 +1,61 @@
+#include "draw/sheet_warnings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool mentions(const std::vector<std::string>& warnings, const std::string& text) {
+  for (const std::string& w : warnings) {
+    if (w.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(SheetWarningsTest, EachFaultIsFlaggedAndOnlyIt) {
+  static const struct {
+    const char* name;
+    ProblemInput in;
+    bool offSlope, unconverged;
+    const char* notFinite;  // expected in the not-finite warning, or null
+  } cases[] = {
+      {"worked example", {4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, false, false, nullptr},
+      // tan(26.565 deg) is 0.49999..., so G at YG 27 is 0.00013 ft off: on.
+      {"G 0.005 ft high", {4, 20, 22, 10, 27.005, 0.12, 30, 26.565, 0.25}, false, false, nullptr},
+      {"G 0.02 ft high", {4, 20, 22, 10, 27.02, 0.12, 30, 26.565, 0.25}, true, false, nullptr},
+      {"mistyped YG", {4, 20, 22, 10, 37, 0.12, 30, 26.565, 0.25}, true, false, nullptr},
+      {"PHI zero", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}, false, true, "WABD or WACGB"},
+      // Both weights are 0, finite: only their ratio is not.
+      {"no weight", {4, 20, 22, 10, 27, 0, 30, 26.565, 0}, false, true, nullptr},
+      {"NaN YC", {4, 20, NAN, 10, 27, 0.12, 30, 26.565, 0.25}, false, true, "YC"},
+      {"infinite XA", {INFINITY, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, false, false, "XA"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> w = sheetWarnings(analyseProblem(c.in));
+    EXPECT_EQ(mentions(w, "off the slope line"), c.offSlope) << c.name;
+    EXPECT_EQ(mentions(w, "did not converge"), c.unconverged) << c.name;
+    EXPECT_EQ(mentions(w, "Not finite"), c.notFinite != nullptr) << c.name;
+    if (c.notFinite != nullptr) {
+      EXPECT_TRUE(mentions(w, c.notFinite)) << c.name;
+    }
+  }
+}
+
+TEST(SheetWarningsTest, OffSlopeDistanceIsPerpendicular) {
+  // YG 1 ft above the slope at BETA 26.565: 1 * cos(BETA) off the line.
+  const ProblemInput in{4, 20, 22, 10, 28, 0.12, 30, 26.565, 0.25};
+  EXPECT_NEAR(offSlopeDistance(in), std::cos(26.565 / DPR), 1e-3);
+  // A vertical slope: only the horizontal offset counts.
+  EXPECT_NEAR(offSlopeDistance({0, 0, 10, 0.5, 40, 0.12, 30, 90, 0}), 0.5, 1e-6);
+}
+
+TEST(SheetWarningsTest, NamesWhyTheSearchStopped) {
+  // PHI zero: every trial is NaN, the step shrinks until THETA stops moving.
+  const ProblemAnalysis a = analyseProblem({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25});
+  ASSERT_FALSE(a.outcome.result);
+  EXPECT_TRUE(mentions(sheetWarnings(a), "THETA stopped moving after " +
+                                             std::to_string(a.outcome.failedTrials) + " trials"));
+}
+
+}  // namespace
