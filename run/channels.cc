@@ -272,7 +272,9 @@ void closeAllChannels() {
   if (failed) raiseCondition(failure);
 }
 
+// _Exit rather than exit: the console-event thread is still waiting, and
+// static destructors must not run under it.
 void normalStop() {
   closeAllChannels();
-  std::exit(0);
+  std::_Exit(0);
 }

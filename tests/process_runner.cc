@@ -214,12 +214,14 @@ bool fileExists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
+// PAWEDGE_BIN and PAWEDGE_SOURCE in the environment override the paths of
+// the build that compiled this file.
 std::string pawedgeBinary() {
   const char* bin = std::getenv("PAWEDGE_BIN");
-  return bin != nullptr ? bin : "build/pawedge";
+  return bin != nullptr ? bin : PAWEDGE_BUILT_PROGRAM;
 }
 
 std::string sourcePath(const std::string& relative) {
   const char* src = std::getenv("PAWEDGE_SOURCE");
-  return (src != nullptr ? std::string(src) : std::string(".")) + "/" + relative;
+  return (src != nullptr ? std::string(src) : std::string(PAWEDGE_SOURCE_DIR)) + "/" + relative;
 }

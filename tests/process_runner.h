@@ -59,7 +59,7 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& contents);
 bool fileExists(const std::string& path);
 
-// The built program and the source tree, from the test environment.
+// The built program and the source tree.
 std::string pawedgeBinary();
 std::string sourcePath(const std::string& relative);
 

@@ -1,0 +1,74 @@
+#include "diag/condition_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "diag/condition.h"
+#include "diag/diagnostic_line.h"
+
+namespace {
+
+TEST(DiagnosticLine, NamesTheConditionAndItsChannel) {
+  static const struct {
+    Condition condition;
+    const char* line;
+  } cases[] = {
+      {{ConditionKind::kFileNotFound, 7, "/home/u/wall.dat"},
+       "runmsg: severe (29): file not found, unit 7, file /home/u/wall.dat\n"},
+      {{ConditionKind::kEndOfFile, -4, "CONIN$"},
+       "runmsg: severe (24): end-of-file during read, unit -4, file CONIN$\n"},
+      {{ConditionKind::kWriteError, -1, "CONOUT$", true, EPIPE},
+       "runmsg: severe (38): error during write, unit -1, file CONOUT$\n"},
+      {{ConditionKind::kWriteReadOnly, 6, "/r/out.txt"},
+       "runmsg: severe (47): write to READONLY file, unit 6, file /r/out.txt\n"},
+      {{ConditionKind::kInputConversion, 5, "CONIN$"},
+       "runmsg: severe (64): input conversion error, unit 5, file CONIN$\n"},
+      // A file name is inserted as it is, conversion characters and all.
+      {{ConditionKind::kOpenFailure, 6, "/t/%s%d%%.txt"},
+       "runmsg: severe (30): open failure, unit 6, file /t/%s%d%%.txt\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formDiagnosticLine(c.condition), c.line);
+}
+
+TEST(DiagnosticLine, EveryKindHasItsOwnSevereEntry) {
+  static const ConditionKind kinds[] = {
+      ConditionKind::kPermissionDenied, ConditionKind::kCannotOverwrite,
+      ConditionKind::kEndOfFile,        ConditionKind::kFileNotFound,
+      ConditionKind::kOpenFailure,      ConditionKind::kWriteError,
+      ConditionKind::kReadError,        ConditionKind::kNoSuchDevice,
+      ConditionKind::kFileNameError,    ConditionKind::kWriteReadOnly,
+      ConditionKind::kInputConversion,
+  };
+  for (ConditionKind kind : kinds) {
+    const ConditionEntry* entry = findConditionEntry(static_cast<int>(kind));
+    ASSERT_NE(entry, nullptr) << static_cast<int>(kind);
+    EXPECT_EQ(entry->severity, Severity::kSevere);
+    const std::string line = formDiagnosticLine(Condition{kind, 6, "F"});
+    EXPECT_EQ(line.find("runmsg: severe (" + std::to_string(static_cast<int>(kind)) + "): "), 0u)
+        << line;
+    EXPECT_NE(line.find(", unit 6, file F\n"), std::string::npos) << line;
+  }
+}
+
+TEST(DiagnosticLine, ControlEventsAreErrorsWithoutChannel) {
+  EXPECT_EQ(formControlEventLine("control-C"),
+            "runmsg: error (200): program aborting due to control-C event\n");
+  EXPECT_EQ(formControlEventLine("window-CLOSE"),
+            "runmsg: error (200): program aborting due to window-CLOSE event\n");
+}
+
+TEST(DiagnosticLine, SeverityPrefixes) {
+  EXPECT_STREQ(severityPrefix(Severity::kInfo), "runmsg: info");
+  EXPECT_STREQ(severityPrefix(Severity::kWarning), "runmsg: warning");
+  EXPECT_STREQ(severityPrefix(Severity::kError), "runmsg: error");
+  EXPECT_STREQ(severityPrefix(Severity::kSevere), "runmsg: severe");
+}
+
+TEST(SystemTextLine, GivesThePlatformTextOrNamesTheCode) {
+  EXPECT_EQ(formSystemTextLine(ENOSPC), "runmsg: No space left on device\n");
+  EXPECT_EQ(formSystemTextLine(EPIPE), "runmsg: Broken pipe\n");
+  EXPECT_EQ(formSystemTextLine(99999), "runmsg: unknown operating-system error 99999\n");
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// A small program that exercises the diagnostics on its own, without the
+// rest of the program: it raises a condition a few calls deep, or waits for
+// a console control event. Used by diag_driver_test.
+//
+//   diag_driver raise NUMBER [ERRNO]   condition NUMBER on unit 7, file /data/in.txt
+//   diag_driver inline                 condition 64 raised in an inlined routine
+//   diag_driver deep DEPTH             condition 24 raised DEPTH calls deep
+//   diag_driver bare                   condition 39 raised below a frame that has
+//                                      no unwind information
+//   diag_driver wait                   writes "waiting" and waits for an event
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "diag/condition.h"
+#include "diag/run_program.h"
+
+// Raised from under raiseWithoutUnwindInfo, which the unwinder cannot step
+// out of.
+extern "C" __attribute__((noinline, used)) void raiseFromBareFrame() {
+  raiseCondition(Condition{ConditionKind::kReadError, 5, "CONIN$", true, 5});
+}
+
+#if defined(__x86_64__)
+extern "C" void raiseWithoutUnwindInfo();
+asm(R"(
+  .text
+  .globl raiseWithoutUnwindInfo
+  .type raiseWithoutUnwindInfo, @function
+raiseWithoutUnwindInfo:
+  subq $8, %rsp
+  call raiseFromBareFrame
+  addq $8, %rsp
+  ret
+  .size raiseWithoutUnwindInfo, .-raiseWithoutUnwindInfo
+)");
+#else
+extern "C" void raiseWithoutUnwindInfo() { raiseFromBareFrame(); }
+#endif
+
+namespace {
+
+int gArgc;
+char** gArgv;
+
+__attribute__((noinline)) void raiseFromDriver(int number, int osError) {
+  Condition condition{static_cast<ConditionKind>(number), 7, "/data/in.txt"};
+  condition.hasOsError = osError != 0;
+  condition.osError = osError;
+  raiseCondition(condition);  // RAISE-LINE
+}
+
+__attribute__((noinline)) void readDriverInput(int number, int osError) {
+  raiseFromDriver(number, osError);  // CALL-LINE
+}
+
+__attribute__((always_inline)) inline void convertDriverField() {
+  raiseCondition(Condition{ConditionKind::kInputConversion, 5, "CONIN$"});  // INLINE-RAISE-LINE
+}
+
+__attribute__((noinline)) void readDriverProblem() {
+  convertDriverField();  // INLINE-CALL-LINE
+}
+
+__attribute__((noinline)) void descend(int depth) {
+  if (depth < 0) return;
+  if (depth == 0) raiseCondition(Condition{ConditionKind::kEndOfFile, 5, "CONIN$"});
+  descend(depth - 1);
+  std::puts("unreachable");  // keeps the recursive call out of tail position
+}
+
+void driverRun() {
+  const char* command = gArgc > 1 ? gArgv[1] : "";
+  if (std::strcmp(command, "raise") == 0 && gArgc > 2) {
+    readDriverInput(std::atoi(gArgv[2]), gArgc > 3 ? std::atoi(gArgv[3]) : 0);
+  } else if (std::strcmp(command, "inline") == 0) {
+    readDriverProblem();
+  } else if (std::strcmp(command, "deep") == 0 && gArgc > 2) {
+    descend(std::atoi(gArgv[2]));
+  } else if (std::strcmp(command, "bare") == 0) {
+    raiseWithoutUnwindInfo();
+  } else if (std::strcmp(command, "wait") == 0) {
+    static const char kWaiting[] = "waiting\n";
+    if (::write(STDOUT_FILENO, kWaiting, sizeof kWaiting - 1) < 0) std::_Exit(99);
+    for (;;) ::pause();
+  }
+  std::fputs("diag_driver: unknown command\n", stderr);
+  std::_Exit(99);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gArgc = argc;
+  gArgv = argv;
+  runProgram(driverRun);
+}

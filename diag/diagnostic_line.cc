@@ -1,0 +1,53 @@
+#include "diag/diagnostic_line.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "diag/condition_table.h"
+
+namespace {
+
+// Used only if a kind is ever added to ConditionKind without its entry.
+constexpr ConditionEntry kUnlistedCondition = {
+    0, Severity::kSevere, "unexpected condition, unit %d, file %s"};
+
+}  // namespace
+
+std::string formatDiagnosticLine(const char* prefix, int number,
+                                 std::string_view message) {
+  const std::string text(message);
+  const int size = std::snprintf(nullptr, 0, "%s (%i): %s", prefix, number, text.c_str());
+  std::string line(static_cast<std::size_t>(size) + 1, '\0');
+  std::snprintf(line.data(), line.size(), "%s (%i): %s", prefix, number, text.c_str());
+  line.back() = '\n';  // the terminating NUL's place takes the line end
+  return line;
+}
+
+std::string formDiagnosticLine(const Condition& condition) {
+  const int number = static_cast<int>(condition.kind);
+  const ConditionEntry* entry = findConditionEntry(number);
+  if (entry == nullptr) entry = &kUnlistedCondition;
+  return formatDiagnosticLine(
+      severityPrefix(entry->severity), number,
+      fillMessageTemplate(entry->messageTemplate, condition.unit, condition.fileName));
+}
+
+std::string formControlEventLine(const char* eventName) {
+  const ConditionEntry* entry = findConditionEntry(kControlEventNumber);
+  return formatDiagnosticLine(severityPrefix(entry->severity), entry->number,
+                              fillMessageTemplate(entry->messageTemplate, 0, eventName));
+}
+
+std::string formSystemTextLine(int osError) {
+  // strerrordesc_np is thread-safe and gives nullptr for a value without
+  // a text, where strerror would invent one in a static buffer.
+  const char* text = strerrordesc_np(osError);
+  std::string line = "runmsg: ";
+  if (text != nullptr) {
+    line += text;
+  } else {
+    line += "unknown operating-system error " + std::to_string(osError);
+  }
+  line += '\n';
+  return line;
+}

@@ -1,0 +1,47 @@
+#include "diag/diagnostic_settings.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A file name from the environment, without leading and trailing blanks.
+std::string fileNameVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::string();
+  std::string text(value);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+bool switchVariable(const char* name) { return switchIsOn(std::getenv(name)); }
+
+}  // namespace
+
+bool switchIsOn(const char* value) {
+  if (value == nullptr || value[0] == '\0') return false;
+  switch (value[0]) {
+    case 'T': case 't': case 'Y': case 'y': return true;
+    default: break;
+  }
+  bool nonZero = false;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    if (*p != '0') nonZero = true;
+  }
+  return nonZero;
+}
+
+DiagnosticSettings readDiagnosticSettings() {
+  DiagnosticSettings settings;
+  settings.diagnosticFile = fileNameVariable("FORT0");
+  settings.logFile = fileNameVariable("FOR_DIAGNOSTIC_LOG_FILE");
+  settings.displayDisabled = switchVariable("FOR_DISABLE_DIAGNOSTIC_DISPLAY");
+  settings.stackTraceDisabled = switchVariable("FOR_DISABLE_STACK_TRACE");
+  settings.verboseStackTrace = switchVariable("FOR_ENABLE_VERBOSE_STACK_TRACE") ||
+                               switchVariable("TBK_ENABLE_VERBOSE_STACK_TRACE");
+  return settings;
+}
+
+bool readNoErrorDialogsSwitch() { return switchVariable("FOR_NOERROR_DIALOGS"); }
