@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Times a batch run: generates N realistic walls (default 100000) in a
+# temporary directory, runs build/pawedge on them with the report on disk and
+# the console to /dev/null, and prints problems per second, user and system
+# CPU, and peak resident memory. Also runs 10 problems for the memory
+# baseline. The temporary directory (the report is ~175 MB at 100000) is
+# removed afterwards.
+#
+#   bench/batch.sh [N]
+#   PAWEDGE=path/to/pawedge bench/batch.sh [N]   times another build
+set -euo pipefail
+cd "$(dirname "$0")/.."
+n=${1:-100000}
+bin=$(realpath -m "${PAWEDGE:-build/pawedge}")
+[[ -x $bin ]] || { echo "$bin is missing: run make build first" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# One separator line and one problem line per wall, in the input columns
+# (XA YA YC XG YG: 7 columns each; GAMMA 5; PHI 7; BETA 7; WSC 6).
+generate() {
+  awk -v n="$1" 'BEGIN {
+    srand(20081006);
+    for (i = 1; i <= n; i++) {
+      yc = 10 + 20 * rand();            # wall height, ft
+      beta = 33.69 * rand();            # slope, up to 1.5:1
+      xg = 30 * rand();                 # end of the slope, ft
+      yg = yc + xg * sin(beta / 57.29578) / cos(beta / 57.29578);
+      xa = 2 + 6 * rand(); ya = yc - 2 * rand();
+      gamma = 0.110 + 0.020 * rand();
+      phi = 26 + 14 * rand();
+      wsc = 0.5 * rand();
+      printf "WALL %d\n", i;
+      printf "%7.2f%7.2f%7.2f%7.2f%7.2f%5.3f%7.3f%7.3f%6.3f\n", xa, ya, yc, xg, yg, gamma, phi, beta, wsc;
+    }
+    print "END";
+  }' > "$2"
+}
+
+run() {  # run COUNT: prints the /usr/bin/time -v figures we use
+  generate "$1" "$work/walls.dat"
+  rm -f "$work/walls.rpt"
+  (cd "$work" && printf 'walls.dat\nwalls.rpt\n' |
+     /usr/bin/time -v "$bin" > /dev/null 2> time.txt) || { cat "$work/time.txt" >&2; exit 1; }
+  user=$(awk -F': ' '/User time/ {print $2}' "$work/time.txt")
+  sys=$(awk -F': ' '/System time/ {print $2}' "$work/time.txt")
+  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$work/time.txt")
+  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
+  bytes=$(stat -c %s "$work/walls.rpt")
+}
+
+run 10
+base_rss=$rss
+run "$n"
+awk -v n="$n" -v user="$user" -v sys="$sys" -v wall="$wall" -v rss="$rss" -v base="$base_rss" -v bytes="$bytes" 'BEGIN {
+  split(wall, p, ":"); secs = (length(p) == 3) ? p[1] * 3600 + p[2] * 60 + p[3] : p[1] * 60 + p[2];
+  printf "problems:            %d\n", n;
+  printf "report size:         %.1f MB\n", bytes / 1e6;
+  printf "wall time:           %.2f s (%.0f problems/s)\n", secs, (secs > 0 ? n / secs : 0);
+  printf "user CPU:            %.2f s (%.2f us/problem)\n", user, user * 1e6 / n;
+  printf "system CPU:          %.2f s (%.2f us/problem)\n", sys, sys * 1e6 / n;
+  printf "peak RSS:            %d KiB (10 problems: %d KiB, difference %d KiB)\n", rss, base, rss - base;
+}'
