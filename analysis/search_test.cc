@@ -161,25 +161,27 @@ TEST(WedgeSearch, IterationValuesOfFailedTrials) {
 }
 
 TEST(WedgeTrial, ConvergedTrialGeometry) {
-  const ProblemInput case1{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25};
-  const double PSI = computePSI(case1);
-  const TrialWedge t1 = evaluateTrial(case1, 24.450000000000014, PSI);
-  EXPECT_EQ(t1.geometryCase, 1);
-  EXPECT_EQ(dec4(t1.XB), "19.2945");
-  EXPECT_EQ(dec4(t1.YB), "27.0000");
-  EXPECT_EQ(dec4(t1.XD), "32.1098");
-  EXPECT_EQ(dec4(t1.YD), "18.5386");
-  EXPECT_EQ(dec4(t1.LBE), "13.7354");
-
-  const ProblemInput case2{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25};
-  const SearchRun run = search(case2);
-  const TrialWedge t2 = evaluateTrial(case2, run.outcome.result->THETA, computePSI(case2));
-  EXPECT_EQ(t2.geometryCase, 2);
-  EXPECT_EQ(dec4(t2.XB), "56.9530");
-  EXPECT_EQ(dec4(t2.YB), "50.4764");
-  EXPECT_EQ(dec4(t2.XD), "71.1697");
-  EXPECT_EQ(dec4(t2.YD), "41.0898");
-  EXPECT_EQ(dec4(t2.LBE), "15.2374");
+  static const struct {
+    ProblemInput in;
+    int geometryCase;
+    const char *XB, *YB, *XD, *YD, *LBE;
+  } cases[] = {
+      {{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, 1,
+       "19.2945", "27.0000", "32.1098", "18.5386", "13.7354"},
+      {{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25}, 2,
+       "56.9530", "50.4764", "71.1697", "41.0898", "15.2374"},
+  };
+  for (const auto& c : cases) {
+    const TrialWedge t =
+        evaluateTrial(c.in, search(c.in).outcome.result->THETA, computePSI(c.in));
+    EXPECT_EQ(t.geometryCase, c.geometryCase);
+    EXPECT_EQ(dec4(t.XB), c.XB);
+    EXPECT_EQ(dec4(t.YB), c.YB);
+    EXPECT_EQ(dec4(t.XD), c.XD);
+    EXPECT_EQ(dec4(t.YD), c.YD);
+    EXPECT_EQ(dec4(t.LBE), c.LBE);
+  }
+  const ProblemInput case2 = cases[1].in;
   // The first trial of the same problem is case 1: the case changes from
   // trial to trial.
   EXPECT_EQ(evaluateTrial(case2, 10.0, computePSI(case2)).geometryCase, 1);
