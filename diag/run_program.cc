@@ -6,6 +6,7 @@
 #include "diag/control_events.h"
 #include "diag/diagnostic_settings.h"
 #include "diag/report_condition.h"
+#include "platform/standard_descriptors.h"
 #include "run/channels.h"
 
 namespace {
@@ -17,6 +18,7 @@ bool noErrorDialogs = false;
 }  // namespace
 
 void runProgram(void (*runRoutine)()) {
+  reserveStandardDescriptors();
   noErrorDialogs = readNoErrorDialogsSwitch();
   // A closed pipe on standard output is a write error on the console
   // output, not the end of the process.

@@ -135,4 +135,21 @@ TEST(Dialogue, ExistingReportIsReplacedOnlyWhenConfirmed) {
   }
 }
 
+// Started with standard error closed, the program must not hand descriptor 2
+// to the input file and then write its diagnostic into it.
+TEST(Dialogue, ClosedStandardErrorNeverReceivesAFile) {
+  TempDir dir;
+  const std::string input = lines({"ONE", kWall1});
+  writeFile(dir.file("in.dat"), input);
+  ProcessOptions o;
+  o.argv = {pawedgeBinary()};
+  o.cwd = dir.path();
+  o.stdinData = "in.dat\nout.rpt\n";
+  o.closeStderr = true;
+  const ProcessResult r = runProcess(o);
+  EXPECT_EQ(r.exitStatus, 24);
+  EXPECT_EQ(readFile(dir.file("in.dat")), input);
+  EXPECT_EQ(maskHeader(readFile(dir.file("out.rpt"))), fixture("two_lines.rpt"));
+}
+
 }  // namespace

@@ -90,7 +90,11 @@ ProcessResult runProcess(const ProcessOptions& o) {
     } else {
       dup2(outPipe[1], 1);
     }
-    dup2(errPipe[1], 2);
+    if (o.closeStderr) {
+      close(2);
+    } else {
+      dup2(errPipe[1], 2);
+    }
     close(outPipe[0]);
     close(outPipe[1]);
     close(errPipe[0]);

@@ -15,6 +15,7 @@ struct ProcessOptions {
   std::string stdinPath;           // a file opened as standard input
   bool stdinIsDirectory = false;   // stdinPath names a directory (opened O_RDONLY)
   bool closeStdout = false;        // start the child with standard output closed
+  bool closeStderr = false;        // start the child with standard error closed
   bool stdoutToClosedPipe = false; // standard output: a pipe whose reader has gone
   // Added to the environment after every FORT*, FOR_* and TBK_* variable of
   // the test's own environment has been removed.
