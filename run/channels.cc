@@ -231,7 +231,9 @@ void connectInputFile(std::string_view answer) {
         }
       }
       file.reset();
-      const OpenedFile f = openFile(path, OpenHow::kExisting);
+      // Read only: the program never writes its input, and a write end of
+      // its own on a FIFO would keep the file from ever ending.
+      const OpenedFile f = openFile(path, OpenHow::kExistingReadOnly);
       if (f.fd >= 0) {
         file.emplace(f.fd, kInputFileUnit, path);
         return;

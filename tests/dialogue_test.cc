@@ -3,9 +3,14 @@
 // FOR_* and TBK_* variables. Standard output, the report file and the exit
 // status are compared with fixture files; only the date and time of the
 // report header are masked, after their form has been checked.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +155,30 @@ TEST(Dialogue, ClosedStandardErrorNeverReceivesAFile) {
   EXPECT_EQ(r.exitStatus, 24);
   EXPECT_EQ(readFile(dir.file("in.dat")), input);
   EXPECT_EQ(maskHeader(readFile(dir.file("out.rpt"))), fixture("two_lines.rpt"));
+}
+
+// An input file that is a FIFO ends when its writer closes it.
+TEST(Dialogue, InputFromAFifoEnds) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("in.dat").c_str(), 0600), 0);
+  std::thread writer([&] {
+    const int fd = open(dir.file("in.dat").c_str(), O_WRONLY);
+    const std::string input = lines({"ONE", kFirstTrialConverges, "END"});
+    if (fd >= 0) {
+      EXPECT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+      close(fd);
+    }
+  });
+  ProcessOptions o;
+  o.argv = {pawedgeBinary()};
+  o.cwd = dir.path();
+  o.stdinData = "in.dat\nout.rpt\n";
+  o.timeoutMs = 10000;
+  const ProcessResult r = runProcess(o);
+  writer.join();
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitStatus, 0);
+  EXPECT_EQ(r.out, fixture("one_problem.out"));
 }
 
 }  // namespace
