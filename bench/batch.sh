@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Times a batch run: generates N realistic walls (default 100000) in a
-# temporary directory, runs build/pawedge on them with the report on disk and
-# the console to /dev/null, and prints problems per second, user and system
-# CPU, and peak resident memory. Also runs 10 problems for the memory
-# baseline. The temporary directory (the report is ~175 MB at 100000) is
-# removed afterwards.
+# temporary directory, runs build/pawedge (or $PAWEDGE) on them with the
+# report on disk and the console to /dev/null, and prints problems per
+# second, user and system CPU, and peak resident memory. Also runs 10
+# problems for the memory baseline. The temporary directory (the report is
+# ~175 MB at 100000) is removed afterwards.
 #
 #   bench/batch.sh [N]
 #   PAWEDGE=path/to/pawedge bench/batch.sh [N]   times another build
 set -euo pipefail
+bin=${PAWEDGE:+$(realpath -m "$PAWEDGE")}  # relative to where the script is run
 cd "$(dirname "$0")/.."
 n=${1:-100000}
-bin=$(realpath -m "${PAWEDGE:-build/pawedge}")
+bin=${bin:-$PWD/build/pawedge}
 [[ -x $bin ]] || { echo "$bin is missing: run make build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,19 +1,18 @@
 #include "platform/write_all.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
-int writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+int finishWriteAll(int fd, const char* data, std::size_t size, ssize_t written) {
+  for (;;) {
+    if (written < 0) {
+      if (errno != EINTR) return errno;
+    } else if (written == 0) {
+      return EIO;
+    } else {
+      data += written;
+      size -= static_cast<std::size_t>(written);
+      if (size == 0) return 0;
     }
-    if (n == 0) return EIO;
-    data += n;
-    size -= static_cast<std::size_t>(n);
+    written = ::write(fd, data, size);
   }
-  return 0;
 }

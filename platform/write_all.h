@@ -3,11 +3,26 @@
 #ifndef PAWEDGE_PLATFORM_WRITE_ALL_H_
 #define PAWEDGE_PLATFORM_WRITE_ALL_H_
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <cstddef>
+
+// The rest of writeAll after a first write(2) of size > 0 bytes that
+// returned `written` instead of size: retries after EINTR, continues after
+// a partial write.
+int finishWriteAll(int fd, const char* data, std::size_t size, ssize_t written);
 
 // Writes all size bytes of data to fd, retrying after EINTR and after a
 // partial write. Returns 0, or the errno of the failed write (EIO for a
-// write that took nothing without saying why).
-int writeAll(int fd, const char* data, std::size_t size);
+// write that took nothing without saying why). Inline, so that the write(2)
+// of a record returns straight into the record's writer: a return taken
+// after a system call is a mispredicted branch, once per record.
+inline int writeAll(int fd, const char* data, std::size_t size) {
+  if (size == 0) return 0;  // no write(2) at all
+  const ssize_t written = ::write(fd, data, size);
+  if (written == static_cast<ssize_t>(size)) return 0;
+  return finishWriteAll(fd, data, size, written);
+}
 
 #endif  // PAWEDGE_PLATFORM_WRITE_ALL_H_

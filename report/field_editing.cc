@@ -21,21 +21,27 @@ constexpr double kPowersOfTen[kMaxFieldWidth + 1] = {
     1e44, 1e45, 1e46, 1e47, 1e48, 1e49, 1e50, 1e51, 1e52, 1e53, 1e54,
     1e55, 1e56, 1e57, 1e58, 1e59, 1e60, 1e61, 1e62, 1e63, 1e64};
 
+// 10^0 .. 10^18: every power of ten below 2^62, the largest count of units.
 constexpr std::uint64_t kIntegerPowersOfTen[] = {
-    1ull,          10ull,          100ull,          1000ull,
-    10000ull,      100000ull,      1000000ull,      10000000ull,
-    100000000ull,  1000000000ull,  10000000000ull,  100000000000ull,
-    1000000000000ull};
+    1ull,                  10ull,                  100ull,
+    1000ull,               10000ull,               100000ull,
+    1000000ull,            10000000ull,            100000000ull,
+    1000000000ull,         10000000000ull,         100000000000ull,
+    1000000000000ull,      10000000000000ull,      100000000000000ull,
+    1000000000000000ull,   10000000000000000ull,   100000000000000000ull,
+    1000000000000000000ull};
+constexpr int kMaxUnitDigits = 19;
 constexpr int kMaxExactDecimals = 12;
 
 // The magnitude rounded to d decimals, as a count of units of 10^-d, from
 // the exact binary value: magnitude = m * 2^e with m an integer, so the
 // count is m * 10^d * 2^e rounded to nearest, ties to even. Returns false
-// when the count might not fit in 63 bits; the caller then formats with
-// to_chars, which is exact too but several times slower.
+// when the count might not fit in 63 bits, for NaN and infinities, and when
+// d > 12; the caller then formats with to_chars, which is exact too but
+// several times slower.
 bool roundToUnits(double magnitude, int d, std::uint64_t* units) {
   if (d > kMaxExactDecimals ||
-      magnitude * static_cast<double>(kIntegerPowersOfTen[d]) >= 0x1p62) {
+      !(magnitude * static_cast<double>(kIntegerPowersOfTen[d]) < 0x1p62)) {
     return false;
   }
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -57,37 +63,25 @@ bool roundToUnits(double magnitude, int d, std::uint64_t* units) {
     *units = 0;
     return true;
   }
-  const unsigned __int128 one = 1;
   std::uint64_t q = static_cast<std::uint64_t>(scaled >> shift);
-  const unsigned __int128 rest = scaled & ((one << shift) - 1);
-  const unsigned __int128 half = one << (shift - 1);
-  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  // The bits below the unit, moved to the top: half a unit is 2^127.
+  const unsigned __int128 rest = scaled << (128 - shift);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << 127;
+  // Without a branch: which way a value rounds follows no pattern.
+  q += (rest > half) | ((rest == half) & (q & 1));
   *units = q;
   return true;
 }
 
 // The digits of the magnitude rounded to d decimals, as to_chars writes them
 // in fixed notation: integer digits (at least one), then a point and d
-// decimals when d > 0. Returns the length.
+// decimals when d > 0. Returns the length. Only for the values that
+// roundToUnits cannot take.
 int formatRounded(double magnitude, int d, char* digits, int capacity) {
-  std::uint64_t units;
-  if (!roundToUnits(magnitude, d, &units)) {
-    const std::to_chars_result r = std::to_chars(
-        digits, digits + capacity, magnitude, std::chars_format::fixed, d);
-    assert(r.ec == std::errc());
-    return static_cast<int>(r.ptr - digits);
-  }
-  // At least d + 1 digits, so that the integer part has one.
-  char plain[24];
-  const int n = static_cast<int>(std::to_chars(plain, plain + sizeof plain, units).ptr - plain);
-  const int zeros = n < d + 1 ? d + 1 - n : 0;
-  std::memset(digits, '0', zeros);
-  std::memcpy(digits + zeros, plain, n);
-  const int total = zeros + n;
-  if (d == 0) return total;
-  std::memmove(digits + total - d + 1, digits + total - d, d);
-  digits[total - d] = '.';
-  return total + 1;
+  const std::to_chars_result r = std::to_chars(
+      digits, digits + capacity, magnitude, std::chars_format::fixed, d);
+  assert(r.ec == std::errc());
+  return static_cast<int>(r.ptr - digits);
 }
 
 void fillAsterisks(int w, char* out) { std::memset(out, '*', w); }
@@ -113,10 +107,43 @@ void placeRight(bool minus, const char* digits, int length, int w, char* out) {
   std::memcpy(p, digits, length);
 }
 
-}  // namespace
+// Writes the lowest `count` decimal digits of *v (leading zeros included)
+// so that they end just before end, and removes them from *v. Returns where
+// they begin.
+char* putDigits(std::uint64_t* v, int count, char* end) {
+  for (; count > 0; --count, *v /= 10) *--end = static_cast<char>('0' + *v % 10);
+  return end;
+}
 
-void renderFixed(double value, int w, int d, char* out) {
-  assert(w >= 1 && w <= kMaxFieldWidth && d >= 0);
+// Writes the field from the magnitude's count of units of 10^-d, right to
+// left: the d decimals, the point, the integer digits (none below 1), the
+// 0 before the point when the field has room for it, the sign, blanks.
+void placeUnits(bool negative, std::uint64_t units, int w, int d, char* out) {
+  // The integer part has k digits when units >= 10^(d + k - 1).
+  int intLength = 0;
+  while (d + intLength < kMaxUnitDigits && units >= kIntegerPowersOfTen[d + intLength]) {
+    ++intLength;
+  }
+  const bool minus = negative && units != 0;  // no sign on a zero result
+  const int required = intLength + 1 + d + (minus ? 1 : 0);
+  if (required > w) {
+    fillAsterisks(w, out);
+    return;
+  }
+  char* p = putDigits(&units, d, out + w);
+  *--p = '.';
+  p = putDigits(&units, intLength, p);
+  if (intLength == 0 && required < w) *--p = '0';
+  if (minus) *--p = '-';
+  std::memset(out, ' ', p - out);
+}
+
+// The field for everything roundToUnits does not take: NaN, infinities,
+// fields too narrow for their decimals, and values whose count of units
+// does not fit in 63 bits or that have more than 12 decimals; the digits
+// then come from to_chars. Out of line, so that the common path stays
+// small.
+[[gnu::noinline]] void renderOtherwise(double value, int w, int d, char* out) {
   if (std::isnan(value)) {
     placeWord("NaN", w, out);
     return;
@@ -160,6 +187,18 @@ void renderFixed(double value, int w, int d, char* out) {
     placeRight(minus, digits, length, w, out);  // keeps the 0
   } else {
     placeRight(minus, text, length - (text - digits), w, out);
+  }
+}
+
+}  // namespace
+
+void renderFixed(double value, int w, int d, char* out) {
+  assert(w >= 1 && w <= kMaxFieldWidth && d >= 0);
+  std::uint64_t units;
+  if (d < w && roundToUnits(std::fabs(value), d, &units)) {
+    placeUnits(std::signbit(value), units, w, d, out);
+  } else {
+    renderOtherwise(value, w, d, out);
   }
 }
 

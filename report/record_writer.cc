@@ -19,7 +19,9 @@ struct RecordUnderConstruction {
   // Returns where the next `width` characters go, and lengthens the record.
   char* claim(int width) {
     assert(base + position + width <= LaidOutRecords::kMaxChars);
-    std::memset(out.chars + base + length, ' ', position - length);
+    if (position > length) {  // only after a Skip
+      std::memset(out.chars + base + length, ' ', position - length);
+    }
     char* at = out.chars + base + position;
     position += width;
     length = position;

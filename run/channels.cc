@@ -172,8 +172,9 @@ ChannelTable& table() {
 void OutputChannel::writeRecord(std::string_view record) {
   Condition failure{};
   {
-    std::lock_guard<std::mutex> guard(table().lock);
-    if (table().closed) return;
+    ChannelTable& t = table();
+    std::lock_guard<std::mutex> guard(t.lock);
+    if (t.closed) return;
     const bool connected =
         file.fd >= 0 || connectConsoleOutput(&file, unit_, variable_, &failure);
     if (connected && writeOutputRecord(&file, record, &failure)) return;

@@ -5,15 +5,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/write_all.h"
-#include "report/carriage_control.h"
-
 namespace {
-
-// Room for the records the program writes (at most a few hundred bytes);
-// longer ones get a buffer of their own.
-constexpr std::size_t kRecordBufferSize = 1024;
-constexpr std::size_t kEncodingOverhead = 3;  // line end and carriage control bytes
 
 Condition writeFailure(const OutputFile& file, int error) {
   return {ConditionKind::kWriteError, file.unit, file.fileName, true, error};
@@ -21,36 +13,32 @@ Condition writeFailure(const OutputFile& file, int error) {
 
 }  // namespace
 
-bool writeOutputRecord(OutputFile* file, std::string_view record, Condition* failure) {
-  if (file->readOnly) {
-    *failure = {ConditionKind::kWriteReadOnly, file->unit, file->fileName};
+bool refuseReadOnlyWrite(const OutputFile& file, Condition* failure) {
+  *failure = {ConditionKind::kWriteReadOnly, file.unit, file.fileName};
+  return false;
+}
+
+bool reportWriteFailure(const OutputFile& file, int error, Condition* failure) {
+  *failure = writeFailure(file, error);
+  return false;
+}
+
+bool setEndAfterFirstRecord(OutputFile* file, Condition* failure) {
+  // The file ends right after the first record; later records extend it.
+  const off_t end = lseek(file->fd, 0, SEEK_CUR);
+  if (end < 0 || ftruncate(file->fd, end) != 0) {
+    *failure = writeFailure(*file, errno);
     return false;
   }
-  char fixed[kRecordBufferSize];
-  std::unique_ptr<char[]> large;
-  char* out = fixed;
-  if (record.size() + kEncodingOverhead > sizeof fixed) {
-    large.reset(new char[record.size() + kEncodingOverhead]);
-    out = large.get();
-  }
-  const std::size_t size = file->handling == RecordHandling::kPlain
-                               ? encodePlainRecord(record, out)
-                               : encodeCarriageControlRecord(record, file->lineOpen, out);
-  if (const int error = writeAll(file->fd, out, size); error != 0) {
-    *failure = writeFailure(*file, error);
-    return false;
-  }
-  if (file->setEndAtFirstRecord) {
-    // The file ends right after the first record; later records extend it.
-    const off_t end = lseek(file->fd, 0, SEEK_CUR);
-    if (end < 0 || ftruncate(file->fd, end) != 0) {
-      *failure = writeFailure(*file, errno);
-      return false;
-    }
-    file->setEndAtFirstRecord = false;
-  }
+  file->setEndAtFirstRecord = false;
   file->lineOpen = true;
   return true;
+}
+
+bool writeLongOutputRecord(OutputFile* file, std::string_view record, Condition* failure) {
+  const std::unique_ptr<char[]> bytes(new char[record.size() + kEncodingOverhead]);
+  return writeEncodedRecord(file, bytes.get(), encodeOutputRecord(*file, record, bytes.get()),
+                            failure);
 }
 
 bool closeOutputFile(OutputFile* file, Condition* failure) {

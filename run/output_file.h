@@ -4,10 +4,13 @@
 #ifndef PAWEDGE_RUN_OUTPUT_FILE_H_
 #define PAWEDGE_RUN_OUTPUT_FILE_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "diag/condition.h"
+#include "platform/write_all.h"
+#include "report/carriage_control.h"
 
 enum class RecordHandling {
   kPlain,             // every character, then carriage return and line feed
@@ -33,5 +36,50 @@ bool writeOutputRecord(OutputFile* file, std::string_view record, Condition* fai
 // descriptor and disconnects. Returns false and fills *failure when that
 // last write fails; the file is disconnected all the same.
 bool closeOutputFile(OutputFile* file, Condition* failure);
+
+// The rest of this header is writeOutputRecord itself. It is inline, like
+// writeAll, so that each record's write(2) returns straight into the
+// channel: a return taken after a system call is a mispredicted branch.
+// What is not done for every record stays out of line.
+
+// Room for the records the program writes (none is longer than about 90
+// characters); longer ones are encoded in a buffer of their own. Small, so
+// that the compiler does inline writeOutputRecord.
+inline constexpr std::size_t kRecordBufferSize = 256;
+inline constexpr std::size_t kEncodingOverhead = 3;  // line end and carriage control bytes
+
+bool refuseReadOnlyWrite(const OutputFile& file, Condition* failure);
+bool reportWriteFailure(const OutputFile& file, int error, Condition* failure);
+bool setEndAfterFirstRecord(OutputFile* file, Condition* failure);
+bool writeLongOutputRecord(OutputFile* file, std::string_view record, Condition* failure);
+
+// The bytes of record under the file's handling. out has room for
+// record.size() + kEncodingOverhead bytes. Returns the byte count.
+inline std::size_t encodeOutputRecord(const OutputFile& file, std::string_view record,
+                                      char* out) {
+  return file.handling == RecordHandling::kPlain
+             ? encodePlainRecord(record, out)
+             : encodeCarriageControlRecord(record, file.lineOpen, out);
+}
+
+// Writes the encoded bytes and keeps the file's state.
+inline bool writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
+                               Condition* failure) {
+  if (const int error = writeAll(file->fd, bytes, size); error != 0) {
+    return reportWriteFailure(*file, error, failure);
+  }
+  if (file->setEndAtFirstRecord) return setEndAfterFirstRecord(file, failure);
+  file->lineOpen = true;
+  return true;
+}
+
+inline bool writeOutputRecord(OutputFile* file, std::string_view record, Condition* failure) {
+  if (file->readOnly) return refuseReadOnlyWrite(*file, failure);
+  if (record.size() + kEncodingOverhead > kRecordBufferSize) {
+    return writeLongOutputRecord(file, record, failure);
+  }
+  char bytes[kRecordBufferSize];
+  return writeEncodedRecord(file, bytes, encodeOutputRecord(*file, record, bytes), failure);
+}
 
 #endif  // PAWEDGE_RUN_OUTPUT_FILE_H_
