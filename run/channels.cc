@@ -7,10 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "diag/condition.h"
 #include "platform/console_line_source.h"
@@ -136,27 +138,44 @@ bool connectConsoleOutput(OutputFile* out, int unit, const char* variable, Condi
 struct ChannelTable;
 ChannelTable& table();
 
-// Unit -1 and unit 6. Each record write holds the table's lock; a refused
-// write raises its condition after the lock is released, so that the
-// condition handler can close the channels.
+// Unit -1 and unit 6. Each record write holds the channel's own lock; a
+// refused write raises its condition after the lock is released, so that
+// the condition handler can close the channels.
 class OutputChannel final : public RecordSink {
  public:
   OutputChannel(int unit, const char* variable) : unit_(unit), variable_(variable) {}
   void writeRecord(std::string_view record) override;
 
-  // The connection records go to now; guarded by the table's lock.
-  OutputFile file;
+  // Replaces the connection (the report file takes over from standard
+  // output). Returns false and fills *failure when the old connection's
+  // close fails.
+  bool reconnect(const OutputFile& next, Condition* failure);
+
+  // Closes the connection. A connection to standard output itself has
+  // nothing to write or close, so its close does not wait for the lock:
+  // a record write held up by a full pipe must not hold up the end of the
+  // process.
+  bool close(Condition* failure);
 
  private:
+  void connected(OutputFile next) {
+    file_ = std::move(next);
+    onStandardOutput_ = file_.fd == STDOUT_FILENO && !file_.owned &&
+                        file_.handling == RecordHandling::kPlain;
+  }
+
   int unit_;
   const char* variable_;
+  std::mutex lock_;  // held around each record write and the close
+  OutputFile file_;  // guarded by lock_
+  std::atomic<bool> onStandardOutput_{false};
 };
 
 struct ChannelTable {
-  // Held around every record write, the report file's connection, the
-  // input file's connection and the close.
+  // Held around the input file's connection and the close; a record write
+  // holds its channel's lock instead.
   std::mutex lock;
-  bool closed = false;
+  std::atomic<bool> closed{false};
   ConsoleInputChannel consoleInput{kConsoleInputUnit, "FORT5"};
   ConsoleInputChannel defaultInput{kDefaultInputUnit, "FOR_READ"};
   OutputChannel consoleOutput{kConsoleOutputUnit, "FOR_PRINT"};
@@ -172,35 +191,48 @@ ChannelTable& table() {
 void OutputChannel::writeRecord(std::string_view record) {
   Condition failure{};
   {
-    ChannelTable& t = table();
-    std::lock_guard<std::mutex> guard(t.lock);
-    if (t.closed) return;
-    const bool connected =
-        file.fd >= 0 || connectConsoleOutput(&file, unit_, variable_, &failure);
-    if (connected && writeOutputRecord(&file, record, &failure)) return;
+    std::lock_guard<std::mutex> guard(lock_);
+    if (table().closed) return;
+    bool ready = true;
+    if (file_.fd < 0) {  // the channel's first record
+      OutputFile next;
+      ready = connectConsoleOutput(&next, unit_, variable_, &failure);
+      if (ready) connected(std::move(next));
+    }
+    if (ready && writeOutputRecord(&file_, record, &failure)) return;
   }
   raiseCondition(failure);
 }
 
+bool OutputChannel::reconnect(const OutputFile& next, Condition* failure) {
+  std::lock_guard<std::mutex> guard(lock_);
+  const bool closed = closeOutputFile(&file_, failure);
+  connected(next);
+  return closed;
+}
+
+bool OutputChannel::close(Condition* failure) {
+  if (onStandardOutput_) return true;
+  std::lock_guard<std::mutex> guard(lock_);
+  return closeOutputFile(&file_, failure);
+}
+
 void connectReportFile(std::string_view answer, OpenHow how) {
   Condition failure{};
-  {
-    std::lock_guard<std::mutex> guard(table().lock);
-    OutputFile& report = table().report.file;
+  std::string path;
+  const NameStatus status = formFullPath(answer, &path);
+  if (status != NameStatus::kOk) {
+    failure = nameFailure(status, kReportUnit, path);
+  } else if (const OpenedFile f = openFile(path, how); f.fd < 0) {
+    failure = openFailure(f.error, kReportUnit, path);
+  } else {
     // Leaving standard output (or the file FORT6 named) closes that
     // connection; standard output itself stays open.
-    closeOutputFile(&report, &failure);
-    std::string path;
-    const NameStatus status = formFullPath(answer, &path);
-    if (status != NameStatus::kOk) {
-      failure = nameFailure(status, kReportUnit, path);
-    } else if (const OpenedFile f = openFile(path, how); f.fd < 0) {
-      failure = openFailure(f.error, kReportUnit, path);
-    } else {
-      report = OutputFile{f.fd, true, f.readOnly, how == OpenHow::kExisting && f.regular,
-                          RecordHandling::kCarriageControl, false, kReportUnit, path};
-      return;
-    }
+    table().report.reconnect(
+        OutputFile{f.fd, true, f.readOnly, how == OpenHow::kExisting && f.regular,
+                   RecordHandling::kCarriageControl, false, kReportUnit, path},
+        &failure);
+    return;
   }
   raiseCondition(failure);
 }
@@ -262,12 +294,12 @@ void closeAllChannels() {
     std::lock_guard<std::mutex> guard(table().lock);
     ChannelTable& t = table();
     if (t.closed) return;
-    t.closed = true;
+    t.closed = true;  // from here on, record writes do nothing
     // The report file first: its pending line end is the one write that
     // can fail here.
-    failed = !closeOutputFile(&t.report.file, &failure);
+    failed = !t.report.close(&failure);
     Condition ignored;
-    closeOutputFile(&t.consoleOutput.file, &ignored);
+    t.consoleOutput.close(&ignored);
     if (t.input.file) t.input.file->close();
     t.consoleInput.close();
     t.defaultInput.close();

@@ -33,8 +33,10 @@ void replaceReportFile(std::string_view answer);
 // Closes every connected channel once per process, whichever path gets
 // here first (normal stop, a raised condition, a console event); the report
 // file receives its pending line end. Later calls, and record writes after
-// the close, do nothing. Safe to call from another thread: it holds the
-// lock that every record write holds.
+// the close, do nothing. Safe to call from another thread: each channel's
+// close holds the lock its record writes hold, except a connection to
+// standard output itself, whose close has nothing to do and so never waits
+// for a write that a full pipe holds up.
 void closeAllChannels();
 
 // Closes all channels and ends the process with status 0.

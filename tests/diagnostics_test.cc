@@ -375,6 +375,25 @@ TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
       EXPECT_TRUE(startsWith(fullReport, report));
       EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
     }
+    {
+      SCOPED_TRACE("while a console write waits on a full pipe");
+      // Nobody reads standard output: the run soon blocks in a console
+      // write, and the event must still end it at once.
+      RunDir run;
+      writeFile(run.file("long.dat"), longFile);
+      ProcessOptions options = programIn(run, "long.dat\nreport.txt\n");
+      options.stdoutStalled = true;
+      options.signalToSend = e.signal;
+      options.signalDelayMs = 500;
+      options.timeoutMs = 10000;
+      const ProcessResult r = runProcess(options);
+      EXPECT_FALSE(r.timedOut);
+      EXPECT_EQ(r.exitStatus, e.status);
+      EXPECT_EQ(r.err, line);
+      const std::string report = maskRunDateAndTime(readFile(run.file("report.txt")));
+      EXPECT_TRUE(startsWith(fullReport, report));
+      EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+    }
   }
 }
 

@@ -61,6 +61,9 @@ ProcessResult runProcess(const ProcessOptions& o) {
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  int stalled[2] = {-1, -1};
+  if (o.stdoutStalled && pipe(stalled) != 0) throw std::runtime_error("pipe");
+
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
@@ -81,6 +84,10 @@ ProcessResult runProcess(const ProcessOptions& o) {
     }
     if (o.closeStdout) {
       close(1);
+    } else if (o.stdoutStalled) {
+      dup2(stalled[1], 1);
+      close(stalled[0]);
+      close(stalled[1]);
     } else if (o.stdoutToClosedPipe) {
       int dead[2];
       if (pipe(dead) != 0) childFail("pipe");
@@ -111,6 +118,7 @@ ProcessResult runProcess(const ProcessOptions& o) {
   close(outPipe[1]);
   close(errPipe[1]);
   if (inPipe[0] >= 0) close(inPipe[0]);
+  if (stalled[1] >= 0) close(stalled[1]);
 
   ProcessResult result;
   std::size_t written = 0;
@@ -175,6 +183,7 @@ ProcessResult runProcess(const ProcessOptions& o) {
     if (exited && (outOpen || errOpen) && nowMs() - start > o.timeoutMs + 1000) break;
   }
   if (inFd >= 0) close(inFd);
+  if (stalled[0] >= 0) close(stalled[0]);
   close(outPipe[0]);
   close(errPipe[0]);
   if (WIFEXITED(status)) {

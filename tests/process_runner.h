@@ -16,6 +16,7 @@ struct ProcessOptions {
   bool stdinIsDirectory = false;   // stdinPath names a directory (opened O_RDONLY)
   bool closeStdout = false;        // start the child with standard output closed
   bool closeStderr = false;        // start the child with standard error closed
+  bool stdoutStalled = false;      // standard output: a pipe nobody reads (writes block once full)
   bool stdoutToClosedPipe = false; // standard output: a pipe whose reader has gone
   // Added to the environment after every FORT*, FOR_* and TBK_* variable of
   // the test's own environment has been removed.
