@@ -30,7 +30,7 @@ struct OutputFile {
 
 // Writes one record with a single write(2). Returns false and fills
 // *failure with the condition to raise when the write is refused.
-bool writeOutputRecord(OutputFile* file, std::string_view record, Condition* failure);
+inline bool writeOutputRecord(OutputFile* file, std::string_view record, Condition* failure);
 
 // Writes the pending line feed of a carriage-control file, closes an owned
 // descriptor and disconnects. Returns false and fills *failure when that
