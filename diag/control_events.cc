@@ -5,6 +5,7 @@
 
 #include "diag/process_end.h"
 #include "diag/report_condition.h"
+#include "platform/process_ending.h"
 
 namespace {
 
@@ -14,12 +15,19 @@ constexpr ControlEvent kControlEvents[] = {
     {SIGINT, "control-C", 130},
     {SIGQUIT, "control-BREAK", 1},
     {SIGHUP, "window-CLOSE", 2},
+    {SIGTERM, nullptr, 0},
 };
 
 sigset_t handledSignals;  // written before the thread starts, then only read
 
-[[noreturn]] void handleEvent(const ControlEvent& event) {
-  claimEndForControlEvent();
+void handleEvent(const ControlEvent& event) {
+  // First release any write of the run that waits for a stalled reader:
+  // it may hold a lock that the close needs, or be the close itself.
+  wakeBlockedWrites();
+  // A run already ending (a condition, the normal stop) ends its own way;
+  // the event leaves no trace.
+  if (!claimProcessEnd()) return;
+  if (event.name == nullptr) closeChannelsAndEndBySignal(event.signalNumber);
   reportControlEvent(event.name);
   closeChannelsAndEnd(event.exitStatus);
 }

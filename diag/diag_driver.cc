@@ -8,11 +8,16 @@
 //   diag_driver bare                   condition 39 raised below a frame that has
 //                                      no unwind information
 //   diag_driver wait                   writes "waiting" and waits for an event
+//   diag_driver race SIGNAL_US RAISE_US another thread sends SIGINT after
+//                                      SIGNAL_US microseconds; condition 29 is
+//                                      raised after RAISE_US
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "diag/condition.h"
 #include "diag/run_program.h"
@@ -81,6 +86,14 @@ void driverRun() {
     descend(std::atoi(gArgv[2]));
   } else if (std::strcmp(command, "bare") == 0) {
     raiseWithoutUnwindInfo();
+  } else if (std::strcmp(command, "race") == 0 && gArgc > 3) {
+    const long signalDelay = std::atol(gArgv[2]);
+    std::thread([signalDelay] {
+      ::usleep(static_cast<useconds_t>(signalDelay));
+      ::kill(::getpid(), SIGINT);
+    }).detach();
+    ::usleep(static_cast<useconds_t>(std::atol(gArgv[3])));
+    readDriverInput(29, 0);
   } else if (std::strcmp(command, "wait") == 0) {
     static const char kWaiting[] = "waiting\n";
     if (::write(STDOUT_FILENO, kWaiting, sizeof kWaiting - 1) < 0) std::_Exit(99);

@@ -220,19 +220,15 @@ TEST(DriverSettings, Fort0TakesTheDiagnosticStreamAppending) {
   EXPECT_EQ(unopenable.err.find(kLine29), 0u);
 }
 
-TEST(DriverClose, AFailureWhileClosingIsReportedTooAndGivesTheStatus) {
+TEST(DriverClose, AFailureWhileClosingAfterAConditionLeavesTheFirstCondition) {
+  // The close that follows a reported condition fails (the report file's
+  // last line end on a full device): the run still reports exactly the
+  // condition that ended it, with its status.
   const ProcessResult r = runDriver({"raise", "24"}, {{"DIAG_DRIVER_CLOSE_FAILS", "1"}});
-  EXPECT_EQ(r.exitStatus, 38);
-  const std::string first = "runmsg: severe (24): end-of-file during read, unit 7, file /data/in.txt\n";
-  const std::string second = std::string(kNoSpace) +
-                             "runmsg: severe (38): error during write, unit 6, file /data/report.txt\n" +
-                             kHeader;
-  ASSERT_EQ(r.err.find(first + kHeader), 0u) << r.err;
-  const std::size_t at = r.err.find(second);
-  ASSERT_NE(at, std::string::npos) << r.err;
-  const std::vector<Row> rows = tracebackRows(r.err.substr(at));
-  ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0].routine, "closeAllChannels");
+  EXPECT_EQ(r.exitStatus, 24);
+  const std::string line = "runmsg: severe (24): end-of-file during read, unit 7, file /data/in.txt\n";
+  ASSERT_EQ(r.err.find(line + kHeader), 0u) << r.err;
+  EXPECT_EQ(r.err.find("runmsg:", 1), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "channels closed\n");
 }
 
@@ -263,25 +259,70 @@ TEST(DriverControlEvent, WritesItsLineClosesTheChannelsAndEndsWithItsStatus) {
   }
 }
 
-TEST(DriverControlEvent, InheritedIgnoredAndOtherSignalsKeepTheirHandling) {
+TEST(DriverControlEvent, AFailureRacingAnEventGivesOneDiagnosticAndItsStatus) {
+  // The closing takes 300 ms, so the second of the two arrives while the
+  // first is ending the process: whichever came first is the only one
+  // reported, with its own status.
+  const std::string event = "runmsg: error (200): program aborting due to control-C event\n";
+  static const struct {
+    const char* name;
+    const char* signalMicros;
+    const char* raiseMicros;
+    int status;  // 0: either may win
+  } cases[] = {
+      {"condition first, the event while it closes", "50000", "0", 29},
+      {"event first, the condition while it closes", "0", "50000", 130},
+      {"both at once", "0", "0", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult r = runDriver({"race", c.signalMicros, c.raiseMicros},
+                                      {{"DIAG_DRIVER_SLOW_CLOSE", "300"}});
+    if (c.status != 0) {
+      EXPECT_EQ(r.exitStatus, c.status);
+    }
+    if (r.exitStatus == 130) {
+      EXPECT_EQ(r.err, event);
+    } else {
+      EXPECT_EQ(r.exitStatus, 29);
+      EXPECT_EQ(r.err.find(std::string(kLine29) + kHeader), 0u) << r.err;
+      EXPECT_EQ(r.err.find("runmsg:", 1), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(r.out, "channels closed\n");
+  }
+}
+
+TEST(DriverControlEvent, SignalsBeyondTheEventsAndInheritedIgnoredOnes) {
   ProcessOptions options;
   options.argv = {DIAG_DRIVER, "wait"};
   options.signalWhenOutputContains = "waiting\n";
-
-  options.signalToSend = SIGHUP;
-  options.ignoredSignals = {SIGHUP};
-  options.timeoutMs = 1000;
-  const ProcessResult ignored = runProcess(options);
-  EXPECT_TRUE(ignored.timedOut);  // still waiting when the runner gave up
-  EXPECT_EQ(ignored.err, "");
-
-  options.signalToSend = SIGTERM;
-  options.ignoredSignals = {};
-  options.timeoutMs = 30000;
-  const ProcessResult terminated = runProcess(options);
-  EXPECT_EQ(terminated.termSignal, SIGTERM);
-  EXPECT_EQ(terminated.err, "");
-  EXPECT_EQ(terminated.out, "waiting\n");
+  static const struct {
+    const char* name;
+    int signal;
+    bool ignoredByParent;
+    bool endsTheProcess;
+    const char* out;  // what the driver wrote, "channels closed" by the close
+  } cases[] = {
+      {"hang-up ignored by the parent", SIGHUP, true, false, "waiting\n"},
+      {"termination ignored by the parent", SIGTERM, true, false, "waiting\n"},
+      // The report is closed whole; the parent still sees SIGTERM.
+      {"termination", SIGTERM, false, true, "waiting\nchannels closed\n"},
+      {"a signal left to its default", SIGUSR1, false, true, "waiting\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    options.signalToSend = c.signal;
+    options.ignoredSignals.clear();
+    if (c.ignoredByParent) options.ignoredSignals = {c.signal};
+    options.timeoutMs = c.endsTheProcess ? 30000 : 1000;
+    const ProcessResult r = runProcess(options);
+    EXPECT_EQ(r.timedOut, !c.endsTheProcess);  // still waiting when the runner gave up
+    if (c.endsTheProcess) {
+      EXPECT_EQ(r.termSignal, c.signal);
+    }
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, c.out);
+  }
 }
 
 }  // namespace

@@ -8,11 +8,12 @@
 #include "diag/process_end.h"
 #include "diag/stack_walk.h"
 #include "diag/traceback.h"
+#include "platform/process_ending.h"
 
 void reportCondition(const Condition& condition) {
-  // A console control event is already ending the run: nothing more of
-  // this thread may run, and its diagnostic would only follow the event's.
-  if (anotherThreadIsEnding()) waitForEnd();
+  // Another path (a signal) is already ending the run: nothing more of
+  // this thread may run, and this condition leaves no trace.
+  if (!claimProcessEnd()) waitForProcessEnd();
 
   const DiagnosticSettings settings = readDiagnosticSettings();
   const std::string systemText =

@@ -13,7 +13,8 @@
 [[noreturn]] void reportCondition(const Condition& condition);
 
 // Writes the diagnostic line of a console control event ("control-C",
-// "control-BREAK", "window-CLOSE"), without traceback, and returns.
+// "control-BREAK", "window-CLOSE"), without traceback, and returns. The
+// caller has claimed the end of the process.
 void reportControlEvent(const char* eventName);
 
 #endif  // PAWEDGE_DIAG_REPORT_CONDITION_H_

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/process_ending.h"
+
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the umask, applied by open(2)
@@ -26,11 +28,35 @@ int openRetrying(const std::string& path, int flags) {
   }
 }
 
+bool isFifo(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Non-blocking from here on; a descriptor that refuses stays blocking.
+// Writes to it wait with the wake descriptor, which is made now, while
+// descriptors are still to be had.
+bool makeNonBlocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+  wakeDescriptor();
+  return true;
+}
+
 }  // namespace
 
 OpenedFile openFile(const std::string& path, OpenHow how) {
   OpenedFile file;
   const int flags = openFlags(how);
+  if (how != OpenHow::kExistingReadOnly && isFifo(path)) {
+    file.fd = openRetrying(path, flags | O_WRONLY);
+    if (file.fd < 0) {
+      file.error = errno;
+      return file;
+    }
+    file.nonBlocking = makeNonBlocking(file.fd);
+    return file;
+  }
   if (how != OpenHow::kExistingReadOnly) {
     file.fd = openRetrying(path, flags | O_RDWR);
     if (file.fd < 0 && !isAccessDenied(errno)) {
@@ -54,6 +80,9 @@ OpenedFile openFile(const std::string& path, OpenHow how) {
     return OpenedFile{-1, error};
   }
   file.regular = S_ISREG(st.st_mode);
+  if (!file.regular && !file.readOnly && how != OpenHow::kExistingReadOnly) {
+    file.nonBlocking = makeNonBlocking(file.fd);
+  }
   return file;
 }
 

@@ -19,6 +19,10 @@ struct OpenedFile {
   int error = 0;          // errno of the failure
   bool readOnly = false;  // open for reading only
   bool regular = false;   // a regular file, whose end can be set
+  // Opened for writing on something other than a regular file (a FIFO, a
+  // terminal): the descriptor is non-blocking, so that a writer can wait in
+  // poll(2) instead of in write(2).
+  bool nonBlocking = false;
 };
 
 // Opens path positioned at its start, without truncating it. Reading and
@@ -26,6 +30,11 @@ struct OpenedFile {
 // open is retried for reading only (and readOnly is set). A directory is
 // never opened: it fails with EISDIR. New files get mode 0666 less the
 // umask. The descriptor is close-on-exec.
+//
+// A FIFO to be written is opened for writing only, so that the open waits
+// for a reader as any writer's does (opened for reading too, the program
+// would be its own reader and swallow what it writes); there is no
+// read-only retry for it.
 OpenedFile openFile(const std::string& path, OpenHow how);
 
 // The condition an open failure with errno `error` raises, without its

@@ -25,4 +25,15 @@ inline int writeAll(int fd, const char* data, std::size_t size) {
   return finishWriteAll(fd, data, size, written);
 }
 
+// What writeAllOrWake returns when the wake descriptor ended its wait.
+inline constexpr int kWriteWoken = -1;
+
+// Writes all size bytes of data to fd, a descriptor in non-blocking mode
+// whose reader may stall (a FIFO, a terminal): while fd takes nothing more,
+// waits in poll(2) for room or for the wake descriptor of
+// platform/process_ending.h. Returns 0, the errno of a failed write, or
+// kWriteWoken when the process is ending; then an unknown part of the bytes
+// has been written.
+int writeAllOrWake(int fd, const char* data, std::size_t size);
+
 #endif  // PAWEDGE_PLATFORM_WRITE_ALL_H_

@@ -2,6 +2,15 @@
 // created at the first use of any channel and lives until the process
 // ends (it is never destroyed, so that a console event handler running
 // while the main thread exits still finds it).
+//
+// Lock discipline: the signal thread may close the channels while the run
+// is anywhere. No lock that the close takes is ever held across a system
+// call that can block for ever: files are opened before any lock is taken
+// (the open of a FIFO waits for its other end), and a write that can wait
+// for a stalled reader waits in poll(2) with the wake descriptor, which
+// the ending path rouses before it closes. The input channels belong to
+// the run's thread alone; the end of the process closes their
+// descriptors.
 #include "run/channels.h"
 
 #include <sys/stat.h>
@@ -19,6 +28,7 @@
 #include "platform/fd_line_source.h"
 #include "platform/file_open.h"
 #include "platform/full_path.h"
+#include "platform/process_ending.h"
 #include "run/output_file.h"
 
 namespace {
@@ -70,11 +80,6 @@ class ConsoleInputChannel final : public LineSource {
   int unit() const override { return unit_; }
   const std::string& fileName() const override {
     return redirect_.active ? redirect_.fullPath : console_.fileName();
-  }
-
-  // Called with the table's lock held.
-  void close() {
-    if (file_) file_->close();
   }
 
  private:
@@ -130,8 +135,15 @@ bool connectConsoleOutput(OutputFile* out, int unit, const char* variable, Condi
     *failure = openFailure(f.error, unit, redirect.fullPath);
     return false;
   }
-  *out = OutputFile{f.fd, true, f.readOnly, f.regular, RecordHandling::kPlain, false, unit,
-                    redirect.fullPath};
+  *out = OutputFile{.fd = f.fd,
+                    .owned = true,
+                    .readOnly = f.readOnly,
+                    .setEndAtFirstRecord = f.regular,
+                    .regular = f.regular,
+                    .waitsWithWake = f.nonBlocking,
+                    .handling = RecordHandling::kPlain,
+                    .unit = unit,
+                    .fileName = redirect.fullPath};
   return true;
 }
 
@@ -147,9 +159,9 @@ class OutputChannel final : public RecordSink {
   void writeRecord(std::string_view record) override;
 
   // Replaces the connection (the report file takes over from standard
-  // output). Returns false and fills *failure when the old connection's
-  // close fails.
-  bool reconnect(const OutputFile& next, Condition* failure);
+  // output); next is open already. Returns false and fills *failure when
+  // the old connection's close fails.
+  bool reconnect(OutputFile next, Condition* failure);
 
   // Closes the connection. A connection to standard output itself has
   // nothing to write or close, so its close does not wait for the lock:
@@ -164,16 +176,19 @@ class OutputChannel final : public RecordSink {
                         file_.handling == RecordHandling::kPlain;
   }
 
+  // The channel's first record: opens its file, without the lock.
+  void connectAtFirstUse();
+
   int unit_;
   const char* variable_;
+  bool everConnected_ = false;  // used by the run's thread only
   std::mutex lock_;  // held around each record write and the close
   OutputFile file_;  // guarded by lock_
   std::atomic<bool> onStandardOutput_{false};
 };
 
 struct ChannelTable {
-  // Held around the input file's connection and the close; a record write
-  // holds its channel's lock instead.
+  // Held around the close; a record write holds its channel's lock instead.
   std::mutex lock;
   std::atomic<bool> closed{false};
   ConsoleInputChannel consoleInput{kConsoleInputUnit, "FORT5"};
@@ -188,26 +203,60 @@ ChannelTable& table() {
   return *channels;
 }
 
-void OutputChannel::writeRecord(std::string_view record) {
+// An opened file that the channels will never use: the process is ending.
+void discard(const OutputFile& file) {
+  if (file.owned) {
+    OutputFile unused = file;
+    Condition ignored;
+    unused.handling = RecordHandling::kPlain;  // nothing was written to end
+    closeOutputFile(&unused, &ignored);
+  }
+}
+
+void OutputChannel::connectAtFirstUse() {
+  OutputFile next;
   Condition failure{};
+  if (!connectConsoleOutput(&next, unit_, variable_, &failure)) raiseCondition(failure);
+  everConnected_ = true;
+  std::lock_guard<std::mutex> guard(lock_);
+  if (table().closed) {
+    discard(next);
+    return;
+  }
+  connected(std::move(next));
+}
+
+void OutputChannel::writeRecord(std::string_view record) {
+  if (table().closed) return;
+  if (!everConnected_) connectAtFirstUse();
+  Condition failure{};
+  WriteOutcome outcome;
   {
     std::lock_guard<std::mutex> guard(lock_);
     if (table().closed) return;
-    bool ready = true;
-    if (file_.fd < 0) {  // the channel's first record
-      OutputFile next;
-      ready = connectConsoleOutput(&next, unit_, variable_, &failure);
-      if (ready) connected(std::move(next));
-    }
-    if (ready && writeOutputRecord(&file_, record, &failure)) return;
+    outcome = writeOutputRecord(&file_, record, &failure);
   }
-  raiseCondition(failure);
+  switch (outcome) {
+    case WriteOutcome::kWritten:
+      return;
+    case WriteOutcome::kWoken:
+      // Another thread is ending the process and closes this channel next.
+      if (!thisThreadEndsProcess()) waitForProcessEnd();
+      return;
+    case WriteOutcome::kFailed:
+      raiseCondition(failure);
+  }
 }
 
-bool OutputChannel::reconnect(const OutputFile& next, Condition* failure) {
+bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
+  everConnected_ = true;
   std::lock_guard<std::mutex> guard(lock_);
+  if (table().closed) {
+    discard(next);
+    return true;
+  }
   const bool closed = closeOutputFile(&file_, failure);
-  connected(next);
+  connected(std::move(next));
   return closed;
 }
 
@@ -228,11 +277,20 @@ void connectReportFile(std::string_view answer, OpenHow how) {
   } else {
     // Leaving standard output (or the file FORT6 named) closes that
     // connection; standard output itself stays open.
-    table().report.reconnect(
-        OutputFile{f.fd, true, f.readOnly, how == OpenHow::kExisting && f.regular,
-                   RecordHandling::kCarriageControl, false, kReportUnit, path},
-        &failure);
-    return;
+    // The open waits for a FIFO's reader, so it comes before any lock.
+    if (table().report.reconnect(OutputFile{.fd = f.fd,
+                                            .owned = true,
+                                            .readOnly = f.readOnly,
+                                            .setEndAtFirstRecord =
+                                                how == OpenHow::kExisting && f.regular,
+                                            .regular = f.regular,
+                                            .waitsWithWake = f.nonBlocking,
+                                            .handling = RecordHandling::kCarriageControl,
+                                            .unit = kReportUnit,
+                                            .fileName = path},
+                                 &failure)) {
+      return;
+    }
   }
   raiseCondition(failure);
 }
@@ -246,35 +304,26 @@ LineSource& defaultConsoleInput() { return table().defaultInput; }
 LineSource& inputChannel() { return table().input; }
 
 void connectInputFile(std::string_view answer) {
-  Condition failure{};
-  {
-    std::lock_guard<std::mutex> guard(table().lock);
-    std::optional<FdLineSource>& file = table().input.file;
-    std::string path;
-    const NameStatus status = formFullPath(answer, &path);
-    if (status != NameStatus::kOk) {
-      failure = nameFailure(status, kInputFileUnit, path);
-    } else {
-      if (file && file->fd() >= 0) {
-        // The same file (not merely the same name) keeps its position.
-        struct stat named, open;
-        if (stat(path.c_str(), &named) == 0 && fstat(file->fd(), &open) == 0 &&
-            named.st_dev == open.st_dev && named.st_ino == open.st_ino) {
-          return;
-        }
-      }
-      file.reset();
-      // Read only: the program never writes its input, and a write end of
-      // its own on a FIFO would keep the file from ever ending.
-      const OpenedFile f = openFile(path, OpenHow::kExistingReadOnly);
-      if (f.fd >= 0) {
-        file.emplace(f.fd, kInputFileUnit, path);
-        return;
-      }
-      failure = openFailure(f.error, kInputFileUnit, path);
+  std::optional<FdLineSource>& file = table().input.file;
+  std::string path;
+  if (const NameStatus status = formFullPath(answer, &path); status != NameStatus::kOk) {
+    raiseCondition(nameFailure(status, kInputFileUnit, path));
+  }
+  if (file && file->fd() >= 0) {
+    // The same file (not merely the same name) keeps its position.
+    struct stat named, open;
+    if (stat(path.c_str(), &named) == 0 && fstat(file->fd(), &open) == 0 &&
+        named.st_dev == open.st_dev && named.st_ino == open.st_ino) {
+      return;
     }
   }
-  raiseCondition(failure);
+  file.reset();
+  // Read only: the program never writes its input, and a write end of its
+  // own on a FIFO would keep the file from ever ending. The open of a FIFO
+  // waits for a writer; no lock is held here.
+  const OpenedFile f = openFile(path, OpenHow::kExistingReadOnly);
+  if (f.fd < 0) raiseCondition(openFailure(f.error, kInputFileUnit, path));
+  file.emplace(f.fd, kInputFileUnit, path);
 }
 
 bool reportFileExists(std::string_view answer) {
@@ -287,29 +336,24 @@ bool reportFileExists(std::string_view answer) {
 void createReportFile(std::string_view answer) { connectReportFile(answer, OpenHow::kCreateNew); }
 void replaceReportFile(std::string_view answer) { connectReportFile(answer, OpenHow::kExisting); }
 
-void closeAllChannels() {
-  Condition failure{};
-  bool failed = false;
-  {
-    std::lock_guard<std::mutex> guard(table().lock);
-    ChannelTable& t = table();
-    if (t.closed) return;
-    t.closed = true;  // from here on, record writes do nothing
-    // The report file first: its pending line end is the one write that
-    // can fail here.
-    failed = !t.report.close(&failure);
-    Condition ignored;
-    t.consoleOutput.close(&ignored);
-    if (t.input.file) t.input.file->close();
-    t.consoleInput.close();
-    t.defaultInput.close();
-  }
-  if (failed) raiseCondition(failure);
+bool closeAllChannels(Condition* failure) {
+  ChannelTable& t = table();
+  std::lock_guard<std::mutex> guard(t.lock);
+  if (t.closed) return true;
+  t.closed = true;  // from here on, record writes do nothing
+  // The report file first: its pending line end is the one write that can
+  // fail here.
+  const bool reportClosed = t.report.close(failure);
+  Condition ignored;
+  t.consoleOutput.close(&ignored);
+  return reportClosed;
 }
 
-// _Exit rather than exit: the console-event thread is still waiting, and
-// static destructors must not run under it.
+// _Exit rather than exit: the signal thread is still waiting, and static
+// destructors must not run under it.
 void normalStop() {
-  closeAllChannels();
+  if (!claimProcessEnd()) waitForProcessEnd();
+  Condition failure{};
+  if (!closeAllChannels(&failure)) raiseCondition(failure);
   std::_Exit(0);
 }

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "diag/condition.h"
 #include "input/line_source.h"
 #include "report/record_sink.h"
 
@@ -30,16 +31,19 @@ bool reportFileExists(std::string_view answer);
 void createReportFile(std::string_view answer);
 void replaceReportFile(std::string_view answer);
 
-// Closes every connected channel once per process, whichever path gets
-// here first (normal stop, a raised condition, a console event); the report
+// Closes every connected output channel once per process, whichever path
+// gets here first (normal stop, a raised condition, a signal); the report
 // file receives its pending line end. Later calls, and record writes after
-// the close, do nothing. Safe to call from another thread: each channel's
-// close holds the lock its record writes hold, except a connection to
-// standard output itself, whose close has nothing to do and so never waits
-// for a write that a full pipe holds up.
-void closeAllChannels();
+// the close, do nothing. Returns false and fills *failure when the report
+// file's last write fails. Safe to call from another thread: each
+// channel's close holds the lock its record writes hold, and no such lock
+// is held across a wait that can last for ever. The input channels are
+// left to the end of the process, which closes their descriptors.
+bool closeAllChannels(Condition* failure);
 
-// Closes all channels and ends the process with status 0.
+// Claims the end of the process (or waits for the thread that has it),
+// closes all channels and ends the process with status 0. A failure of the
+// report file's last write is raised.
 [[noreturn]] void normalStop();
 
 #endif  // PAWEDGE_RUN_CHANNELS_H_

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "diag/condition.h"
+#include "platform/process_ending.h"
 #include "run/channels.h"
 
 namespace {
@@ -31,7 +32,8 @@ namespace {
   std::string code = c.hasOsError ? std::to_string(c.osError) : "none";
   dprintf(2, "condition %d unit %d file %s errno %s\n", static_cast<int>(c.kind), c.unit,
           c.fileName.c_str(), code.c_str());
-  closeAllChannels();
+  Condition ignored;
+  closeAllChannels(&ignored);
   _exit(static_cast<int>(c.kind));
 }
 
@@ -114,14 +116,19 @@ int main(int argc, char** argv) {
       std::thread([ms] {
         const timespec delay{ms / 1000, (ms % 1000) * 1000000};
         nanosleep(&delay, nullptr);
-        closeAllChannels();
+        // As the signal thread ends a run.
+        wakeBlockedWrites();
+        claimProcessEnd();
+        Condition ignored;
+        closeAllChannels(&ignored);
         _exit(0);
       }).detach();
     } else if (op == "report-forever") {
       const char* text = arg();
       for (;;) reportChannel().writeRecord(text);
     } else if (op == "close") {
-      closeAllChannels();
+      Condition failure;
+      if (!closeAllChannels(&failure)) raiseCondition(failure);
     } else if (op == "stop") {
       normalStop();
     } else {

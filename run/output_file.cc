@@ -11,31 +11,42 @@ Condition writeFailure(const OutputFile& file, int error) {
   return {ConditionKind::kWriteError, file.unit, file.fileName, true, error};
 }
 
+// A write that failed part way leaves the file ending inside a record: cut
+// it back to the end of the last whole record and write on from there.
+// Nothing more can be done if that fails too.
+void cutBackToRecordEnd(const OutputFile& file) {
+  if (!file.regular) return;
+  if (::ftruncate(file.fd, file.recordEnd) == 0) ::lseek(file.fd, file.recordEnd, SEEK_SET);
+}
+
 }  // namespace
 
-bool refuseReadOnlyWrite(const OutputFile& file, Condition* failure) {
+WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Condition* failure) {
   *failure = {ConditionKind::kWriteReadOnly, file.unit, file.fileName};
-  return false;
+  return WriteOutcome::kFailed;
 }
 
-bool reportWriteFailure(const OutputFile& file, int error, Condition* failure) {
-  *failure = writeFailure(file, error);
-  return false;
+WriteOutcome reportWriteFailure(OutputFile* file, int error, Condition* failure) {
+  if (error == kWriteWoken) return WriteOutcome::kWoken;
+  cutBackToRecordEnd(*file);
+  *failure = writeFailure(*file, error);
+  return WriteOutcome::kFailed;
 }
 
-bool setEndAfterFirstRecord(OutputFile* file, Condition* failure) {
-  // The file ends right after the first record; later records extend it.
-  const off_t end = lseek(file->fd, 0, SEEK_CUR);
-  if (end < 0 || ftruncate(file->fd, end) != 0) {
+WriteOutcome setEndAfterFirstRecord(OutputFile* file, Condition* failure) {
+  // The file was written from its start: it ends right after the first
+  // record, and later records extend it.
+  if (::ftruncate(file->fd, file->recordEnd) != 0) {
     *failure = writeFailure(*file, errno);
-    return false;
+    return WriteOutcome::kFailed;
   }
   file->setEndAtFirstRecord = false;
   file->lineOpen = true;
-  return true;
+  return WriteOutcome::kWritten;
 }
 
-bool writeLongOutputRecord(OutputFile* file, std::string_view record, Condition* failure) {
+WriteOutcome writeLongOutputRecord(OutputFile* file, std::string_view record,
+                                   Condition* failure) {
   const std::unique_ptr<char[]> bytes(new char[record.size() + kEncodingOverhead]);
   return writeEncodedRecord(file, bytes.get(), encodeOutputRecord(*file, record, bytes.get()),
                             failure);
@@ -45,7 +56,11 @@ bool closeOutputFile(OutputFile* file, Condition* failure) {
   bool ok = true;
   if (file->handling == RecordHandling::kCarriageControl) {
     const std::string_view ending = carriageControlClose(file->lineOpen);
-    if (const int error = writeAll(file->fd, ending.data(), ending.size()); error != 0) {
+    const int error = file->waitsWithWake
+                          ? writeAllOrWake(file->fd, ending.data(), ending.size())
+                          : writeAll(file->fd, ending.data(), ending.size());
+    if (error != 0 && error != kWriteWoken) {
+      cutBackToRecordEnd(*file);
       *failure = writeFailure(*file, error);
       ok = false;
     }

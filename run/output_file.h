@@ -22,19 +22,36 @@ struct OutputFile {
   bool owned = false;              // opened by the channel, closed with it
   bool readOnly = false;           // the first write raises write-to-READONLY
   bool setEndAtFirstRecord = false;  // a file written from its start: no stale tail
+  // A regular file opened by the channel at its start: a write that fails
+  // part way is cut back to recordEnd, so the file never ends inside a
+  // record.
+  bool regular = false;
+  // A non-blocking descriptor (a FIFO, a terminal): writes wait in poll(2)
+  // and give up when the process is ending (writeAllOrWake).
+  bool waitsWithWake = false;
   RecordHandling handling = RecordHandling::kPlain;
   bool lineOpen = false;           // carriage control: a line awaits its line feed
+  off_t recordEnd = 0;             // regular: just after the last whole record written
   int unit = 0;
   std::string fileName;
 };
 
-// Writes one record with a single write(2). Returns false and fills
-// *failure with the condition to raise when the write is refused.
-inline bool writeOutputRecord(OutputFile* file, std::string_view record, Condition* failure);
+enum class WriteOutcome {
+  kWritten,
+  kFailed,  // *failure holds the condition to raise
+  kWoken,   // the process is ending: the write gave up; nothing to report
+};
+
+// Writes one record with a single write(2). Fills *failure when the write
+// is refused or fails; a regular file then ends after its last whole record.
+inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
+                                      Condition* failure);
 
 // Writes the pending line feed of a carriage-control file, closes an owned
 // descriptor and disconnects. Returns false and fills *failure when that
-// last write fails; the file is disconnected all the same.
+// last write fails (a regular file still ends at a record boundary); the
+// file is disconnected all the same. A line feed that a woken wait gives
+// up is not a failure: the process is ending.
 bool closeOutputFile(OutputFile* file, Condition* failure);
 
 // The rest of this header is writeOutputRecord itself. It is inline, like
@@ -48,10 +65,11 @@ bool closeOutputFile(OutputFile* file, Condition* failure);
 inline constexpr std::size_t kRecordBufferSize = 256;
 inline constexpr std::size_t kEncodingOverhead = 3;  // line end and carriage control bytes
 
-bool refuseReadOnlyWrite(const OutputFile& file, Condition* failure);
-bool reportWriteFailure(const OutputFile& file, int error, Condition* failure);
-bool setEndAfterFirstRecord(OutputFile* file, Condition* failure);
-bool writeLongOutputRecord(OutputFile* file, std::string_view record, Condition* failure);
+WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Condition* failure);
+WriteOutcome reportWriteFailure(OutputFile* file, int error, Condition* failure);
+WriteOutcome setEndAfterFirstRecord(OutputFile* file, Condition* failure);
+WriteOutcome writeLongOutputRecord(OutputFile* file, std::string_view record,
+                                   Condition* failure);
 
 // The bytes of record under the file's handling. out has room for
 // record.size() + kEncodingOverhead bytes. Returns the byte count.
@@ -63,17 +81,19 @@ inline std::size_t encodeOutputRecord(const OutputFile& file, std::string_view r
 }
 
 // Writes the encoded bytes and keeps the file's state.
-inline bool writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
-                               Condition* failure) {
-  if (const int error = writeAll(file->fd, bytes, size); error != 0) {
-    return reportWriteFailure(*file, error, failure);
-  }
+inline WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
+                                       Condition* failure) {
+  const int error = file->waitsWithWake ? writeAllOrWake(file->fd, bytes, size)
+                                        : writeAll(file->fd, bytes, size);
+  if (error != 0) return reportWriteFailure(file, error, failure);
+  file->recordEnd += static_cast<off_t>(size);
   if (file->setEndAtFirstRecord) return setEndAfterFirstRecord(file, failure);
   file->lineOpen = true;
-  return true;
+  return WriteOutcome::kWritten;
 }
 
-inline bool writeOutputRecord(OutputFile* file, std::string_view record, Condition* failure) {
+inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
+                                      Condition* failure) {
   if (file->readOnly) return refuseReadOnlyWrite(*file, failure);
   if (record.size() + kEncodingOverhead > kRecordBufferSize) {
     return writeLongOutputRecord(file, record, failure);

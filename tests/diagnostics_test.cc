@@ -16,58 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/process_runner.h"
+#include "tests/program_run.h"
 
 namespace {
-
-using Env = std::vector<std::pair<std::string, std::string>>;
-
-const char kHeader[] =
-    "Image              PC        Routine            Line        Source             \n";
-const char kProblem[] = "    4.0   20.0   22.0   10.0   27.0 .120   30.0 26.565 0.250";
-const char kReportPrompt[] = " ENTER OUTPUT FILE NAME:";
-const char kClosingLine[] = "UNLESS NO FURTHER INPUT";
-
-// A temporary directory holding the run's files; `real` is its path as the
-// program resolves names against it.
-struct RunDir {
-  TempDir dir;
-  std::string real = std::filesystem::canonical(dir.path()).string();
-  RunDir() {
-    writeFile(dir.file("two.dat"), std::string("WALL 1\n") + kProblem + "\n");
-    writeFile(dir.file("three.dat"), std::string("WALL 1\n") + kProblem + "\nEND\n");
-    writeFile(dir.file("exists.txt"), "old report\n");
-  }
-  std::string file(const std::string& name) const { return dir.file(name); }
-  int entries() const {
-    int n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++n;
-    return n;
-  }
-};
-constexpr int kFixtureFiles = 3;
-
-ProcessOptions programIn(const RunDir& run, const std::string& stdinData, const Env& env = {}) {
-  ProcessOptions options;
-  options.argv = {pawedgeBinary()};
-  options.cwd = run.dir.path();
-  options.stdinData = stdinData;
-  options.env = env;
-  return options;
-}
-
-std::string severe(int number, const std::string& message) {
-  return "runmsg: severe (" + std::to_string(number) + "): " + message + "\n";
-}
-
-bool startsWith(const std::string& text, const std::string& start) {
-  return text.compare(0, start.size(), start) == 0;
-}
-
-int occurrences(const std::string& text, const std::string& word) {
-  int n = 0;
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-  return n;
-}
 
 TEST(ProgramCondition, EndsTheRunWithItsDiagnosticTracebackAndNumber) {
   static const struct {
@@ -173,25 +124,48 @@ TEST(ProgramCondition, StandardStreamsThatFail) {
   }
 }
 
-TEST(ProgramCondition, ReadOnlyReportFile) {
-  RunDir run;
-  writeFile(run.file("ro.txt"), "kept\n");
-  ASSERT_EQ(chmod(run.file("ro.txt").c_str(), 0444), 0);
-  ProcessOptions options = programIn(run, "two.dat\nro.txt\nY\n");
-  if (geteuid() == 0) {
-    // Root reads and writes past permission bits; the child stays uid 0
-    // but loses the capabilities that let it.
-    if (!fileExists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is not installed";
-    options.argv = {"/usr/bin/setpriv", "--inh-caps=-all",
-                    "--bounding-set=-dac_override,-dac_read_search", pawedgeBinary()};
+TEST(ProgramCondition, ReportFileThatMayOnlyBeRead) {
+  // A regular file is opened for reading only and refuses the first write;
+  // a FIFO is opened for writing only, so a denied write access is the
+  // open's own failure.
+  static const struct {
+    const char* name;
+    bool fifo;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"regular file", false, 47, "write to READONLY file"},
+      {"FIFO", true, 9, "permission to access file denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDir run;
+    const std::string path = run.file("ro.txt");
+    if (c.fifo) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0444), 0);
+    } else {
+      writeFile(path, "kept\n");
+      ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    }
+    ProcessOptions options = programIn(run, "two.dat\nro.txt\nY\n");
+    options.timeoutMs = 10000;
+    if (geteuid() == 0) {
+      // Root reads and writes past permission bits; the child stays uid 0
+      // but loses the capabilities that let it.
+      if (!fileExists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is not installed";
+      options.argv = {"/usr/bin/setpriv", "--inh-caps=-all",
+                      "--bounding-set=-dac_override,-dac_read_search", pawedgeBinary()};
+    }
+    const ProcessResult r = runProcess(options);
+    EXPECT_EQ(r.exitStatus, c.status);
+    EXPECT_TRUE(startsWith(r.err, severe(c.status, std::string(c.message) + ", unit 6, file " +
+                                                       run.real + "/ro.txt") +
+                                      kHeader))
+        << r.err;
+    if (!c.fifo) {
+      EXPECT_EQ(readFile(path), "kept\n");
+    }
   }
-  const ProcessResult r = runProcess(options);
-  EXPECT_EQ(r.exitStatus, 47);
-  EXPECT_TRUE(startsWith(r.err, severe(47, "write to READONLY file, unit 6, file " + run.real +
-                                               "/ro.txt") +
-                                    kHeader))
-      << r.err;
-  EXPECT_EQ(readFile(run.file("ro.txt")), "kept\n");
 }
 
 struct Row {
@@ -309,37 +283,37 @@ TEST(ProgramSettings, Fort0ReceivesTheDiagnosticsAndTheSystemText) {
                              severe(38, "error during write, unit 6, file /dev/full") + kHeader));
 }
 
-// The report header carries the run's date and time; two runs differ there.
-std::string maskRunDateAndTime(const std::string& report) {
-  static const std::regex stamp("[0-3][0-9]-[A-Z]{3}-[0-9]{2}|[0-2][0-9]:[0-5][0-9]:[0-6][0-9]");
-  const std::size_t headerSize = std::min<std::size_t>(report.size(), 400);
-  return std::regex_replace(report.substr(0, headerSize), stamp, "*") + report.substr(headerSize);
-}
-
 TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
   static const struct {
     int signal;
-    const char* event;
-    int status;
+    const char* event;  // nullptr: SIGTERM, which writes nothing
+    int status;         // the exit status, or the signal that ends the process
   } events[] = {
       {SIGINT, "control-C", 130},
       {SIGQUIT, "control-BREAK", 1},
       {SIGHUP, "window-CLOSE", 2},
+      {SIGTERM, nullptr, SIGTERM},
   };
   // A file run long enough to be interrupted in its middle, and the report
   // it leaves when it runs to its end.
   RunDir reference;
-  std::string longFile;
-  for (int i = 0; i < 3000; ++i) longFile += "WALL " + std::to_string(i) + "\n" + kProblem + "\n";
-  longFile += "END\n";
+  const std::string longFile = longInputFile(3000);
   writeFile(reference.file("long.dat"), longFile);
   ASSERT_EQ(runProcess(programIn(reference, "long.dat\nreport.txt\n")).exitStatus, 0);
   const std::string fullReport = maskRunDateAndTime(readFile(reference.file("report.txt")));
 
   for (const auto& e : events) {
-    SCOPED_TRACE(e.event);
-    const std::string line =
-        std::string("runmsg: error (200): program aborting due to ") + e.event + " event\n";
+    SCOPED_TRACE(e.event ? e.event : "SIGTERM");
+    const std::string line = e.event ? eventLine(e.event) : "";
+    auto expectEnded = [&](const ProcessResult& r) {
+      EXPECT_FALSE(r.timedOut);
+      if (e.event) {
+        EXPECT_EQ(r.exitStatus, e.status);
+      } else {
+        EXPECT_EQ(r.termSignal, e.status);
+      }
+      EXPECT_EQ(r.err, line);
+    };
     {
       SCOPED_TRACE("waiting for the report-file name");
       // Standard input stays open, so the read waits instead of ending.
@@ -355,8 +329,7 @@ TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
       options.signalWhenOutputContains = kReportPrompt;
       const ProcessResult r = runProcess(options);
       close(writer);
-      EXPECT_EQ(r.exitStatus, e.status);
-      EXPECT_EQ(r.err, line);
+      expectEnded(r);
       EXPECT_EQ(run.entries(), kFixtureFiles + 1);  // no report file
     }
     {
@@ -367,8 +340,7 @@ TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
       options.signalToSend = e.signal;
       options.signalWhenOutputContains = "CHECK OF INPUT VALUES";
       const ProcessResult r = runProcess(options);
-      EXPECT_EQ(r.exitStatus, e.status);
-      EXPECT_EQ(r.err, line);
+      expectEnded(r);
       const std::string report = maskRunDateAndTime(readFile(run.file("report.txt")));
       // Whole records up to the interruption, closed with their line end.
       EXPECT_LT(report.size(), fullReport.size());
@@ -387,9 +359,7 @@ TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
       options.signalDelayMs = 500;
       options.timeoutMs = 10000;
       const ProcessResult r = runProcess(options);
-      EXPECT_FALSE(r.timedOut);
-      EXPECT_EQ(r.exitStatus, e.status);
-      EXPECT_EQ(r.err, line);
+      expectEnded(r);
       const std::string report = maskRunDateAndTime(readFile(run.file("report.txt")));
       EXPECT_TRUE(startsWith(fullReport, report));
       EXPECT_EQ(report.substr(report.size() - 2), "\r\n");

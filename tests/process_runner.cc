@@ -111,6 +111,10 @@ ProcessResult runProcess(const ProcessOptions& o) {
       rlimit rl{static_cast<rlim_t>(o.noFileLimit), static_cast<rlim_t>(o.noFileLimit)};
       if (setrlimit(RLIMIT_NOFILE, &rl) != 0) childFail("setrlimit");
     }
+    if (o.fileSizeLimit >= 0) {
+      rlimit rl{static_cast<rlim_t>(o.fileSizeLimit), static_cast<rlim_t>(o.fileSizeLimit)};
+      if (setrlimit(RLIMIT_FSIZE, &rl) != 0) childFail("setrlimit");
+    }
     execve(argv[0], argv.data(), envp.data());
     childFail("execve");
   }

@@ -22,6 +22,7 @@ struct ProcessOptions {
   // the test's own environment has been removed.
   std::vector<std::pair<std::string, std::string>> env;
   int noFileLimit = 0;             // RLIMIT_NOFILE for the child when > 0
+  long long fileSizeLimit = -1;    // RLIMIT_FSIZE in bytes for the child when >= 0
   // Signal dispositions the child starts with: all default unless listed.
   std::vector<int> ignoredSignals;
   // When > 0: send this signal once `signalWhenOutputContains` appears on
