@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "diag/condition_table.h"
+#include "diag/escape_control_bytes.h"
 #include "diag/string_printf.h"
 
 namespace {
@@ -23,9 +24,9 @@ std::string formDiagnosticLine(const Condition& condition) {
   const int number = static_cast<int>(condition.kind);
   const ConditionEntry* entry = findConditionEntry(number);
   if (entry == nullptr) entry = &kUnlistedCondition;
-  return formatDiagnosticLine(
-      severityPrefix(entry->severity), number,
-      fillMessageTemplate(entry->messageTemplate, condition.unit, condition.fileName));
+  return formatDiagnosticLine(severityPrefix(entry->severity), number,
+                              fillMessageTemplate(entry->messageTemplate, condition.unit,
+                                                  escapeControlBytes(condition.fileName)));
 }
 
 std::string formControlEventLine(const char* eventName) {
