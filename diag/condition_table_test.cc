@@ -27,6 +27,9 @@ TEST(DiagnosticLine, NamesTheConditionAndItsChannel) {
       // A file name is inserted as it is, conversion characters and all.
       {{ConditionKind::kOpenFailure, 6, "/t/%s%d%%.txt"},
        "runmsg: severe (30): open failure, unit 6, file /t/%s%d%%.txt\n"},
+      // Only its control bytes are shown escaped: none reaches the terminal.
+      {{ConditionKind::kFileNotFound, 7, "/w/a\033]0;x\007b.dat"},
+       "runmsg: severe (29): file not found, unit 7, file /w/a\\033]0;x\\007b.dat\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(formDiagnosticLine(c.condition), c.line);
 }

@@ -1,9 +1,10 @@
 #include "diag/diagnostic_line.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "diag/condition_table.h"
+#include "diag/escape_control_bytes.h"
+#include "diag/string_printf.h"
 
 namespace {
 
@@ -16,20 +17,16 @@ constexpr ConditionEntry kUnlistedCondition = {
 std::string formatDiagnosticLine(const char* prefix, int number,
                                  std::string_view message) {
   const std::string text(message);
-  const int size = std::snprintf(nullptr, 0, "%s (%i): %s", prefix, number, text.c_str());
-  std::string line(static_cast<std::size_t>(size) + 1, '\0');
-  std::snprintf(line.data(), line.size(), "%s (%i): %s", prefix, number, text.c_str());
-  line.back() = '\n';  // the terminating NUL's place takes the line end
-  return line;
+  return stringPrintf("%s (%i): %s\n", prefix, number, text.c_str());
 }
 
 std::string formDiagnosticLine(const Condition& condition) {
   const int number = static_cast<int>(condition.kind);
   const ConditionEntry* entry = findConditionEntry(number);
   if (entry == nullptr) entry = &kUnlistedCondition;
-  return formatDiagnosticLine(
-      severityPrefix(entry->severity), number,
-      fillMessageTemplate(entry->messageTemplate, condition.unit, condition.fileName));
+  return formatDiagnosticLine(severityPrefix(entry->severity), number,
+                              fillMessageTemplate(entry->messageTemplate, condition.unit,
+                                                  escapeControlBytes(condition.fileName)));
 }
 
 std::string formControlEventLine(const char* eventName) {

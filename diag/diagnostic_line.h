@@ -13,7 +13,8 @@
 std::string formatDiagnosticLine(const char* prefix, int number,
                                  std::string_view message);
 
-// The diagnostic line of a raised condition, naming its channel.
+// The diagnostic line of a raised condition, naming its channel; the
+// file name's control bytes are shown escaped (escape_control_bytes.h).
 std::string formDiagnosticLine(const Condition& condition);
 
 // The diagnostic line of a console control event ("control-C", ...).

@@ -385,4 +385,44 @@ TEST(ProgramQuietRun, NormalAndRefusedRunsWriteNothingOnTheErrorStream) {
   }
 }
 
+TEST(ProgramCondition, ControlBytesOfAnAnsweredNameNeverReachTheTerminal) {
+  // An answer that would retitle the user's terminal, given as the input
+  // file's name. Wherever the diagnostic goes, the name shows escaped.
+  static const struct {
+    const char* name;
+    const char* variable;  // nullptr: standard error only
+    const char* file;      // the file that the variable names
+    bool onStandardError;  // the diagnostic is on standard error too
+  } cases[] = {
+      {"standard error", nullptr, nullptr, true},
+      {"FORT0 file", "FORT0", "fort0.txt", false},
+      {"log file", "FOR_DIAGNOSTIC_LOG_FILE", "diag.log", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDir run;
+    Env env;
+    if (c.variable != nullptr) env.push_back({c.variable, run.file(c.file)});
+    const ProcessResult r = runProcess(programIn(run, "a\033]0;x\007b.dat\n", env));
+    EXPECT_EQ(r.exitStatus, 29);
+    std::vector<std::string> texts;
+    if (c.file != nullptr) texts.push_back(readFile(run.file(c.file)));
+    if (c.onStandardError) {
+      texts.push_back(r.err);
+    } else {
+      EXPECT_EQ(r.err, "");
+    }
+    for (const std::string& text : texts) {
+      EXPECT_TRUE(startsWith(text, severe(29, "file not found, unit 7, file " + run.real +
+                                                  "/a\\033]0;x\\007b.dat") +
+                                       kHeader))
+          << testing::PrintToString(text);
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        EXPECT_TRUE(byte == '\n' || byte >= 0x20) << "byte " << int{byte} << " at " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
