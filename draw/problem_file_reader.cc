@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "input/problem_fields.h"
 #include "input/problem_line.h"
 #include "input/readers.h"
 #include "platform/fd_line_source.h"
@@ -13,8 +14,6 @@ namespace {
 
 // The input channel's unit number, as in a run of pawedge.
 constexpr int kInputUnit = 7;
-
-const char* const kFieldNames[9] = {"XA", "YA", "YC", "XG", "YG", "GAMMA", "PHI", "BETA", "WSC"};
 
 [[noreturn]] void throwCondition(const Condition& condition) { throw RaisedCondition{condition}; }
 
@@ -79,8 +78,8 @@ ProblemFileReader::Status ProblemFileReader::next(ProblemInput* problem, std::st
         ProblemInput unused;
         parseProblemLine(source_->lastLine(), FileLayout, &unused, &field);
         *error = path_ + ", line " + std::to_string(lines) + ": ";
-        *error += field >= 1 && field <= 9
-                      ? "field " + std::to_string(field) + " (" + kFieldNames[field - 1] +
+        *error += field >= 1 && field <= kProblemFieldCount
+                      ? "field " + std::to_string(field) + " (" + kProblemFields[field - 1].name +
                             ") is not a number"
                       : std::string("a field is not a number");
         break;
