@@ -12,9 +12,6 @@
 
 namespace {
 
-// The input channel's unit number, as in a run of pawedge.
-constexpr int kInputUnit = 7;
-
 [[noreturn]] void throwCondition(const Condition& condition) { throw RaisedCondition{condition}; }
 
 }  // namespace
@@ -25,7 +22,7 @@ void installConditionThrower() { setConditionHandler(throwCondition); }
 // conversion error can be traced to its line and field.
 class ProblemFileReader::CountingSource : public LineSource {
  public:
-  CountingSource(int fd, const std::string& name) : file_(fd, kInputUnit, name) {}
+  CountingSource(int fd, const std::string& name) : file_(fd, kInputFileUnit, name) {}
 
   bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
     if (!file_.readLine(buf, keep, length)) return false;

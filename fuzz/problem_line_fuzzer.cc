@@ -91,7 +91,7 @@ void readConsole(std::string_view text, int lineLimit) {
 }
 
 void readFile(std::string_view text, int lineLimit) {
-  StringLineSource in(text, 7, "/fuzz/input.dat");
+  StringLineSource in(text, kInputFileUnit, "/fuzz/input.dat");
   for (;;) {
     require(in.linesRead() <= lineLimit);
     try {
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   // The pure function on each whole line, as a drawing tool calls it.
   std::string line(size, '\0');
-  StringLineSource lines(text, 7, "/fuzz/input.dat");
+  StringLineSource lines(text, kInputFileUnit, "/fuzz/input.dat");
   std::size_t length = 0;
   while (lines.readLine(line.data(), line.size(), &length)) {
     const std::string_view whole(line.data(), length);
