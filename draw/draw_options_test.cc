@@ -39,6 +39,14 @@ TEST(DrawOptionsTest, CommandLines) {
       {.args = {"--format"}, .ok = false, .error = "needs a value"},
       {.args = {"-o", "", "a.txt"}, .ok = false, .error = "output directory"},
       {.args = {"--verbose", "a.txt"}, .ok = false, .error = "--verbose"},
+      // Only options spelled in full, one to an argument.
+      {.args = {"--form", "png", "a.txt"}, .ok = false, .error = "unknown option '--form'"},
+      {.args = {"-ho", "out", "a.txt"}, .ok = false, .error = "unknown option '-ho'"},
+      {.args = {"-help"}, .ok = false, .error = "unknown option '-help'"},
+      // Judged in the order they stand, whatever follows.
+      {.args = {"a.txt", "b.txt", "--verbose"}, .ok = false, .error = "more than one INPUT"},
+      {.args = {"--", "a.txt", "--help"}, .ok = false, .error = "('a.txt', '--help')"},
+      {.args = {"a.txt", "-o"}, .ok = false, .error = "option -o needs a value"},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv = {"pawedge-draw"};
