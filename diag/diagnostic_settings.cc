@@ -2,17 +2,16 @@
 
 #include <cstdlib>
 
+#include "platform/full_path.h"
+
 namespace {
 
-// A file name from the environment, without leading and trailing blanks.
+// A file name from the environment, without leading and trailing blanks
+// (a value holds no NUL, so trimAnswer drops only those).
 std::string fileNameVariable(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) return std::string();
-  std::string text(value);
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+  return std::string(trimAnswer(value));
 }
 
 bool switchVariable(const char* name) { return switchIsOn(std::getenv(name)); }

@@ -1,5 +1,8 @@
 #include "draw/draw_options.h"
 
+#include <getopt.h>
+
+#include <cstddef>
 #include <string_view>
 
 const char kDrawUsage[] =
@@ -18,34 +21,40 @@ const char kDrawUsage[] =
 
 namespace {
 
-// The value of an option given as "--name=value", "--name value", "-o value"
-// or "-ovalue". Advances *i past a separate value.
-bool optionValue(std::string_view arg, std::string_view name, int argc,
-                 const char* const* argv, int* i, std::string* value, bool* matched,
-                 std::string* error) {
-  *matched = false;
-  if (arg == name) {
-    *matched = true;
-    if (*i + 1 >= argc) {
-      *error = "option " + std::string(name) + " needs a value";
-      return false;
-    }
-    *value = argv[++*i];
-    return true;
+// A long option without a short twin returns a value past any character.
+constexpr int kFormatOption = 256;
+
+// '-' first: operands come back in order as code 1, so that options and
+// operands are judged in the order they stand and argv is never permuted;
+// ':' next: a missing value comes back as ':', not '?'.
+constexpr char kShortOptions[] = "-:ho:";
+
+// Each short option has its long twin here, with the same code.
+const option kLongOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"output", required_argument, nullptr, 'o'},
+    {"format", required_argument, nullptr, kFormatOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+const option* optionWithCode(int code) {
+  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+    if (o->val == code) return o;
   }
-  const bool longForm = name.size() > 2;
-  if (longForm && arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-      arg[name.size()] == '=') {
-    *matched = true;
-    *value = arg.substr(name.size() + 1);
-    return true;
+  return nullptr;
+}
+
+// getopt_long also takes an unambiguous abbreviation ("--form") and short
+// options run together ("-ho"); the tool takes an option only spelled in
+// full, with its value attached ("--format=png", "-opng") or separate.
+bool spelledInFull(std::string_view arg, const option& o) {
+  if (arg.starts_with("--")) {
+    const std::size_t equals = arg.find('=');
+    const std::size_t end = equals == std::string_view::npos ? arg.size() : equals;
+    return arg.substr(2, end - 2) == o.name;
   }
-  if (!longForm && arg.size() > 2 && arg.substr(0, 2) == name) {
-    *matched = true;
-    *value = arg.substr(2);
-    return true;
-  }
-  return true;
+  return arg.size() >= 2 && arg[1] == o.val &&
+         (arg.size() == 2 || o.has_arg == required_argument);
 }
 
 }  // namespace
@@ -53,49 +62,62 @@ bool optionValue(std::string_view arg, std::string_view name, int argc,
 bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
                       std::string* error) {
   bool haveInput = false;
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      if (arg == "--") {
-        optionsEnded = true;
-        continue;
-      }
-      if (arg == "--help" || arg == "-h") {
-        options->help = true;
-        continue;
-      }
-      std::string value;
-      bool matched = false;
-      for (std::string_view name : {"-o", "--output"}) {
-        if (!optionValue(arg, name, argc, argv, &i, &value, &matched, error)) return false;
-        if (matched) {
-          if (value.empty()) {
-            *error = "the output directory is empty";
-            return false;
-          }
-          options->outputDir = value;
-          break;
-        }
-      }
-      if (matched) continue;
-      if (!optionValue(arg, "--format", argc, argv, &i, &value, &matched, error)) return false;
-      if (matched) {
-        if (!parseFormatName(value, &options->format)) {
-          *error = "unknown format '" + value + "' (svg, png or pdf)";
-          return false;
-        }
-        continue;
-      }
-      *error = "unknown option '" + std::string(arg) + "'";
-      return false;
-    }
+  const auto addInput = [&](std::string_view arg) {
     if (haveInput) {
       *error = "more than one INPUT ('" + options->input + "', '" + std::string(arg) + "')";
       return false;
     }
     options->input = arg;
     haveInput = true;
+    return true;
+  };
+
+  // 0 makes glibc (and musl) start a fresh scan, so that a second parse in
+  // the same process begins at argv[1]. The messages are the tool's own.
+  optind = 0;
+  opterr = 0;
+  // Scanning in order never permutes argv, so the const array can be lent.
+  char* const* args = const_cast<char* const*>(argv);
+  for (;;) {
+    const int current = optind == 0 ? 1 : optind;  // the argument scanned next
+    const int code = getopt_long(argc, args, kShortOptions, kLongOptions, nullptr);
+    if (code == -1) break;
+    if (code == 1) {
+      if (!addInput(optarg)) return false;
+      continue;
+    }
+    const std::string_view arg = argv[current];
+    const option* o = optionWithCode(code == ':' ? optopt : code);
+    if (code == '?' || o == nullptr || !spelledInFull(arg, *o)) {
+      *error = "unknown option '" + std::string(arg) + "'";
+      return false;
+    }
+    if (code == ':') {
+      *error = "option " + std::string(arg) + " needs a value";
+      return false;
+    }
+    switch (code) {
+      case 'h':
+        options->help = true;
+        break;
+      case 'o':
+        if (*optarg == '\0') {
+          *error = "the output directory is empty";
+          return false;
+        }
+        options->outputDir = optarg;
+        break;
+      case kFormatOption:
+        if (!parseFormatName(optarg, &options->format)) {
+          *error = "unknown format '" + std::string(optarg) + "' (svg, png or pdf)";
+          return false;
+        }
+        break;
+    }
+  }
+  // Whatever follows "--" is an operand, dash or not.
+  for (int i = optind; i < argc; ++i) {
+    if (!addInput(argv[i])) return false;
   }
   if (!haveInput && !options->help) {
     *error = "no INPUT given";

@@ -17,6 +17,8 @@ struct DrawOptions {
 extern const char kDrawUsage[];
 
 // Parses argv[1..argc). Returns false with a one-line *error on bad usage.
+// Uses getopt's global state, which it resets on entry: it may be called
+// again, but not from two threads at once.
 bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
                       std::string* error);
 

@@ -11,30 +11,42 @@ namespace {
 TEST(DrawOptionsTest, CommandLines) {
   static const struct {
     std::vector<const char*> args;  // after the program name
-    bool ok;
-    const char* input;
-    const char* outputDir;
-    DrawingFormat format;
-    bool help;
-    const char* error;  // part of the message when !ok
+    bool ok = true;
+    const char* input = "";
+    const char* outputDir = "";
+    DrawingFormat format = DrawingFormat::kSvg;
+    bool help = false;
+    const char* error = "";  // part of the message when !ok
   } cases[] = {
-      {{"walls.txt"}, true, "walls.txt", "", DrawingFormat::kSvg, false, ""},
-      {{"-o", "out", "--format", "png", "walls.txt"}, true, "walls.txt", "out",
-       DrawingFormat::kPng, false, ""},
-      {{"walls.txt", "--output=out", "--format=pdf"}, true, "walls.txt", "out",
-       DrawingFormat::kPdf, false, ""},
-      {{"-oout", "walls.txt"}, true, "walls.txt", "out", DrawingFormat::kSvg, false, ""},
+      {.args = {"walls.txt"}, .input = "walls.txt"},
+      {.args = {"-o", "out", "--format", "png", "walls.txt"},
+       .input = "walls.txt",
+       .outputDir = "out",
+       .format = DrawingFormat::kPng},
+      {.args = {"walls.txt", "--output=out", "--format=pdf"},
+       .input = "walls.txt",
+       .outputDir = "out",
+       .format = DrawingFormat::kPdf},
+      {.args = {"-oout", "walls.txt"}, .input = "walls.txt", .outputDir = "out"},
       // A name longer than 24 characters is kept whole, blanks and all.
-      {{"a very long input file name indeed.txt"}, true, "a very long input file name indeed.txt",
-       "", DrawingFormat::kSvg, false, ""},
-      {{"--", "-walls.txt"}, true, "-walls.txt", "", DrawingFormat::kSvg, false, ""},
-      {{"--help"}, true, "", "", DrawingFormat::kSvg, true, ""},
-      {{}, false, "", "", DrawingFormat::kSvg, false, "no INPUT"},
-      {{"a.txt", "b.txt"}, false, "", "", DrawingFormat::kSvg, false, "more than one INPUT"},
-      {{"--format", "gif", "a.txt"}, false, "", "", DrawingFormat::kSvg, false, "gif"},
-      {{"--format"}, false, "", "", DrawingFormat::kSvg, false, "needs a value"},
-      {{"-o", "", "a.txt"}, false, "", "", DrawingFormat::kSvg, false, "output directory"},
-      {{"--verbose", "a.txt"}, false, "", "", DrawingFormat::kSvg, false, "--verbose"},
+      {.args = {"a very long input file name indeed.txt"},
+       .input = "a very long input file name indeed.txt"},
+      {.args = {"--", "-walls.txt"}, .input = "-walls.txt"},
+      {.args = {"--help"}, .help = true},
+      {.args = {}, .ok = false, .error = "no INPUT"},
+      {.args = {"a.txt", "b.txt"}, .ok = false, .error = "more than one INPUT"},
+      {.args = {"--format", "gif", "a.txt"}, .ok = false, .error = "gif"},
+      {.args = {"--format"}, .ok = false, .error = "needs a value"},
+      {.args = {"-o", "", "a.txt"}, .ok = false, .error = "output directory"},
+      {.args = {"--verbose", "a.txt"}, .ok = false, .error = "--verbose"},
+      // Only options spelled in full, one to an argument.
+      {.args = {"--form", "png", "a.txt"}, .ok = false, .error = "unknown option '--form'"},
+      {.args = {"-ho", "out", "a.txt"}, .ok = false, .error = "unknown option '-ho'"},
+      {.args = {"-help"}, .ok = false, .error = "unknown option '-help'"},
+      // Judged in the order they stand, whatever follows.
+      {.args = {"a.txt", "b.txt", "--verbose"}, .ok = false, .error = "more than one INPUT"},
+      {.args = {"--", "a.txt", "--help"}, .ok = false, .error = "('a.txt', '--help')"},
+      {.args = {"a.txt", "-o"}, .ok = false, .error = "option -o needs a value"},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv = {"pawedge-draw"};

@@ -5,16 +5,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "input/problem_fields.h"
 #include "input/problem_line.h"
 #include "input/readers.h"
 #include "platform/fd_line_source.h"
 
 namespace {
-
-// The input channel's unit number, as in a run of pawedge.
-constexpr int kInputUnit = 7;
-
-const char* const kFieldNames[9] = {"XA", "YA", "YC", "XG", "YG", "GAMMA", "PHI", "BETA", "WSC"};
 
 [[noreturn]] void throwCondition(const Condition& condition) { throw RaisedCondition{condition}; }
 
@@ -26,7 +22,7 @@ void installConditionThrower() { setConditionHandler(throwCondition); }
 // conversion error can be traced to its line and field.
 class ProblemFileReader::CountingSource : public LineSource {
  public:
-  CountingSource(int fd, const std::string& name) : file_(fd, kInputUnit, name) {}
+  CountingSource(int fd, const std::string& name) : file_(fd, kInputFileUnit, name) {}
 
   bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
     if (!file_.readLine(buf, keep, length)) return false;
@@ -79,8 +75,8 @@ ProblemFileReader::Status ProblemFileReader::next(ProblemInput* problem, std::st
         ProblemInput unused;
         parseProblemLine(source_->lastLine(), FileLayout, &unused, &field);
         *error = path_ + ", line " + std::to_string(lines) + ": ";
-        *error += field >= 1 && field <= 9
-                      ? "field " + std::to_string(field) + " (" + kFieldNames[field - 1] +
+        *error += field >= 1 && field <= kProblemFieldCount
+                      ? "field " + std::to_string(field) + " (" + kProblemFields[field - 1].name +
                             ") is not a number"
                       : std::string("a field is not a number");
         break;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "draw/title_block.h"
+#include "input/problem_fields.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ std::vector<std::string> sheetWarnings(const ProblemAnalysis& a) {
   }
 
   const ProblemInput& in = a.input;
-  std::vector<NamedValue> values = {
-      {"XA", in.XA}, {"YA", in.YA},       {"YC", in.YC},   {"XG", in.XG},   {"YG", in.YG},
-      {"GAMMA", in.GAMMA}, {"PHI", in.PHI}, {"BETA", in.BETA}, {"WSC", in.WSC}};
+  std::vector<NamedValue> values;
+  for (const ProblemField& f : kProblemFields) values.push_back({f.name, in.*f.member});
   if (a.outcome.result) {
     const WedgeResult& r = *a.outcome.result;
     const TrialWedge& t = *a.converged;

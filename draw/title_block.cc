@@ -2,24 +2,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+
+#include "input/problem_fields.h"
 
 namespace {
 
-struct RowSpec {
-  const char* label;
-  double ProblemInput::*member;
-  int decimals;
-  const char* unit;
-};
-
-// The input echo's decimals: coordinates and GAMMA to 3, the angles to 4.
-const RowSpec kInputRows[] = {
-    {"XA", &ProblemInput::XA, 3, "ft"},        {"YA", &ProblemInput::YA, 3, "ft"},
-    {"YC", &ProblemInput::YC, 3, "ft"},        {"XG", &ProblemInput::XG, 3, "ft"},
-    {"YG", &ProblemInput::YG, 3, "ft"},        {"GAMMA", &ProblemInput::GAMMA, 3, "kcf"},
-    {"PHI", &ProblemInput::PHI, 4, "deg"},     {"BETA", &ProblemInput::BETA, 4, "deg"},
-    {"WSC", &ProblemInput::WSC, 3, "ksf"},
-};
+// The decimals of each input, in kProblemFields order: coordinates, GAMMA
+// and WSC to 3, the angles to 4, as many as an input file's fields imply.
+constexpr int kInputDecimals[] = {3, 3, 3, 3, 3, 3, 4, 4, 3};
+static_assert(std::size(kInputDecimals) == kProblemFieldCount);
 
 }  // namespace
 
@@ -38,8 +30,9 @@ std::string formatValue(double v, int decimals) {
 
 std::vector<TitleRow> inputRows(const ProblemInput& in) {
   std::vector<TitleRow> rows;
-  for (const RowSpec& r : kInputRows) {
-    rows.push_back({r.label, formatValue(in.*r.member, r.decimals), r.unit});
+  for (int i = 0; i < kProblemFieldCount; ++i) {
+    const ProblemField& f = kProblemFields[i];
+    rows.push_back({f.name, formatValue(in.*f.member, kInputDecimals[i]), f.unit});
   }
   return rows;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "input/problem_fields.h"
+
 namespace {
 
 TEST(TitleBlockTest, FormatsValuesThatFitTheirColumn) {
@@ -20,13 +24,13 @@ TEST(TitleBlockTest, FormatsValuesThatFitTheirColumn) {
 TEST(TitleBlockTest, NineInputsInLineOrderAndResultsOnlyWhenConverged) {
   const ProblemInput in{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25};
   const std::vector<TitleRow> rows = inputRows(in);
-  static const char* const kLabels[] = {"XA", "YA", "YC", "XG", "YG", "GAMMA", "PHI", "BETA", "WSC"};
   static const char* const kValues[] = {"4.000",  "40.000", "22.000",  "60.000", "52.000",
                                         "0.120",  "30.0000", "26.5650", "0.250"};
-  ASSERT_EQ(rows.size(), 9u);
-  for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(rows[i].label, kLabels[i]);
-    EXPECT_EQ(rows[i].value, kValues[i]) << kLabels[i];
+  ASSERT_EQ(rows.size(), std::size(kProblemFields));
+  for (int i = 0; i < kProblemFieldCount; ++i) {
+    EXPECT_EQ(rows[i].label, kProblemFields[i].name);
+    EXPECT_EQ(rows[i].value, kValues[i]) << kProblemFields[i].name;
+    EXPECT_EQ(rows[i].unit, kProblemFields[i].unit) << kProblemFields[i].name;
   }
 
   const std::vector<TitleRow> results = resultRows(analyseProblem(in));

@@ -38,8 +38,10 @@ bool sameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::array<double, 9> valuesOf(const ProblemInput& p) {
-  return {p.XA, p.YA, p.YC, p.XG, p.YG, p.GAMMA, p.PHI, p.BETA, p.WSC};
+std::array<double, kProblemFieldCount> valuesOf(const ProblemInput& p) {
+  std::array<double, kProblemFieldCount> values{};
+  for (int i = 0; i < kProblemFieldCount; ++i) values[i] = p.*kProblemFields[i].member;
+  return values;
 }
 
 // A raised condition must be the one the readers may raise, on the source.
@@ -53,7 +55,7 @@ void requireRaisedOn(const Raised& raised, const StringLineSource& in,
 
 // Columns past the last field never change the outcome: a reader that
 // keeps only the first kProblemLineColumns characters reads the same.
-void checkLine(std::string_view line, const FieldSpec (&layout)[9]) {
+void checkLine(std::string_view line, LineLayout layout) {
   ProblemInput whole{}, kept{};
   int wholeField = 0, keptField = 0;
   const bool wholeOk = parseProblemLine(line, layout, &whole, &wholeField);
@@ -61,12 +63,12 @@ void checkLine(std::string_view line, const FieldSpec (&layout)[9]) {
                                        layout, &kept, &keptField);
   require(wholeOk == keptOk);
   if (!wholeOk) {
-    require(wholeField >= 1 && wholeField <= 9 && wholeField == keptField);
+    require(wholeField >= 1 && wholeField <= kProblemFieldCount && wholeField == keptField);
     return;
   }
-  const std::array<double, 9> a = valuesOf(whole);
-  const std::array<double, 9> b = valuesOf(kept);
-  for (int i = 0; i < 9; ++i) {
+  const std::array<double, kProblemFieldCount> a = valuesOf(whole);
+  const std::array<double, kProblemFieldCount> b = valuesOf(kept);
+  for (int i = 0; i < kProblemFieldCount; ++i) {
     require(sameBits(a[i], b[i]) || (std::isnan(a[i]) && std::isnan(b[i])));
   }
 }
@@ -89,7 +91,7 @@ void readConsole(std::string_view text, int lineLimit) {
 }
 
 void readFile(std::string_view text, int lineLimit) {
-  StringLineSource in(text, 7, "/fuzz/input.dat");
+  StringLineSource in(text, kInputFileUnit, "/fuzz/input.dat");
   for (;;) {
     require(in.linesRead() <= lineLimit);
     try {
@@ -118,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 
   // The pure function on each whole line, as a drawing tool calls it.
   std::string line(size, '\0');
-  StringLineSource lines(text, 7, "/fuzz/input.dat");
+  StringLineSource lines(text, kInputFileUnit, "/fuzz/input.dat");
   std::size_t length = 0;
   while (lines.readLine(line.data(), line.size(), &length)) {
     const std::string_view whole(line.data(), length);

@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <string>
 
+// The input file's unit number, as diagnostics show it: the program's input
+// channel and the drawing tool's reader both name it.
+inline constexpr int kInputFileUnit = 7;
+
 class LineSource {
  public:
   // Reads the next line: the bytes up to, not including, the next line

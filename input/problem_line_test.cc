@@ -16,7 +16,7 @@ using namespace std::string_view_literals;
 // field that could not be converted.
 struct Outcome {
   int failedField = 0;
-  std::array<double, 9> values{};
+  std::array<double, kProblemFieldCount> values{};
 };
 
 template <class... V>
@@ -35,8 +35,10 @@ bool sameDouble(double a, double b) {
   return a == b && std::signbit(a) == std::signbit(b);
 }
 
-std::array<double, 9> valuesOf(const ProblemInput& p) {
-  return {p.XA, p.YA, p.YC, p.XG, p.YG, p.GAMMA, p.PHI, p.BETA, p.WSC};
+std::array<double, kProblemFieldCount> valuesOf(const ProblemInput& p) {
+  std::array<double, kProblemFieldCount> values{};
+  for (int i = 0; i < kProblemFieldCount; ++i) values[i] = p.*kProblemFields[i].member;
+  return values;
 }
 
 // The text is placed at the first column of the given field (both layouts
@@ -125,7 +127,7 @@ static const struct {
     {1, "1,2,3,4,5,6,7,8,9x", failsAt(9), failsAt(9)},
 };
 
-void expectOutcome(std::string_view line, const FieldSpec (&layout)[9],
+void expectOutcome(std::string_view line, LineLayout layout,
                    const Outcome& expected) {
   ProblemInput problem{};
   int failedField = 0;
@@ -137,8 +139,8 @@ void expectOutcome(std::string_view line, const FieldSpec (&layout)[9],
     return;
   }
   ASSERT_TRUE(converted) << "field " << failedField;
-  const std::array<double, 9> values = valuesOf(problem);
-  for (int i = 0; i < 9; ++i) {
+  const std::array<double, kProblemFieldCount> values = valuesOf(problem);
+  for (int i = 0; i < kProblemFieldCount; ++i) {
     EXPECT_PRED2(sameDouble, values[i], expected.values[i])
         << "field " << i + 1;
   }
@@ -147,7 +149,7 @@ void expectOutcome(std::string_view line, const FieldSpec (&layout)[9],
 TEST(ProblemLineTest, ConvertsInBothLayouts) {
   for (const auto& c : cases) {
     int column = 0;
-    for (int i = 1; i < c.field; ++i) column += ScreenLayout[i - 1].width;
+    for (int i = 1; i < c.field; ++i) column += kProblemFields[i - 1].screen.width;
     const std::string line = std::string(column, ' ') + std::string(c.text);
     SCOPED_TRACE("line \"" + line + "\"");
     {

@@ -14,8 +14,7 @@ namespace {
 
 // Reads the next line, keeping at most kProblemLineColumns characters;
 // false at end of input.
-bool readProblemLine(LineSource& in, const FieldSpec (&layout)[9],
-                     ProblemInput* problem) {
+bool readProblemLine(LineSource& in, LineLayout layout, ProblemInput* problem) {
   char kept[kProblemLineColumns];
   std::size_t length = 0;
   if (!in.readLine(kept, sizeof kept, &length)) return false;

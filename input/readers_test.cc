@@ -119,7 +119,7 @@ TEST_F(ReadersTest, FileEndsAtProblemOrSeparatorLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StringLineSource in(c.text, 7, kInputFile);
+    StringLineSource in(c.text, kInputFileUnit, kInputFile);
     for (int i = 0; i < c.problems; ++i) {
       skipSeparatorLine(in);
       ProblemInput problem{};
@@ -128,7 +128,7 @@ TEST_F(ReadersTest, FileEndsAtProblemOrSeparatorLine) {
     }
     if (c.endsAtSeparator) {
       expectCondition(raisedBy([&] { skipSeparatorLine(in); }),
-                      ConditionKind::kEndOfFile, 7, kInputFile);
+                      ConditionKind::kEndOfFile, kInputFileUnit, kInputFile);
     } else {
       skipSeparatorLine(in);
       ProblemInput problem{};
@@ -142,11 +142,11 @@ TEST_F(ReadersTest, UnconvertibleFieldRaisedOnTheLinesUnit) {
   expectCondition(raisedBy([&] { readScreenProblem(console); }),
                   ConditionKind::kInputConversion, 5, kConsole);
 
-  StringLineSource file("separator\n      1   1.2.3\n", 7, kInputFile);
+  StringLineSource file("separator\n      1   1.2.3\n", kInputFileUnit, kInputFile);
   skipSeparatorLine(file);
   ProblemInput problem{};
   expectCondition(raisedBy([&] { readFileProblem(file, &problem); }),
-                  ConditionKind::kInputConversion, 7, kInputFile);
+                  ConditionKind::kInputConversion, kInputFileUnit, kInputFile);
 }
 
 }  // namespace

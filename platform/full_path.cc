@@ -4,37 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
+#include <filesystem>
 
 namespace {
 
 bool isTrailingBlank(char c) { return c == ' ' || c == '\0'; }
-
-// Appends the components of path to parts, folding "." and "..".
-void foldInto(std::string_view path, std::vector<std::string_view>* parts) {
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    const std::string_view part = path.substr(start, end - start);
-    if (part == "..") {
-      if (!parts->empty()) parts->pop_back();  // ".." of the root is the root
-    } else if (!part.empty() && part != ".") {
-      parts->push_back(part);
-    }
-    start = end + 1;
-  }
-}
-
-std::string joinParts(const std::vector<std::string_view>& parts) {
-  if (parts.empty()) return "/";
-  std::string out;
-  for (std::string_view part : parts) {
-    out += '/';
-    out += part;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -48,10 +22,16 @@ std::string_view trimAnswer(std::string_view answer) {
 
 NameStatus resolveFullPath(std::string_view name, std::string_view currentDirectory,
                            std::string* fullPath) {
-  std::vector<std::string_view> parts;
-  if (name.empty() || name.front() != '/') foldInto(currentDirectory, &parts);
-  foldInto(name, &parts);
-  *fullPath = joinParts(parts);
+  std::string joined(name.empty() || name.front() != '/' ? currentDirectory : "");
+  joined += '/';
+  joined += name;
+  // The root is rebuilt as one '/': lexically_normal leaves a path of
+  // slashes alone ("//" stays "//"). It folds "." and "..", ".." of the root
+  // being the root, and keeps the '/' before a last part that was empty or
+  // folded away ("a/", "a/.", "a/b/.."), which a full path does without.
+  const std::filesystem::path relative = std::filesystem::path(joined).relative_path();
+  *fullPath = (std::filesystem::path("/") / relative).lexically_normal().native();
+  if (fullPath->size() > 1 && fullPath->back() == '/') fullPath->pop_back();
   if (name.empty()) {
     // The directory with a trailing '/' shows that the name was empty.
     if (fullPath->back() != '/') *fullPath += '/';

@@ -88,7 +88,7 @@ static const struct {
 
 TEST_F(LineSourceTest, EverySourceReadsTheSameLines) {
   for (const auto& c : cases) {
-    FdLineSource file(fileWith(c.bytes), 7, "/in");
+    FdLineSource file(fileWith(c.bytes), kInputFileUnit, "/in");
     EXPECT_EQ(readAll(file, c.keep), c.lines) << c.what << " (input file)";
 
     const int pipeFd = pipeWith(c.bytes);
@@ -129,7 +129,7 @@ TEST_F(LineSourceTest, ConsoleTakesNoMoreThanItsLine) {
 TEST_F(LineSourceTest, FailedReadRaisesReadErrorWithErrno) {
   char buf[8];
   std::size_t length = 0;
-  FdLineSource file(open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY), 7, "/the/input");
+  FdLineSource file(open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY), kInputFileUnit, "/the/input");
   ConsoleLineSource console(file.fd(), 5, "CONIN$");
   for (LineSource* source : {static_cast<LineSource*>(&file), static_cast<LineSource*>(&console)}) {
     try {

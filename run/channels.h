@@ -16,7 +16,7 @@ inline constexpr int kConsoleInputUnit = 5;     // standard input, "CONIN$"
 inline constexpr int kDefaultInputUnit = -4;    // standard input, "CONIN$"
 inline constexpr int kConsoleOutputUnit = -1;   // standard output, "CONOUT$"
 inline constexpr int kReportUnit = 6;           // "CONOUT$", then the report file
-inline constexpr int kInputFileUnit = 7;        // the input file
+// kInputFileUnit (7), the input file, comes with LineSource.
 
 RecordSink& consoleOutput();        // plain handling
 RecordSink& reportChannel();        // plain on standard output, carriage control in the file
