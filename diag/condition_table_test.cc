@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "diag/diagnostic_line.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "diag/control_events.h"
 
-#include <pthread.h>
 #include <signal.h>
 
 #include "diag/process_end.h"
 #include "diag/report_condition.h"
 #include "platform/process_ending.h"
+#include "platform/signal_thread.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr ControlEvent kControlEvents[] = {
     {SIGTERM, nullptr, 0},
 };
 
-sigset_t handledSignals;  // written before the thread starts, then only read
+constexpr int kEventSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
 
 void handleEvent(const ControlEvent& event) {
   // First release any write of the run that waits for a stalled reader:
@@ -32,12 +32,8 @@ void handleEvent(const ControlEvent& event) {
   closeChannelsAndEnd(event.exitStatus);
 }
 
-void* waitForEvents(void*) {
-  for (;;) {
-    int signalNumber = 0;
-    if (sigwait(&handledSignals, &signalNumber) != 0) continue;
-    if (const ControlEvent* event = findControlEvent(signalNumber)) handleEvent(*event);
-  }
+void handleSignal(int signal) {
+  if (const ControlEvent* event = findControlEvent(signal)) handleEvent(*event);
 }
 
 }  // namespace
@@ -49,26 +45,4 @@ const ControlEvent* findControlEvent(int signalNumber) {
   return nullptr;
 }
 
-void installControlEventHandling() {
-  sigemptyset(&handledSignals);
-  for (const ControlEvent& event : kControlEvents) {
-    struct sigaction current;
-    if (sigaction(event.signalNumber, nullptr, &current) != 0) continue;
-    // `nohup` and the like hand the program an ignored signal on purpose.
-    if (current.sa_handler == SIG_IGN) continue;
-    sigaddset(&handledSignals, event.signalNumber);
-  }
-  if (sigisemptyset(&handledSignals)) return;
-
-  sigset_t previous;
-  pthread_sigmask(SIG_BLOCK, &handledSignals, &previous);
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-  pthread_t thread;
-  if (pthread_create(&thread, &attributes, waitForEvents, nullptr) != 0) {
-    // Without the thread the signals keep their default handling.
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  }
-  pthread_attr_destroy(&attributes);
-}
+void installControlEventHandling() { startSignalThread(kEventSignals, handleSignal); }

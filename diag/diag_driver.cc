@@ -14,12 +14,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "diag/run_program.h"
 
 // Raised from under raiseWithoutUnwindInfo, which the unwinder cannot step
@@ -46,6 +47,27 @@ extern "C" void raiseWithoutUnwindInfo() { raiseFromBareFrame(); }
 #endif
 
 namespace {
+
+// The driver has no channels of its own. Its close reports on standard
+// output that it ran; with DIAG_DRIVER_CLOSE_FAILS set it fails as a report
+// file on a full device would (error during write on unit 6), and
+// DIAG_DRIVER_SLOW_CLOSE makes it take that many milliseconds, as a slow
+// disk would.
+bool closeDriverChannels(Condition* failure) {
+  static bool closed = false;
+  if (closed) return true;
+  closed = true;
+  if (const char* ms = std::getenv("DIAG_DRIVER_SLOW_CLOSE")) {
+    ::usleep(static_cast<useconds_t>(std::atol(ms) * 1000));
+  }
+  static const char kClosed[] = "channels closed\n";
+  if (::write(STDOUT_FILENO, kClosed, sizeof kClosed - 1) < 0) return true;
+  if (std::getenv("DIAG_DRIVER_CLOSE_FAILS") != nullptr) {
+    *failure = Condition{ConditionKind::kWriteError, 6, "/data/report.txt", true, ENOSPC};
+    return false;
+  }
+  return true;
+}
 
 int gArgc;
 char** gArgv;
@@ -76,7 +98,7 @@ __attribute__((noinline)) void descend(int depth) {
   std::puts("unreachable");  // keeps the recursive call out of tail position
 }
 
-void driverRun() {
+void driverRun(void*) {
   const char* command = gArgc > 1 ? gArgv[1] : "";
   if (std::strcmp(command, "raise") == 0 && gArgc > 2) {
     readDriverInput(std::atoi(gArgv[2]), gArgc > 3 ? std::atoi(gArgv[3]) : 0);
@@ -108,5 +130,5 @@ void driverRun() {
 int main(int argc, char** argv) {
   gArgc = argc;
   gArgv = argv;
-  runProgram(driverRun);
+  runProgram(driverRun, nullptr, closeDriverChannels);
 }

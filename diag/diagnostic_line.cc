@@ -5,6 +5,7 @@
 #include "diag/condition_table.h"
 #include "diag/escape_control_bytes.h"
 #include "diag/string_printf.h"
+#include "platform/system_error_text.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ std::string formControlEventLine(const char* eventName) {
 }
 
 std::string formSystemTextLine(int osError) {
-  // strerrordesc_np is thread-safe and gives nullptr for a value without
-  // a text, where strerror would invent one in a static buffer.
-  const char* text = strerrordesc_np(osError);
+  const char* text = systemErrorText(osError);
   std::string line = "runmsg: ";
   if (text != nullptr) {
     line += text;

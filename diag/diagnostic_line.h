@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 
 // "<prefix> (<number>): <message>" and a line feed.
 std::string formatDiagnosticLine(const char* prefix, int number,

@@ -43,4 +43,3 @@ DiagnosticSettings readDiagnosticSettings() {
   return settings;
 }
 
-bool readNoErrorDialogsSwitch() { return switchVariable("FOR_NOERROR_DIALOGS"); }

@@ -22,8 +22,4 @@ struct DiagnosticSettings {
 
 DiagnosticSettings readDiagnosticSettings();
 
-// FOR_NOERROR_DIALOGS, read once by the process entry. This platform shows
-// no error dialog boxes, so the value only records the user's request.
-bool readNoErrorDialogsSwitch();
-
 #endif  // PAWEDGE_DIAG_DIAGNOSTIC_SETTINGS_H_

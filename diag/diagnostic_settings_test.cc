@@ -30,7 +30,7 @@ class DiagnosticEnvironment : public ::testing::Test {
   static constexpr const char* kNames[] = {
       "FORT0", "FOR_DIAGNOSTIC_LOG_FILE", "FOR_DISABLE_DIAGNOSTIC_DISPLAY",
       "FOR_DISABLE_STACK_TRACE", "FOR_ENABLE_VERBOSE_STACK_TRACE",
-      "TBK_ENABLE_VERBOSE_STACK_TRACE", "FOR_NOERROR_DIALOGS"};
+      "TBK_ENABLE_VERBOSE_STACK_TRACE"};
 };
 
 TEST_F(DiagnosticEnvironment, ReadsEachVariable) {
@@ -39,20 +39,17 @@ TEST_F(DiagnosticEnvironment, ReadsEachVariable) {
   EXPECT_TRUE(off.diagnosticFile.empty());
   EXPECT_TRUE(off.logFile.empty());
   EXPECT_FALSE(off.displayDisabled || off.stackTraceDisabled || off.verboseStackTrace);
-  EXPECT_FALSE(readNoErrorDialogsSwitch());
 
   setenv("FORT0", "  diag.txt ", 1);
   setenv("FOR_DIAGNOSTIC_LOG_FILE", "/tmp/log.txt", 1);
   setenv("FOR_DISABLE_DIAGNOSTIC_DISPLAY", "yes", 1);
   setenv("FOR_DISABLE_STACK_TRACE", "1", 1);
-  setenv("FOR_NOERROR_DIALOGS", "T", 1);
   DiagnosticSettings on = readDiagnosticSettings();
   EXPECT_EQ(on.diagnosticFile, "diag.txt");
   EXPECT_EQ(on.logFile, "/tmp/log.txt");
   EXPECT_TRUE(on.displayDisabled);
   EXPECT_TRUE(on.stackTraceDisabled);
   EXPECT_FALSE(on.verboseStackTrace);
-  EXPECT_TRUE(readNoErrorDialogsSwitch());
 }
 
 TEST_F(DiagnosticEnvironment, EitherVerboseVariableTurnsVerboseOn) {

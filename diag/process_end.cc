@@ -1,26 +1,29 @@
 #include "diag/process_end.h"
 
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
+#include <utility>
 
-#include "run/channels.h"
+#include "platform/process_ending.h"
+
+namespace {
+
+// Set once at start-up, before the signal thread exists.
+ChannelClose channelClose;
+
+void closeChannels() {
+  Condition ignored;
+  if (channelClose) channelClose(&ignored);
+}
+
+}  // namespace
+
+void setChannelClose(ChannelClose close) { channelClose = std::move(close); }
 
 void closeChannelsAndEnd(int status) {
-  Condition ignored;
-  closeAllChannels(&ignored);
-  ::_exit(status);
+  closeChannels();
+  endProcess(status);
 }
 
 void closeChannelsAndEndBySignal(int signalNumber) {
-  Condition ignored;
-  closeAllChannels(&ignored);
-  ::signal(signalNumber, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signalNumber);
-  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-  ::raise(signalNumber);
-  // Not reached while the default action ends the process.
-  ::_exit(128 + signalNumber);
+  closeChannels();
+  endProcessBySignal(signalNumber);
 }

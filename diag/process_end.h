@@ -4,6 +4,17 @@
 #ifndef PAWEDGE_DIAG_PROCESS_END_H_
 #define PAWEDGE_DIAG_PROCESS_END_H_
 
+#include <functional>
+
+#include "condition/condition.h"
+
+// Closes the program's channels; false with *failure filled when the
+// closing fails. Called once, on whichever thread ends the process.
+using ChannelClose = std::function<bool(Condition* failure)>;
+
+// Sets what closes the channels. Call before the signal thread starts.
+void setChannelClose(ChannelClose close);
+
 // Closes every connected channel and ends the process with `status`,
 // without running static destructors or exit handlers (another thread may
 // still be running). A failure of the closing is not reported and does not

@@ -3,7 +3,7 @@
 #ifndef PAWEDGE_DIAG_REPORT_CONDITION_H_
 #define PAWEDGE_DIAG_REPORT_CONDITION_H_
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 
 // Writes the diagnostic of a severe condition (the system text line when
 // it carries an error code, the diagnostic line and, unless switched off,

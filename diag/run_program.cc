@@ -1,32 +1,26 @@
 #include "diag/run_program.h"
 
-#include <signal.h>
+#include <utility>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "diag/control_events.h"
-#include "diag/diagnostic_settings.h"
 #include "diag/report_condition.h"
+#include "platform/process_ending.h"
+#include "platform/signal_thread.h"
 #include "platform/standard_descriptors.h"
-#include "run/channels.h"
 
-namespace {
-
-// FOR_NOERROR_DIALOGS asks to suppress the platform's error dialog boxes;
-// there are none here, so the switch is read and kept, and changes nothing.
-bool noErrorDialogs = false;
-
-}  // namespace
-
-void runProgram(void (*runRoutine)()) {
+void runProgram(void (*runRoutine)(void* context), void* context, ChannelClose closeChannels) {
   reserveStandardDescriptors();
-  noErrorDialogs = readNoErrorDialogsSwitch();
+  // FOR_NOERROR_DIALOGS is not read: Linux has no error dialog boxes to
+  // suppress.
   // A closed pipe on standard output is a write error on the console
   // output, not the end of the process.
-  ::signal(SIGPIPE, SIG_IGN);
+  ignoreBrokenPipes();
+  setChannelClose(std::move(closeChannels));
   setConditionHandler(reportCondition);
   installControlEventHandling();
-  runRoutine();
+  runRoutine(context);
   // The run routine ends the process itself; should it ever return, the
   // run ended without failure.
-  normalStop();
+  closeChannelsAndEnd(0);
 }

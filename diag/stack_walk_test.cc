@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 
 namespace {
 

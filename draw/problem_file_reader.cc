@@ -1,18 +1,22 @@
 #include "draw/problem_file_reader.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "input/problem_fields.h"
 #include "input/problem_line.h"
 #include "input/readers.h"
-#include "platform/fd_line_source.h"
+#include "input/descriptor_line_sources.h"
+#include "platform/file_open.h"
+#include "platform/system_error_text.h"
 
 namespace {
 
 [[noreturn]] void throwCondition(const Condition& condition) { throw RaisedCondition{condition}; }
+
+std::string errorText(int error) {
+  const char* text = systemErrorText(error);
+  return text != nullptr ? text : "error " + std::to_string(error);
+}
 
 }  // namespace
 
@@ -37,7 +41,7 @@ class ProblemFileReader::CountingSource : public LineSource {
   const std::string& lastLine() const { return last_; }
 
  private:
-  FdLineSource file_;
+  FileLineSource file_;
   int lines_ = 0;
   std::string last_;  // as much of the last line as its reader kept
 };
@@ -46,9 +50,10 @@ ProblemFileReader::ProblemFileReader() = default;
 ProblemFileReader::~ProblemFileReader() = default;
 
 bool ProblemFileReader::open(const std::string& path, std::string* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int openError = 0;
+  const int fd = openForReading(path, &openError);
   if (fd < 0) {
-    *error = "cannot open " + path + ": " + std::strerror(errno);
+    *error = "cannot open " + path + ": " + errorText(openError);
     return false;
   }
   path_ = path;
@@ -83,7 +88,7 @@ ProblemFileReader::Status ProblemFileReader::next(ProblemInput* problem, std::st
       }
       default:  // a failed read, on the line after the last one read
         *error = path_ + ", line " + std::to_string(lines + 1) + ": cannot read: " +
-                 (c.hasOsError ? std::strerror(c.osError) : "read error");
+                 (c.hasOsError ? errorText(c.osError) : "read error");
         break;
     }
     return Status::kFailed;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analysis/problem.h"
-#include "diag/condition.h"
+#include "condition/condition.h"
 
 // What a raised Condition becomes while the tool runs: the handler that
 // installConditionThrower installs throws it, and the reader catches it.

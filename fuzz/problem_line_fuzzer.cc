@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "input/numeric_field.h"
 #include "input/problem_line.h"
 #include "input/readers.h"
-#include "input/string_line_source.h"
+#include "tests/string_line_source.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "input/problem_line.h"
 
 namespace {

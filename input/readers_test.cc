@@ -5,38 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include "diag/condition.h"
-#include "input/string_line_source.h"
+#include "condition/condition.h"
+#include "tests/raised_condition.h"
+#include "tests/string_line_source.h"
 
 namespace {
 
 const std::string kConsole = "CONIN$";
 const std::string kInputFile = "/data/walls/input.dat";
 
-// Carries a raised Condition back to the test.
-struct Raised {
-  Condition condition;
-};
-
-[[noreturn]] void throwCondition(const Condition& condition) {
-  throw Raised{condition};
-}
-
 class ReadersTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = setConditionHandler(throwCondition); }
-  void TearDown() override { setConditionHandler(previous_); }
-
   // Runs read, which must raise; returns what it raised.
   template <class Read>
   static Condition raisedBy(Read read) {
-    try {
-      read();
-    } catch (const Raised& raised) {
-      return raised.condition;
-    }
-    ADD_FAILURE() << "nothing was raised";
-    return Condition{};
+    const std::optional<Condition> raised = ::raisedBy(read);
+    if (!raised) ADD_FAILURE() << "nothing was raised";
+    return raised.value_or(Condition{});
   }
 
   static void expectCondition(const Condition& c, ConditionKind kind, int unit,
@@ -46,9 +31,6 @@ class ReadersTest : public ::testing::Test {
     EXPECT_EQ(c.fileName, fileName);
     EXPECT_FALSE(c.hasOsError);
   }
-
- private:
-  ConditionHandler previous_ = nullptr;
 };
 
 std::string nameOf(const NameText& name) {

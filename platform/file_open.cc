@@ -86,34 +86,12 @@ OpenedFile openFile(const std::string& path, OpenHow how) {
   return file;
 }
 
-Condition openFailureCondition(int error) {
-  Condition c{ConditionKind::kOpenFailure, 0, {}, false, 0};
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      c.kind = ConditionKind::kFileNotFound;
-      return c;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      c.kind = ConditionKind::kPermissionDenied;
-      return c;
-    case EEXIST:
-      c.kind = ConditionKind::kCannotOverwrite;
-      return c;
-    case ENXIO:
-    case ENODEV:
-      c.kind = ConditionKind::kNoSuchDevice;
-      return c;
-    case ENAMETOOLONG:
-      c.kind = ConditionKind::kFileNameError;
-      return c;
-    case EMFILE:
-    case ENFILE:
-      return c;  // too many open files: open failure without the code
-    default:
-      c.hasOsError = true;
-      c.osError = error;
-      return c;
-  }
+int openForAppend(const std::string& path) {
+  return openRetrying(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
+}
+
+int openForReading(const std::string& path, int* error) {
+  const int fd = openRetrying(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) *error = errno;
+  return fd;
 }

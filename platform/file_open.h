@@ -1,11 +1,9 @@
-// Opening the program's files, and the one mapping from the platform's
-// error codes to the kind of condition that an open failure raises.
+// Opening the program's files.
 #ifndef PAWEDGE_PLATFORM_FILE_OPEN_H_
 #define PAWEDGE_PLATFORM_FILE_OPEN_H_
 
 #include <string>
 
-#include "diag/condition.h"
 
 enum class OpenHow {
   kExisting,          // an existing file, for reading and writing
@@ -37,8 +35,12 @@ struct OpenedFile {
 // read-only retry for it.
 OpenedFile openFile(const std::string& path, OpenHow how);
 
-// The condition an open failure with errno `error` raises, without its
-// unit and file name. Whether it carries the errno is part of the answer.
-Condition openFailureCondition(int error);
+// Opens path for reading as it is, a directory too (reading one then
+// fails). Returns the descriptor, or -1 with *error set to the errno.
+int openForReading(const std::string& path, int* error);
+
+// Opens path for appending, creating it (mode 0666 less the umask) when it
+// is missing. Returns the descriptor, or -1.
+int openForAppend(const std::string& path);
 
 #endif  // PAWEDGE_PLATFORM_FILE_OPEN_H_

@@ -1,5 +1,7 @@
 #include "platform/process_ending.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -53,4 +55,17 @@ int wakeDescriptor() {
 
 void waitForProcessEnd() {
   for (;;) ::pause();
+}
+
+void endProcess(int status) { ::_exit(status); }
+
+void endProcessBySignal(int signal) {
+  ::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(signal);
+  // Not reached while the default action ends the process.
+  ::_exit(128 + signal);
 }

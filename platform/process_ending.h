@@ -32,4 +32,13 @@ int wakeDescriptor();
 // process.
 [[noreturn]] void waitForProcessEnd();
 
+// Ends the process with `status` at once: no static destructor and no exit
+// handler runs (another thread may still be running).
+[[noreturn]] void endProcess(int status);
+
+// Ends the process by `signal` under its default action, so that the
+// parent sees the signal (a shell shows 128 + signal). Called on a thread
+// that has the signal blocked, it unblocks it there first.
+[[noreturn]] void endProcessBySignal(int signal);
+
 #endif  // PAWEDGE_PLATFORM_PROCESS_ENDING_H_

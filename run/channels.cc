@@ -13,7 +13,6 @@
 // descriptors.
 #include "run/channels.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,12 +22,13 @@
 #include <string>
 #include <utility>
 
-#include "diag/condition.h"
-#include "platform/console_line_source.h"
-#include "platform/fd_line_source.h"
+#include "condition/condition.h"
+#include "input/descriptor_line_sources.h"
 #include "platform/file_open.h"
+#include "platform/file_system.h"
 #include "platform/full_path.h"
 #include "platform/process_ending.h"
+#include "run/open_failure.h"
 #include "run/output_file.h"
 
 namespace {
@@ -95,7 +95,7 @@ class ConsoleInputChannel final : public LineSource {
   int unit_;
   Redirect redirect_;
   ConsoleLineSource console_;
-  std::optional<FdLineSource> file_;
+  std::optional<FileLineSource> file_;
 };
 
 // Unit 7: nothing until connectInputFile; reads as ended until then.
@@ -107,7 +107,7 @@ class InputChannel final : public LineSource {
   int unit() const override { return kInputFileUnit; }
   const std::string& fileName() const override { return file ? file->fileName() : noName_; }
 
-  std::optional<FdLineSource> file;
+  std::optional<FileLineSource> file;
 
  private:
   std::string noName_;
@@ -304,19 +304,13 @@ LineSource& defaultConsoleInput() { return table().defaultInput; }
 LineSource& inputChannel() { return table().input; }
 
 void connectInputFile(std::string_view answer) {
-  std::optional<FdLineSource>& file = table().input.file;
+  std::optional<FileLineSource>& file = table().input.file;
   std::string path;
   if (const NameStatus status = formFullPath(answer, &path); status != NameStatus::kOk) {
     raiseCondition(nameFailure(status, kInputFileUnit, path));
   }
-  if (file && file->fd() >= 0) {
-    // The same file (not merely the same name) keeps its position.
-    struct stat named, open;
-    if (stat(path.c_str(), &named) == 0 && fstat(file->fd(), &open) == 0 &&
-        named.st_dev == open.st_dev && named.st_ino == open.st_ino) {
-      return;
-    }
-  }
+  // The same file (not merely the same name) keeps its position.
+  if (file && namesOpenFile(path, file->fd())) return;
   file.reset();
   // Read only: the program never writes its input, and a write end of its
   // own on a FIFO would keep the file from ever ending. The open of a FIFO
@@ -329,8 +323,7 @@ void connectInputFile(std::string_view answer) {
 bool reportFileExists(std::string_view answer) {
   std::string path;
   if (formFullPath(answer, &path) != NameStatus::kOk) return false;
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return existsAsNonDirectory(path);
 }
 
 void createReportFile(std::string_view answer) { connectReportFile(answer, OpenHow::kCreateNew); }
@@ -349,11 +342,11 @@ bool closeAllChannels(Condition* failure) {
   return reportClosed;
 }
 
-// _Exit rather than exit: the signal thread is still waiting, and static
-// destructors must not run under it.
+// No exit(): the signal thread is still waiting, and static destructors
+// must not run under it.
 void normalStop() {
   if (!claimProcessEnd()) waitForProcessEnd();
   Condition failure{};
   if (!closeAllChannels(&failure)) raiseCondition(failure);
-  std::_Exit(0);
+  endProcess(0);
 }

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "input/line_source.h"
 #include "report/record_sink.h"
 

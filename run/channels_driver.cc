@@ -22,7 +22,7 @@
 #include <string>
 #include <thread>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "platform/process_ending.h"
 #include "run/channels.h"
 

@@ -1,9 +1,8 @@
 #include "run/output_file.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <memory>
+
+#include "platform/file_system.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ Condition writeFailure(const OutputFile& file, int error) {
 // it back to the end of the last whole record and write on from there.
 // Nothing more can be done if that fails too.
 void cutBackToRecordEnd(const OutputFile& file) {
-  if (!file.regular) return;
-  if (::ftruncate(file.fd, file.recordEnd) == 0) ::lseek(file.fd, file.recordEnd, SEEK_SET);
+  if (file.regular) cutFileBack(file.fd, file.recordEnd);
 }
 
 }  // namespace
@@ -36,8 +34,8 @@ WriteOutcome reportWriteFailure(OutputFile* file, int error, Condition* failure)
 WriteOutcome setEndAfterFirstRecord(OutputFile* file, Condition* failure) {
   // The file was written from its start: it ends right after the first
   // record, and later records extend it.
-  if (::ftruncate(file->fd, file->recordEnd) != 0) {
-    *failure = writeFailure(*file, errno);
+  if (const int error = setFileEnd(file->fd, file->recordEnd); error != 0) {
+    *failure = writeFailure(*file, error);
     return WriteOutcome::kFailed;
   }
   file->setEndAtFirstRecord = false;
@@ -65,7 +63,7 @@ bool closeOutputFile(OutputFile* file, Condition* failure) {
       ok = false;
     }
   }
-  if (file->owned) ::close(file->fd);
+  if (file->owned) closeDescriptor(file->fd);
   *file = OutputFile{};
   return ok;
 }

@@ -4,11 +4,13 @@
 #ifndef PAWEDGE_RUN_OUTPUT_FILE_H_
 #define PAWEDGE_RUN_OUTPUT_FILE_H_
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "diag/condition.h"
+#include "condition/condition.h"
 #include "platform/write_all.h"
 #include "report/carriage_control.h"
 

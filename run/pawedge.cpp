@@ -36,7 +36,7 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
 
 }  // namespace
 
-[[noreturn]] void runDialogue() {
+[[noreturn]] void runDialogue(void*) {
   NameText sourceAnswer{};
   NameText reportAnswer{};
   RunTimeText runTime{};
@@ -131,4 +131,4 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
   }
 }
 
-int main() { runProgram(runDialogue); }
+int main() { runProgram(runDialogue, nullptr, closeAllChannels); }

@@ -1,4 +1,4 @@
-#include "input/string_line_source.h"
+#include "tests/string_line_source.h"
 
 #include <algorithm>
 

@@ -1,46 +1,45 @@
-#include "platform/fd_line_source.h"
+#include "platform/file_line_reader.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
-#include "diag/condition.h"
 #include "platform/line_collector.h"
 
-FdLineSource::FdLineSource(int fd, int unit, std::string fileName)
-    : fd_(fd), unit_(unit), fileName_(std::move(fileName)) {}
-
-FdLineSource::~FdLineSource() { close(); }
-
-void FdLineSource::close() {
+void FileLineReader::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   begin_ = end_ = 0;
 }
 
-bool FdLineSource::fill() {
-  if (fd_ < 0) return false;
+LineRead FileLineReader::fill(int* error) {
+  if (fd_ < 0) return LineRead::kEnd;
   for (;;) {
     const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
     if (n > 0) {
       begin_ = 0;
       end_ = static_cast<std::size_t>(n);
-      return true;
+      return LineRead::kLine;
     }
-    if (n == 0) return false;
+    if (n == 0) return LineRead::kEnd;
     if (errno == EINTR) continue;
-    raiseCondition({ConditionKind::kReadError, unit_, fileName_, true, errno});
+    *error = errno;
+    return LineRead::kFailed;
   }
 }
 
-bool FdLineSource::readLine(char* buf, std::size_t keep, std::size_t* length) {
+LineRead FileLineReader::readLine(char* buf, std::size_t keep, std::size_t* length,
+                                  int* error) {
   LineCollector line(buf, keep);
   for (;;) {
-    if (begin_ == end_ && !fill()) {
-      if (!line.started()) return false;
-      break;  // a last line without its line feed
+    if (begin_ == end_) {
+      const LineRead filled = fill(error);
+      if (filled == LineRead::kFailed) return filled;
+      if (filled == LineRead::kEnd) {
+        if (!line.started()) return LineRead::kEnd;
+        break;  // a last line without its line feed
+      }
     }
     const char* start = buffer_ + begin_;
     const std::size_t available = end_ - begin_;
@@ -55,5 +54,5 @@ bool FdLineSource::readLine(char* buf, std::size_t keep, std::size_t* length) {
     begin_ = end_;
   }
   *length = line.keptLength();
-  return true;
+  return LineRead::kLine;
 }

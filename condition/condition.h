@@ -2,8 +2,8 @@
 // raised where it happens and never caught: raiseCondition hands it to the
 // handler that the process entry installed, which reports it and ends the
 // process. Nothing unwinds and no further statement of the caller runs.
-#ifndef PAWEDGE_DIAG_CONDITION_H_
-#define PAWEDGE_DIAG_CONDITION_H_
+#ifndef PAWEDGE_CONDITION_CONDITION_H_
+#define PAWEDGE_CONDITION_CONDITION_H_
 
 #include <string>
 
@@ -42,4 +42,4 @@ ConditionHandler setConditionHandler(ConditionHandler handler);
 // traceback taken in the handler has the raising routine as its caller.
 [[noreturn]] void raiseCondition(const Condition& condition);
 
-#endif  // PAWEDGE_DIAG_CONDITION_H_
+#endif  // PAWEDGE_CONDITION_CONDITION_H_

@@ -1,5 +1,5 @@
-// The two line sources read the same lines from the same bytes: the input
-// file's buffered source, and the console's source on a pipe and on a
+// The two line readers read the same lines from the same bytes: the input
+// file's buffered reader, and the console's reader on a pipe and on a
 // regular file.
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,24 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "diag/condition.h"
-#include "platform/console_line_source.h"
-#include "platform/fd_line_source.h"
+#include "platform/console_line_reader.h"
+#include "platform/file_line_reader.h"
 #include "tests/process_runner.h"
 
 namespace {
 
-struct Raised {
-  Condition condition;
-};
-
-[[noreturn]] void throwCondition(const Condition& c) { throw Raised{c}; }
-
-class LineSourceTest : public ::testing::Test {
+class LineReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { previous_ = setConditionHandler(throwCondition); }
-  void TearDown() override { setConditionHandler(previous_); }
-
   // A descriptor that delivers bytes: a regular file, or a pipe whose
   // writer has written them all and gone.
   int fileWith(const std::string& bytes) {
@@ -46,20 +36,25 @@ class LineSourceTest : public ::testing::Test {
 
   TempDir dir_;
   int files_ = 0;
-  ConditionHandler previous_ = nullptr;
 };
 
-// Every line a source gives, each cut to keep; "<end>" marks the end of input.
-std::vector<std::string> readAll(LineSource& source, std::size_t keep) {
+// Every line a reader gives, each cut to keep; "<end>" marks the end of
+// input, "<failed>" a failed read.
+template <class Reader>
+std::vector<std::string> readAll(Reader& reader, std::size_t keep) {
   std::vector<std::string> lines;
   std::vector<char> buf(keep + 1, '#');
   std::size_t length = 0;
-  while (source.readLine(buf.data(), keep, &length)) {
+  int error = 0;
+  for (;;) {
+    const LineRead read = reader.readLine(buf.data(), keep, &length, &error);
+    if (read != LineRead::kLine) {
+      lines.push_back(read == LineRead::kEnd ? "<end>" : "<failed>");
+      return lines;
+    }
     EXPECT_EQ(buf[keep], '#') << "wrote beyond keep";
     lines.emplace_back(buf.data(), length);
   }
-  lines.push_back("<end>");
-  return lines;
 }
 
 const std::string kLongLine(20000, 'x');
@@ -86,39 +81,40 @@ static const struct {
     {"long line kept whole", kLongLine + "\n", 20000, {kLongLine, "<end>"}},
 };
 
-TEST_F(LineSourceTest, EverySourceReadsTheSameLines) {
+TEST_F(LineReaderTest, EveryReaderReadsTheSameLines) {
   for (const auto& c : cases) {
-    FdLineSource file(fileWith(c.bytes), kInputFileUnit, "/in");
+    FileLineReader file(fileWith(c.bytes));
     EXPECT_EQ(readAll(file, c.keep), c.lines) << c.what << " (input file)";
 
     const int pipeFd = pipeWith(c.bytes);
-    ConsoleLineSource onPipe(pipeFd, 5, "CONIN$");
+    ConsoleLineReader onPipe(pipeFd);
     EXPECT_EQ(readAll(onPipe, c.keep), c.lines) << c.what << " (console on a pipe)";
     close(pipeFd);
 
     const int fileFd = fileWith(c.bytes);
-    ConsoleLineSource onFile(fileFd, 5, "CONIN$");
+    ConsoleLineReader onFile(fileFd);
     EXPECT_EQ(readAll(onFile, c.keep), c.lines) << c.what << " (console on a file)";
     close(fileFd);
   }
 }
 
-// The console source leaves everything after its line to the next reader.
-TEST_F(LineSourceTest, ConsoleTakesNoMoreThanItsLine) {
+// The console reader leaves everything after its line to the next reader.
+TEST_F(LineReaderTest, ConsoleTakesNoMoreThanItsLine) {
   const std::string bytes = "first\r\nsecond\nthird";
   char buf[16];
   std::size_t length = 0;
+  int error = 0;
 
   const int fileFd = fileWith(bytes);
-  ConsoleLineSource onFile(fileFd, 5, "CONIN$");
-  ASSERT_TRUE(onFile.readLine(buf, sizeof buf, &length));
+  ConsoleLineReader onFile(fileFd);
+  ASSERT_EQ(onFile.readLine(buf, sizeof buf, &length, &error), LineRead::kLine);
   EXPECT_EQ(std::string(buf, length), "first");
   EXPECT_EQ(lseek(fileFd, 0, SEEK_CUR), 7);
   close(fileFd);
 
   const int pipeFd = pipeWith(bytes);
-  ConsoleLineSource onPipe(pipeFd, -4, "CONIN$");
-  ASSERT_TRUE(onPipe.readLine(buf, sizeof buf, &length));
+  ConsoleLineReader onPipe(pipeFd);
+  ASSERT_EQ(onPipe.readLine(buf, sizeof buf, &length, &error), LineRead::kLine);
   char rest[64];
   const ssize_t n = read(pipeFd, rest, sizeof rest);
   EXPECT_EQ(std::string(rest, n > 0 ? n : 0), "second\nthird");
@@ -126,23 +122,17 @@ TEST_F(LineSourceTest, ConsoleTakesNoMoreThanItsLine) {
 }
 
 // A directory delivers no bytes: read(2) fails with EISDIR.
-TEST_F(LineSourceTest, FailedReadRaisesReadErrorWithErrno) {
+TEST_F(LineReaderTest, AFailedReadGivesItsErrno) {
   char buf[8];
   std::size_t length = 0;
-  FdLineSource file(open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY), kInputFileUnit, "/the/input");
-  ConsoleLineSource console(file.fd(), 5, "CONIN$");
-  for (LineSource* source : {static_cast<LineSource*>(&file), static_cast<LineSource*>(&console)}) {
-    try {
-      source->readLine(buf, sizeof buf, &length);
-      ADD_FAILURE() << "no condition on unit " << source->unit();
-    } catch (const Raised& r) {
-      EXPECT_EQ(r.condition.kind, ConditionKind::kReadError);
-      EXPECT_EQ(r.condition.unit, source->unit());
-      EXPECT_EQ(r.condition.fileName, source->fileName());
-      EXPECT_TRUE(r.condition.hasOsError);
-      EXPECT_EQ(r.condition.osError, EISDIR);
-    }
-  }
+  FileLineReader file(open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY));
+  ConsoleLineReader console(file.fd());
+  int error = 0;
+  EXPECT_EQ(file.readLine(buf, sizeof buf, &length, &error), LineRead::kFailed);
+  EXPECT_EQ(error, EISDIR);
+  error = 0;
+  EXPECT_EQ(console.readLine(buf, sizeof buf, &length, &error), LineRead::kFailed);
+  EXPECT_EQ(error, EISDIR);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A LineSource over bytes held in memory: for tests, the fuzzer and any tool
 // that has a whole input at hand.
-#ifndef PAWEDGE_INPUT_STRING_LINE_SOURCE_H_
-#define PAWEDGE_INPUT_STRING_LINE_SOURCE_H_
+#ifndef PAWEDGE_TESTS_STRING_LINE_SOURCE_H_
+#define PAWEDGE_TESTS_STRING_LINE_SOURCE_H_
 
 #include <cstddef>
 #include <string>
@@ -33,4 +33,4 @@ class StringLineSource final : public LineSource {
   std::size_t largestKeep_ = 0;
 };
 
-#endif  // PAWEDGE_INPUT_STRING_LINE_SOURCE_H_
+#endif  // PAWEDGE_TESTS_STRING_LINE_SOURCE_H_

@@ -1,4 +1,4 @@
-#include "diag/condition.h"
+#include "condition/condition.h"
 
 #include <cstdio>
 #include <cstdlib>

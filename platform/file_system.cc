@@ -1,0 +1,25 @@
+#include "platform/file_system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+bool existsAsNonDirectory(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool namesOpenFile(const std::string& path, int fd) {
+  struct stat named, open;
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+int setFileEnd(int fd, off_t end) { return ::ftruncate(fd, end) == 0 ? 0 : errno; }
+
+void cutFileBack(int fd, off_t end) {
+  if (::ftruncate(fd, end) == 0) ::lseek(fd, end, SEEK_SET);
+}
+
+void closeDescriptor(int fd) { ::close(fd); }
