@@ -2,10 +2,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// Readable failure messages; found by argument-dependent lookup.
+void PrintTo(SearchStop stop, std::ostream* os) {
+  static const char* const kNames[] = {"kConverged", "kTrialLimit", "kThetaStalled"};
+  *os << kNames[static_cast<int>(stop)];
+}
 
 namespace {
 
@@ -26,10 +34,15 @@ struct SearchRun {
   std::vector<Trial> trials;
 };
 
+// A search that runs past its trial limit ends the test with an exception
+// instead of walking on for ever.
 SearchRun search(const ProblemInput& in) {
   SearchRun run;
   run.outcome = runWedgeSearch(
       in, [&](double THETA, double WABD, double WACGB, double RATIO, double XB) {
+        if (static_cast<int>(run.trials.size()) >= kMaxFailedTrials) {
+          throw std::runtime_error("the search went on past its trial limit");
+        }
         run.trials.push_back({THETA, WABD, WACGB, RATIO, XB});
       });
   return run;
@@ -81,6 +94,7 @@ TEST(WedgeSearch, WorkedExamples) {
     SCOPED_TRACE(ex.name);
     const SearchRun run = search(ex.in);
     ASSERT_TRUE(run.outcome.result.has_value());
+    EXPECT_EQ(run.outcome.stop, SearchStop::kConverged);
     const WedgeResult& r = *run.outcome.result;
     EXPECT_EQ(run.outcome.failedTrials, static_cast<int>(run.trials.size()));
     if (ex.failedTrials >= 0) {
@@ -240,34 +254,39 @@ TEST(WedgeSearch, NaNRatioStepsBackAndRefines) {
   EXPECT_EQ(dec4(run.trials[3].THETA), "0.0100");
 }
 
-TEST(WedgeSearch, StopsUnconvergedAtTheBound) {
+TEST(WedgeSearch, StopsUnconvergedForItsReason) {
   static const struct {
     const char* name;
     ProblemInput in;
+    SearchStop stop;
+    int failedTrials;
   } cases[] = {
-      {"phi_zero", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}},
-      {"no_weight", {4, 20, 22, 10, 27, 0.0, 30, 26.565, 0.0}},
+      // Every RATIO is NaN (PHI 0: tan 0 divides; no weight: 0/0), which
+      // steps back each time: THETA refines towards 0 through the
+      // subnormals until a step no longer moves it.
+      {"phi_zero", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}, SearchStop::kThetaStalled, 326},
+      {"no_weight", {4, 20, 22, 10, 27, 0.0, 30, 26.565, 0.0}, SearchStop::kThetaStalled, 326},
       // A negative unit weight turns the comparison round: WACGB stays
-      // below WABD at every positive THETA, so the search refines towards 0
-      // until the step no longer moves THETA.
-      {"crossing_below_zero", {4, 20, 20, 0, 20, -0.12, 30, 0, 0}},
+      // below WABD at every positive THETA; the same walk towards 0.
+      {"crossing_below_zero", {4, 20, 20, 0, 20, -0.12, 30, 0, 0}, SearchStop::kThetaStalled,
+       326},
+      // G 7 ft below the slope: WACGB jumps across WABD where B passes G
+      // (PHI + THETA = atan(24/18)). The search closes in on the jump until
+      // the step is below half a unit in the last place of THETA.
+      {"jump_at_G", {4, 20, 22, 18, 24, 0.12, 30, 26.565, 0.25}, SearchStop::kThetaStalled, 65},
+      // G so far back that every trial is case 1 and the surcharge on G-B
+      // outweighs WABD at every angle: THETA walks up by 10 for ever.
+      {"walks_up", {4, 20, 22, -1e300, 22, 0.12, 30, 0, 1.0}, SearchStop::kTrialLimit,
+       kMaxFailedTrials},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const SearchRun run = search(c.in);
     EXPECT_FALSE(run.outcome.result.has_value());
-    EXPECT_GT(run.outcome.failedTrials, 0);
-    EXPECT_LE(run.outcome.failedTrials, kMaxFailedTrials);
+    EXPECT_EQ(run.outcome.stop, c.stop);
+    EXPECT_EQ(run.outcome.failedTrials, c.failedTrials);
     EXPECT_EQ(run.outcome.failedTrials, static_cast<int>(run.trials.size()));
   }
-}
-
-TEST(WedgeSearch, StopsAfterTheMaximumNumberOfFailedTrials) {
-  // G so far back that every trial is case 1 and the surcharge on G-B
-  // outweighs WABD at every angle: THETA walks up by 10 for ever.
-  const SearchRun run = search({4, 20, 22, -1e300, 22, 0.12, 30, 0, 1.0});
-  EXPECT_FALSE(run.outcome.result.has_value());
-  EXPECT_EQ(run.outcome.failedTrials, kMaxFailedTrials);
 }
 
 }  // namespace
