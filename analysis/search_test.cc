@@ -14,6 +14,10 @@ void PrintTo(SearchStop stop, std::ostream* os) {
   static const char* const kNames[] = {"kConverged", "kTrialLimit", "kThetaStalled"};
   *os << kNames[static_cast<int>(stop)];
 }
+void PrintTo(ThrustAngleRule rule, std::ostream* os) {
+  static const char* const kNames[] = {"kSlopePastXLIM", "kBOnLevel", "kBOnSlope"};
+  *os << kNames[static_cast<int>(rule)];
+}
 
 namespace {
 
@@ -212,18 +216,41 @@ TEST(WedgeTrial, BExactlyAtGIsCase2) {
   EXPECT_EQ(evaluateTrial(in, 15.0, computePSI(in)).geometryCase, 1);
 }
 
+TEST(WedgeThrust, AngleRuleOfTheConvergedTrial) {
+  static const struct {
+    ProblemInput in;
+    ThrustAngleRule rule;
+    const char* ANGPA;
+  } cases[] = {
+      {{4, 20, 22, 40, 42, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kSlopePastXLIM, "26.5650"},
+      {{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kBOnLevel, "9.9262"},
+      {{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kBOnSlope, "26.5650"},
+  };
+  for (const auto& c : cases) {
+    const TrialWedge t =
+        evaluateTrial(c.in, search(c.in).outcome.result->THETA, computePSI(c.in));
+    const Thrust thrust = computeThrust(c.in, t);
+    EXPECT_EQ(thrust.angleRule, c.rule) << c.ANGPA;
+    EXPECT_EQ(dec4(thrust.ANGPA), c.ANGPA);
+  }
+}
+
 TEST(WedgeTrial, NaNBranchOutcomes) {
   // NaN XG: the case test and the XLIM test are unordered.
   const double nan = std::nan("");
   ProblemInput in{4, 20, 22, nan, 27, 0.12, 30, 26.565, 0.25};
   const TrialWedge t = evaluateTrial(in, 10.0, computePSI(in));
   EXPECT_EQ(t.geometryCase, 2);
-  EXPECT_EQ(computeThrust(in, t).ANGPA, in.BETA);  // rule 1
+  const Thrust nanG = computeThrust(in, t);
+  EXPECT_EQ(nanG.angleRule, ThrustAngleRule::kSlopePastXLIM);
+  EXPECT_EQ(nanG.ANGPA, in.BETA);
   // NaN XB with an ordered XLIM >= XG: rule 3 gives BETA as well.
   TrialWedge nanB = t;
   nanB.XB = nan;
   ProblemInput ordered{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25};
-  EXPECT_EQ(computeThrust(ordered, nanB).ANGPA, ordered.BETA);
+  const Thrust thrust = computeThrust(ordered, nanB);
+  EXPECT_EQ(thrust.angleRule, ThrustAngleRule::kBOnSlope);
+  EXPECT_EQ(thrust.ANGPA, ordered.BETA);
 }
 
 TEST(WedgeSearch, AgreementTestIsStrictAndFailsOnNaN) {
