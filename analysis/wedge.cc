@@ -10,8 +10,9 @@ double tanDeg(double degrees) { return std::tan(degrees / DPR); }
 double sinDeg(double degrees) { return std::sin(degrees / DPR); }
 double cosDeg(double degrees) { return std::cos(degrees / DPR); }
 
-// Which rule gives the angle of PA. The comparisons are negated where a
-// NaN must fall through: a NaN XLIM or XG takes rule 1, a NaN XB rule 3.
+// Which rule gives the angle of PA. The first test is written negated so
+// that a NaN XLIM or XG takes rule 1; a NaN XB fails the second and takes
+// rule 3.
 ThrustAngleRule thrustAngleRule(const ProblemInput& in, double XB) {
   const double XLIM = (in.YA + in.YA) - in.XA;
   if (!(XLIM >= in.XG)) return ThrustAngleRule::kSlopePastXLIM;
