@@ -16,9 +16,17 @@ inline constexpr int kMaxFailedTrials = 1000;
 // The agreement test: strict, and a NaN RATIO fails it.
 inline bool trialAgrees(double RATIO) { return std::fabs(RATIO - 1.0) < TOL; }
 
+// Why the search stopped.
+enum class SearchStop {
+  kConverged,     // a trial passed the agreement test
+  kTrialLimit,    // kMaxFailedTrials trials failed
+  kThetaStalled,  // a step left THETA where it was, so no later trial differs
+};
+
 struct SearchOutcome {
+  SearchStop stop = SearchStop::kConverged;
   int failedTrials = 0;               // trials handed to the observer
-  std::optional<WedgeResult> result;  // empty when the search did not converge
+  std::optional<WedgeResult> result;  // present exactly when stop is kConverged
 };
 
 // Runs the search for one problem. observer(THETA, WABD, WACGB, RATIO, XB)
@@ -27,7 +35,8 @@ struct SearchOutcome {
 //
 // The search stops unconverged after kMaxFailedTrials failed trials, or
 // when a step no longer moves THETA; within that bound it is the plain walk
-// described above.
+// described above. When both happen on the same trial, the stop is
+// kTrialLimit.
 template <class Observer>
 SearchOutcome runWedgeSearch(const ProblemInput& in, Observer&& observer) {
   double STEP = 10.0;
@@ -40,9 +49,16 @@ SearchOutcome runWedgeSearch(const ProblemInput& in, Observer&& observer) {
     const TrialWedge trial = evaluateTrial(in, THETA, tangents);
     if (trialAgrees(trial.RATIO)) {
       const Thrust thrust = computeThrust(in, trial);
-      outcome.result = WedgeResult{trial.THETA, trial.WABD, trial.WACGB,
-                                   thrust.PAH,  thrust.ANGPA, thrust.MOT,
-                                   thrust.PAV,  trial.XB,    trial.RATIO};
+      outcome.stop = SearchStop::kConverged;
+      outcome.result = WedgeResult{.THETA = trial.THETA,
+                                   .WABD = trial.WABD,
+                                   .WACGB = trial.WACGB,
+                                   .PAH = thrust.PAH,
+                                   .ANGPA = thrust.ANGPA,
+                                   .MOT = thrust.MOT,
+                                   .PAV = thrust.PAV,
+                                   .XB = trial.XB,
+                                   .RATIO = trial.RATIO};
       return outcome;
     }
     observer(trial.THETA, trial.WABD, trial.WACGB, trial.RATIO, trial.XB);
@@ -56,7 +72,12 @@ SearchOutcome runWedgeSearch(const ProblemInput& in, Observer&& observer) {
       STEP = STEP / 10.0;
       THETA = THETA + STEP;
     }
-    if (outcome.failedTrials >= kMaxFailedTrials || THETA == evaluated) {
+    if (outcome.failedTrials >= kMaxFailedTrials) {
+      outcome.stop = SearchStop::kTrialLimit;
+      return outcome;
+    }
+    if (THETA == evaluated) {
+      outcome.stop = SearchStop::kThetaStalled;
       return outcome;
     }
   }

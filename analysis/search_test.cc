@@ -2,10 +2,22 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// Readable failure messages; found by argument-dependent lookup.
+void PrintTo(SearchStop stop, std::ostream* os) {
+  static const char* const kNames[] = {"kConverged", "kTrialLimit", "kThetaStalled"};
+  *os << kNames[static_cast<int>(stop)];
+}
+void PrintTo(ThrustAngleRule rule, std::ostream* os) {
+  static const char* const kNames[] = {"kSlopePastXLIM", "kBOnLevel", "kBOnSlope"};
+  *os << kNames[static_cast<int>(rule)];
+}
 
 namespace {
 
@@ -26,10 +38,15 @@ struct SearchRun {
   std::vector<Trial> trials;
 };
 
+// A search that runs past its trial limit ends the test with an exception
+// instead of walking on for ever.
 SearchRun search(const ProblemInput& in) {
   SearchRun run;
   run.outcome = runWedgeSearch(
       in, [&](double THETA, double WABD, double WACGB, double RATIO, double XB) {
+        if (static_cast<int>(run.trials.size()) >= kMaxFailedTrials) {
+          throw std::runtime_error("the search went on past its trial limit");
+        }
         run.trials.push_back({THETA, WABD, WACGB, RATIO, XB});
       });
   return run;
@@ -81,6 +98,7 @@ TEST(WedgeSearch, WorkedExamples) {
     SCOPED_TRACE(ex.name);
     const SearchRun run = search(ex.in);
     ASSERT_TRUE(run.outcome.result.has_value());
+    EXPECT_EQ(run.outcome.stop, SearchStop::kConverged);
     const WedgeResult& r = *run.outcome.result;
     EXPECT_EQ(run.outcome.failedTrials, static_cast<int>(run.trials.size()));
     if (ex.failedTrials >= 0) {
@@ -198,18 +216,41 @@ TEST(WedgeTrial, BExactlyAtGIsCase2) {
   EXPECT_EQ(evaluateTrial(in, 15.0, computePSI(in)).geometryCase, 1);
 }
 
+TEST(WedgeThrust, AngleRuleOfTheConvergedTrial) {
+  static const struct {
+    ProblemInput in;
+    ThrustAngleRule rule;
+    const char* ANGPA;
+  } cases[] = {
+      {{4, 20, 22, 40, 42, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kSlopePastXLIM, "26.5650"},
+      {{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kBOnLevel, "9.9262"},
+      {{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kBOnSlope, "26.5650"},
+  };
+  for (const auto& c : cases) {
+    const TrialWedge t =
+        evaluateTrial(c.in, search(c.in).outcome.result->THETA, computePSI(c.in));
+    const Thrust thrust = computeThrust(c.in, t);
+    EXPECT_EQ(thrust.angleRule, c.rule) << c.ANGPA;
+    EXPECT_EQ(dec4(thrust.ANGPA), c.ANGPA);
+  }
+}
+
 TEST(WedgeTrial, NaNBranchOutcomes) {
   // NaN XG: the case test and the XLIM test are unordered.
   const double nan = std::nan("");
   ProblemInput in{4, 20, 22, nan, 27, 0.12, 30, 26.565, 0.25};
   const TrialWedge t = evaluateTrial(in, 10.0, computePSI(in));
   EXPECT_EQ(t.geometryCase, 2);
-  EXPECT_EQ(computeThrust(in, t).ANGPA, in.BETA);  // rule 1
+  const Thrust nanG = computeThrust(in, t);
+  EXPECT_EQ(nanG.angleRule, ThrustAngleRule::kSlopePastXLIM);
+  EXPECT_EQ(nanG.ANGPA, in.BETA);
   // NaN XB with an ordered XLIM >= XG: rule 3 gives BETA as well.
   TrialWedge nanB = t;
   nanB.XB = nan;
   ProblemInput ordered{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25};
-  EXPECT_EQ(computeThrust(ordered, nanB).ANGPA, ordered.BETA);
+  const Thrust thrust = computeThrust(ordered, nanB);
+  EXPECT_EQ(thrust.angleRule, ThrustAngleRule::kBOnSlope);
+  EXPECT_EQ(thrust.ANGPA, ordered.BETA);
 }
 
 TEST(WedgeSearch, AgreementTestIsStrictAndFailsOnNaN) {
@@ -240,34 +281,39 @@ TEST(WedgeSearch, NaNRatioStepsBackAndRefines) {
   EXPECT_EQ(dec4(run.trials[3].THETA), "0.0100");
 }
 
-TEST(WedgeSearch, StopsUnconvergedAtTheBound) {
+TEST(WedgeSearch, StopsUnconvergedForItsReason) {
   static const struct {
     const char* name;
     ProblemInput in;
+    SearchStop stop;
+    int failedTrials;
   } cases[] = {
-      {"phi_zero", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}},
-      {"no_weight", {4, 20, 22, 10, 27, 0.0, 30, 26.565, 0.0}},
+      // Every RATIO is NaN (PHI 0: tan 0 divides; no weight: 0/0), which
+      // steps back each time: THETA refines towards 0 through the
+      // subnormals until a step no longer moves it.
+      {"phi_zero", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}, SearchStop::kThetaStalled, 326},
+      {"no_weight", {4, 20, 22, 10, 27, 0.0, 30, 26.565, 0.0}, SearchStop::kThetaStalled, 326},
       // A negative unit weight turns the comparison round: WACGB stays
-      // below WABD at every positive THETA, so the search refines towards 0
-      // until the step no longer moves THETA.
-      {"crossing_below_zero", {4, 20, 20, 0, 20, -0.12, 30, 0, 0}},
+      // below WABD at every positive THETA; the same walk towards 0.
+      {"crossing_below_zero", {4, 20, 20, 0, 20, -0.12, 30, 0, 0}, SearchStop::kThetaStalled,
+       326},
+      // G 7 ft below the slope: WACGB jumps across WABD where B passes G
+      // (PHI + THETA = atan(24/18)). The search closes in on the jump until
+      // the step is below half a unit in the last place of THETA.
+      {"jump_at_G", {4, 20, 22, 18, 24, 0.12, 30, 26.565, 0.25}, SearchStop::kThetaStalled, 65},
+      // G so far back that every trial is case 1 and the surcharge on G-B
+      // outweighs WABD at every angle: THETA walks up by 10 for ever.
+      {"walks_up", {4, 20, 22, -1e300, 22, 0.12, 30, 0, 1.0}, SearchStop::kTrialLimit,
+       kMaxFailedTrials},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const SearchRun run = search(c.in);
     EXPECT_FALSE(run.outcome.result.has_value());
-    EXPECT_GT(run.outcome.failedTrials, 0);
-    EXPECT_LE(run.outcome.failedTrials, kMaxFailedTrials);
+    EXPECT_EQ(run.outcome.stop, c.stop);
+    EXPECT_EQ(run.outcome.failedTrials, c.failedTrials);
     EXPECT_EQ(run.outcome.failedTrials, static_cast<int>(run.trials.size()));
   }
-}
-
-TEST(WedgeSearch, StopsAfterTheMaximumNumberOfFailedTrials) {
-  // G so far back that every trial is case 1 and the surcharge on G-B
-  // outweighs WABD at every angle: THETA walks up by 10 for ever.
-  const SearchRun run = search({4, 20, 22, -1e300, 22, 0.12, 30, 0, 1.0});
-  EXPECT_FALSE(run.outcome.result.has_value());
-  EXPECT_EQ(run.outcome.failedTrials, kMaxFailedTrials);
 }
 
 }  // namespace

@@ -4,11 +4,21 @@
 
 namespace {
 
-// Trigonometry of an angle given in degrees: the angle is rounded first,
-// then divided by DPR.
+// Trigonometry of an angle given in degrees: the function takes the angle
+// divided by DPR, the quotient rounded to double.
 double tanDeg(double degrees) { return std::tan(degrees / DPR); }
 double sinDeg(double degrees) { return std::sin(degrees / DPR); }
 double cosDeg(double degrees) { return std::cos(degrees / DPR); }
+
+// Which rule gives the angle of PA. The first test is written negated so
+// that a NaN XLIM or XG takes rule 1; a NaN XB fails the second and takes
+// rule 3.
+ThrustAngleRule thrustAngleRule(const ProblemInput& in, double XB) {
+  const double XLIM = (in.YA + in.YA) - in.XA;
+  if (!(XLIM >= in.XG)) return ThrustAngleRule::kSlopePastXLIM;
+  if (in.XG < XB) return ThrustAngleRule::kBOnLevel;
+  return ThrustAngleRule::kBOnSlope;
+}
 
 }  // namespace
 
@@ -70,15 +80,15 @@ Thrust computeThrust(const ProblemInput& in, const TrialWedge& t) {
   const double LBD =
       std::sqrt((t.XB - t.XD) * (t.XB - t.XD) + (t.YB - t.YD) * (t.YB - t.YD));
 
-  // The angle of PA: BETA unless the point A lies far enough out and B lies
-  // beyond G. Written with negated comparisons so that NaN takes BETA.
-  const double XLIM = (in.YA + in.YA) - in.XA;
-  if (!(XLIM >= in.XG)) {
-    r.ANGPA = in.BETA;
-  } else if (in.XG < t.XB) {
-    r.ANGPA = DPR * std::atan((in.YG - in.YA) / (in.YA + in.YA));
-  } else {
-    r.ANGPA = in.BETA;
+  r.angleRule = thrustAngleRule(in, t.XB);
+  switch (r.angleRule) {
+    case ThrustAngleRule::kSlopePastXLIM:
+    case ThrustAngleRule::kBOnSlope:
+      r.ANGPA = in.BETA;
+      break;
+    case ThrustAngleRule::kBOnLevel:
+      r.ANGPA = DPR * std::atan((in.YG - in.YA) / (in.YA + in.YA));
+      break;
   }
 
   r.PAH = cosDeg(r.ANGPA) * (((0.5 * in.GAMMA) * LBD) * t.LBE);

@@ -26,12 +26,21 @@ struct TrialWedge {
   double RATIO;      // WABD / WACGB
 };
 
+// The rules for the angle of PA, tried in this order; XLIM = (YA + YA) - XA.
+enum class ThrustAngleRule {
+  kSlopePastXLIM,  // 1: G lies beyond XLIM: BETA
+  kBOnLevel,       // 2: B lies on the level surface beyond G:
+                   //    DPR * atan((YG - YA) / (YA + YA))
+  kBOnSlope,       // 3: B lies on the slope, at or before G: BETA
+};
+
 // The completion of the converged trial.
 struct Thrust {
-  double PAH;    // horizontal component
-  double ANGPA;  // angle of PA above the horizontal, degrees
-  double PAV;    // vertical component
-  double MOT;    // overturning moment of PAH about the origin
+  double PAH;                 // horizontal component
+  double ANGPA;               // angle of PA above the horizontal, degrees
+  double PAV;                 // vertical component
+  double MOT;                 // overturning moment of PAH about the origin
+  ThrustAngleRule angleRule;  // how ANGPA was chosen
 };
 
 // Tangents that are the same for every trial of one problem.

@@ -33,9 +33,8 @@ std::vector<std::string> sheetWarnings(const ProblemAnalysis& a) {
   }
 
   if (!a.outcome.result) {
-    // The search stops on its own bound or when the step no longer moves
-    // THETA; say which, since they point at different faults.
-    const bool gaveUp = a.outcome.failedTrials >= kMaxFailedTrials;
+    // Say why the search stopped: the two causes point at different faults.
+    const bool gaveUp = a.outcome.stop == SearchStop::kTrialLimit;
     std::snprintf(line, sizeof line,
                   "The search did not converge: %s after %d trials. No wedge is drawn.",
                   gaveUp ? "it gave up" : "THETA stopped moving", a.outcome.failedTrials);

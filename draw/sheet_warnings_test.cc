@@ -51,11 +51,26 @@ TEST(SheetWarningsTest, OffSlopeDistanceIsPerpendicular) {
 }
 
 TEST(SheetWarningsTest, NamesWhyTheSearchStopped) {
-  // PHI zero: every trial is NaN, the step shrinks until THETA stops moving.
-  const ProblemAnalysis a = analyseProblem({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25});
-  ASSERT_FALSE(a.outcome.result);
-  EXPECT_TRUE(mentions(sheetWarnings(a), "THETA stopped moving after " +
-                                             std::to_string(a.outcome.failedTrials) + " trials"));
+  static const struct {
+    const char* name;
+    ProblemInput in;
+    const char* warning;
+  } cases[] = {
+      // Every trial is NaN; the step shrinks until THETA stops moving.
+      {"PHI zero", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25},
+       "THETA stopped moving after 326 trials"},
+      // The surcharge outweighs WABD at every angle; THETA walks up.
+      {"G far back", {4, 20, 22, -1e300, 22, 0.12, 30, 0, 1.0}, "it gave up after 1000 trials"},
+  };
+  for (const auto& c : cases) {
+    const ProblemAnalysis a = analyseProblem(c.in);
+    ASSERT_FALSE(a.outcome.result) << c.name;
+    EXPECT_TRUE(mentions(sheetWarnings(a), c.warning)) << c.name;
+  }
+  // The text follows the stop the search reports, not the trial count.
+  ProblemAnalysis stalled = analyseProblem(cases[0].in);
+  stalled.outcome.failedTrials = kMaxFailedTrials;
+  EXPECT_TRUE(mentions(sheetWarnings(stalled), "THETA stopped moving after 1000 trials"));
 }
 
 }  // namespace

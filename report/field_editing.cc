@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "report/fixed_paths.h"
+
 namespace {
 
 // 1e0 .. 1e64. A magnitude at or above 10^w has at least w integer digits,
@@ -37,9 +39,12 @@ constexpr int kMaxExactDecimals = 12;
 // the exact binary value: magnitude = m * 2^e with m an integer, so the
 // count is m * 10^d * 2^e rounded to nearest, ties to even. Returns false
 // when the count might not fit in 63 bits, for NaN and infinities, and when
-// d > 12; the caller then formats with to_chars, which is exact too but
+// d > 12; renderFixed then formats with to_chars, which is exact too but
 // several times slower.
-bool roundToUnits(double magnitude, int d, std::uint64_t* units) {
+// Forced inline, as is placeUnits: each is called from two places (renderFixed
+// and renderFixedByUnits) and would otherwise become a call on the common path.
+[[gnu::always_inline]] inline bool roundToUnits(double magnitude, int d,
+                                                std::uint64_t* units) {
   if (d > kMaxExactDecimals ||
       !(magnitude * static_cast<double>(kIntegerPowersOfTen[d]) < 0x1p62)) {
     return false;
@@ -118,7 +123,8 @@ char* putDigits(std::uint64_t* v, int count, char* end) {
 // Writes the field from the magnitude's count of units of 10^-d, right to
 // left: the d decimals, the point, the integer digits (none below 1), the
 // 0 before the point when the field has room for it, the sign, blanks.
-void placeUnits(bool negative, std::uint64_t units, int w, int d, char* out) {
+[[gnu::always_inline]] inline void placeUnits(bool negative, std::uint64_t units, int w,
+                                              int d, char* out) {
   // The integer part has k digits when units >= 10^(d + k - 1).
   int intLength = 0;
   while (d + intLength < kMaxUnitDigits && units >= kIntegerPowersOfTen[d + intLength]) {
@@ -138,12 +144,24 @@ void placeUnits(bool negative, std::uint64_t units, int w, int d, char* out) {
   std::memset(out, ' ', p - out);
 }
 
-// The field for everything roundToUnits does not take: NaN, infinities,
-// fields too narrow for their decimals, and values whose count of units
-// does not fit in 63 bits or that have more than 12 decimals; the digits
-// then come from to_chars. Out of line, so that the common path stays
-// small.
-[[gnu::noinline]] void renderOtherwise(double value, int w, int d, char* out) {
+// renderFixedByUnits, kept inline in renderFixed: the common path.
+[[gnu::always_inline]] inline bool byUnits(double value, int w, int d, char* out) {
+  std::uint64_t units;
+  if (d < w && roundToUnits(std::fabs(value), d, &units)) {
+    placeUnits(std::signbit(value), units, w, d, out);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool renderFixedByUnits(double value, int w, int d, char* out) {
+  return byUnits(value, w, d, out);
+}
+
+// Out of line, so that the common path stays small.
+[[gnu::noinline]] void renderFixedByDigits(double value, int w, int d, char* out) {
   if (std::isnan(value)) {
     placeWord("NaN", w, out);
     return;
@@ -190,16 +208,9 @@ void placeUnits(bool negative, std::uint64_t units, int w, int d, char* out) {
   }
 }
 
-}  // namespace
-
 void renderFixed(double value, int w, int d, char* out) {
   assert(w >= 1 && w <= kMaxFieldWidth && d >= 0);
-  std::uint64_t units;
-  if (d < w && roundToUnits(std::fabs(value), d, &units)) {
-    placeUnits(std::signbit(value), units, w, d, out);
-  } else {
-    renderOtherwise(value, w, d, out);
-  }
+  if (!byUnits(value, w, d, out)) renderFixedByDigits(value, w, d, out);
 }
 
 void renderInteger(std::int32_t value, int w, char* out) {

@@ -1,4 +1,5 @@
 #include "report/field_editing.h"
+#include "report/fixed_paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,14 +134,20 @@ std::string referenceFixed(double v, int w, int d) {
   return std::string(w - body.size(), ' ') + body;
 }
 
-TEST(FieldEditing, FixedMatchesExactReference) {
+// Every value goes through renderFixed and through the to_chars path on its
+// own; where the integer path takes the value too, it must give the same
+// field. renderFixed alone would show the to_chars path only the few values
+// the integer path declines.
+TEST(FieldEditing, FixedPathsMatchEachOtherAndTheExactReference) {
   std::mt19937_64 rng(20080629);
   auto uniform = [&](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(rng);
   };
   auto unit = [&] { return std::uniform_real_distribution<double>(0, 1)(rng); };
 
-  for (int i = 0; i < 200000; ++i) {
+  int takenByUnits = 0;
+  constexpr int kValues = 200000;
+  for (int i = 0; i < kValues; ++i) {
     const int w = uniform(1, 20);
     const int d = uniform(0, std::min(w, 15));
     const double sign = uniform(0, 1) ? -1.0 : 1.0;
@@ -180,9 +187,22 @@ TEST(FieldEditing, FixedMatchesExactReference) {
         break;
       }
     }
-    ASSERT_EQ(fixedField(v, w, d), referenceFixed(v, w, d))
+    const std::string reference = referenceFixed(v, w, d);
+    ASSERT_EQ(fixedField(v, w, d), reference)
         << std::hexfloat << v << " in Fixed " << w << "." << d;
+    std::string byDigits(w, '?');
+    renderFixedByDigits(v, w, d, byDigits.data());
+    ASSERT_EQ(byDigits, reference) << std::hexfloat << v << " in Fixed " << w << "." << d;
+    std::string byUnits(w, '?');
+    if (renderFixedByUnits(v, w, d, byUnits.data())) {
+      ++takenByUnits;
+      ASSERT_EQ(byUnits, byDigits) << std::hexfloat << v << " in Fixed " << w << "." << d;
+    } else {
+      ASSERT_EQ(byUnits, std::string(w, '?')) << "written although declined";
+    }
   }
+  // The integer path must have been held against the other on a good share.
+  EXPECT_GT(takenByUnits, kValues / 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "analysis/search.h"
 #include "diag/run_program.h"
 #include "input/readers.h"
+#include "platform/local_clock.h"
 #include "report/layouts.h"
 #include "run/channels.h"
 #include "run/run_clock.h"
@@ -53,8 +54,7 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
       case RunState::StartUp:
         // Time first, then date: a run started at the last instant of a day
         // may carry the next day's date.
-        runTime = formatRunTime(readLocalClock());
-        runDate = formatRunDate(readLocalClock());
+        readRunTimeAndDate(readLocalClock, &runTime, &runDate);
         state = RunState::AskSource;
         break;
 

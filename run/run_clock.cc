@@ -35,9 +35,8 @@ RunDateText formatRunDate(const std::tm& local) {
   return d;
 }
 
-std::tm readLocalClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
+void readRunTimeAndDate(const std::function<std::tm()>& readClock, RunTimeText* time,
+                        RunDateText* date) {
+  *time = formatRunTime(readClock());
+  *date = formatRunDate(readClock());
 }
