@@ -1,16 +1,3 @@
-// The channel table. Every channel connects on first use; the table is
-// created at the first use of any channel and lives until the process
-// ends (it is never destroyed, so that a console event handler running
-// while the main thread exits still finds it).
-//
-// Lock discipline: the signal thread may close the channels while the run
-// is anywhere. No lock that the close takes is ever held across a system
-// call that can block for ever: files are opened before any lock is taken
-// (the open of a FIFO waits for its other end), and a write that can wait
-// for a stalled reader waits in poll(2) with the wake descriptor, which
-// the ending path rouses before it closes. The input channels belong to
-// the run's thread alone; the end of the process closes their
-// descriptors.
 #include "run/channels.h"
 
 #include <unistd.h>
@@ -57,20 +44,23 @@ struct Redirect {
   std::string fullPath;
 };
 
-Redirect redirectFor(const char* variable) {
+Redirect redirectFor(const std::string& value) {
   Redirect r;
-  const char* value = std::getenv(variable);
-  if (value == nullptr || trimAnswer(value).empty()) return r;
+  if (trimAnswer(value).empty()) return r;
   r.active = true;
   r.status = formFullPath(value, &r.fullPath);
   return r;
 }
 
+}  // namespace
+
 // Units 5 and -4: standard input, or the file their variable names.
 class ConsoleInputChannel final : public LineSource {
  public:
-  ConsoleInputChannel(int unit, const char* variable)
-      : unit_(unit), redirect_(redirectFor(variable)), console_(0, unit, kConsoleInName) {}
+  ConsoleInputChannel(int unit, int standardInput, const std::string& variableValue)
+      : unit_(unit),
+        redirect_(redirectFor(variableValue)),
+        console_(standardInput, unit, kConsoleInName) {}
 
   bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
     if (!redirect_.active) return console_.readLine(buf, keep, length);
@@ -113,15 +103,18 @@ class InputChannel final : public LineSource {
   std::string noName_;
 };
 
+namespace {
+
 // Connects a console output channel (unit -1, or unit 6 before the report
 // file) to standard output or to the file its variable names, which is
 // written from its start. Returns false and fills *failure when the file
 // cannot be opened.
-bool connectConsoleOutput(OutputFile* out, int unit, const char* variable, Condition* failure) {
-  const Redirect redirect = redirectFor(variable);
+bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
+                          const std::string& variableValue, Condition* failure) {
+  const Redirect redirect = redirectFor(variableValue);
   if (!redirect.active) {
     *out = OutputFile{};
-    out->fd = STDOUT_FILENO;
+    out->fd = standardOutput;
     out->unit = unit;
     out->fileName = kConsoleOutName;
     return true;
@@ -147,15 +140,28 @@ bool connectConsoleOutput(OutputFile* out, int unit, const char* variable, Condi
   return true;
 }
 
-struct ChannelTable;
-ChannelTable& table();
+// An opened file that the channels will never use: the process is ending.
+void discard(const OutputFile& file) {
+  if (file.owned) {
+    OutputFile unused = file;
+    Condition ignored;
+    unused.handling = RecordHandling::kPlain;  // nothing was written to end
+    closeOutputFile(&unused, &ignored);
+  }
+}
+
+}  // namespace
 
 // Unit -1 and unit 6. Each record write holds the channel's own lock; a
 // refused write raises its condition after the lock is released, so that
 // the condition handler can close the channels.
 class OutputChannel final : public RecordSink {
  public:
-  OutputChannel(int unit, const char* variable) : unit_(unit), variable_(variable) {}
+  OutputChannel(const Channels& table, int unit, int standardOutput, std::string variableValue)
+      : table_(table),
+        unit_(unit),
+        standardOutput_(standardOutput),
+        variableValue_(std::move(variableValue)) {}
   void writeRecord(std::string_view record) override;
 
   // Replaces the connection (the report file takes over from standard
@@ -172,54 +178,31 @@ class OutputChannel final : public RecordSink {
  private:
   void connected(OutputFile next) {
     file_ = std::move(next);
-    onStandardOutput_ = file_.fd == STDOUT_FILENO && !file_.owned &&
-                        file_.handling == RecordHandling::kPlain;
+    onStandardOutput_ = file_.fd >= 0 && !file_.owned;
   }
 
   // The channel's first record: opens its file, without the lock.
   void connectAtFirstUse();
 
+  const Channels& table_;
   int unit_;
-  const char* variable_;
+  int standardOutput_;
+  std::string variableValue_;
   bool everConnected_ = false;  // used by the run's thread only
   std::mutex lock_;  // held around each record write and the close
   OutputFile file_;  // guarded by lock_
   std::atomic<bool> onStandardOutput_{false};
 };
 
-struct ChannelTable {
-  // Held around the close; a record write holds its channel's lock instead.
-  std::mutex lock;
-  std::atomic<bool> closed{false};
-  ConsoleInputChannel consoleInput{kConsoleInputUnit, "FORT5"};
-  ConsoleInputChannel defaultInput{kDefaultInputUnit, "FOR_READ"};
-  OutputChannel consoleOutput{kConsoleOutputUnit, "FOR_PRINT"};
-  OutputChannel report{kReportUnit, "FORT6"};
-  InputChannel input;
-};
-
-ChannelTable& table() {
-  static ChannelTable* channels = new ChannelTable;
-  return *channels;
-}
-
-// An opened file that the channels will never use: the process is ending.
-void discard(const OutputFile& file) {
-  if (file.owned) {
-    OutputFile unused = file;
-    Condition ignored;
-    unused.handling = RecordHandling::kPlain;  // nothing was written to end
-    closeOutputFile(&unused, &ignored);
-  }
-}
-
 void OutputChannel::connectAtFirstUse() {
   OutputFile next;
   Condition failure{};
-  if (!connectConsoleOutput(&next, unit_, variable_, &failure)) raiseCondition(failure);
+  if (!connectConsoleOutput(&next, unit_, standardOutput_, variableValue_, &failure)) {
+    raiseCondition(failure);
+  }
   everConnected_ = true;
   std::lock_guard<std::mutex> guard(lock_);
-  if (table().closed) {
+  if (table_.closed()) {
     discard(next);
     return;
   }
@@ -227,13 +210,13 @@ void OutputChannel::connectAtFirstUse() {
 }
 
 void OutputChannel::writeRecord(std::string_view record) {
-  if (table().closed) return;
+  if (table_.closed()) return;
   if (!everConnected_) connectAtFirstUse();
   Condition failure{};
   WriteOutcome outcome;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    if (table().closed) return;
+    if (table_.closed()) return;
     outcome = writeOutputRecord(&file_, record, &failure);
   }
   switch (outcome) {
@@ -251,7 +234,7 @@ void OutputChannel::writeRecord(std::string_view record) {
 bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
   everConnected_ = true;
   std::lock_guard<std::mutex> guard(lock_);
-  if (table().closed) {
+  if (table_.closed()) {
     discard(next);
     return true;
   }
@@ -266,45 +249,67 @@ bool OutputChannel::close(Condition* failure) {
   return closeOutputFile(&file_, failure);
 }
 
-void connectReportFile(std::string_view answer, OpenHow how) {
+Channels::Channels(const ChannelSetting& setting)
+    : consoleInput_(std::make_unique<ConsoleInputChannel>(kConsoleInputUnit,
+                                                          setting.standardInput, setting.fort5)),
+      defaultInput_(std::make_unique<ConsoleInputChannel>(kDefaultInputUnit,
+                                                          setting.standardInput, setting.forRead)),
+      consoleOutput_(std::make_unique<OutputChannel>(*this, kConsoleOutputUnit,
+                                                     setting.standardOutput, setting.forPrint)),
+      report_(std::make_unique<OutputChannel>(*this, kReportUnit, setting.standardOutput,
+                                              setting.fort6)),
+      input_(std::make_unique<InputChannel>()) {}
+
+Channels::~Channels() = default;
+
+ChannelSetting ChannelSetting::fromEnvironment() {
+  auto value = [](const char* name) {
+    const char* v = std::getenv(name);
+    return std::string(v != nullptr ? v : "");
+  };
+  return ChannelSetting{.standardInput = STDIN_FILENO,
+                        .standardOutput = STDOUT_FILENO,
+                        .fort5 = value("FORT5"),
+                        .forRead = value("FOR_READ"),
+                        .forPrint = value("FOR_PRINT"),
+                        .fort6 = value("FORT6")};
+}
+
+RecordSink& Channels::consoleOutput() { return *consoleOutput_; }
+RecordSink& Channels::report() { return *report_; }
+LineSource& Channels::consoleInput() { return *consoleInput_; }
+LineSource& Channels::defaultConsoleInput() { return *defaultInput_; }
+LineSource& Channels::input() { return *input_; }
+
+void Channels::connectReportFile(std::string_view answer, bool replace) {
+  const OpenHow how = replace ? OpenHow::kExisting : OpenHow::kCreateNew;
   Condition failure{};
   std::string path;
   const NameStatus status = formFullPath(answer, &path);
   if (status != NameStatus::kOk) {
     failure = nameFailure(status, kReportUnit, path);
   } else if (const OpenedFile f = openFile(path, how); f.fd < 0) {
+    // The open waits for a FIFO's reader, so it comes before any lock.
     failure = openFailure(f.error, kReportUnit, path);
   } else {
     // Leaving standard output (or the file FORT6 named) closes that
     // connection; standard output itself stays open.
-    // The open waits for a FIFO's reader, so it comes before any lock.
-    if (table().report.reconnect(OutputFile{.fd = f.fd,
-                                            .owned = true,
-                                            .readOnly = f.readOnly,
-                                            .setEndAtFirstRecord =
-                                                how == OpenHow::kExisting && f.regular,
-                                            .regular = f.regular,
-                                            .waitsWithWake = f.nonBlocking,
-                                            .handling = RecordHandling::kCarriageControl,
-                                            .unit = kReportUnit,
-                                            .fileName = path},
-                                 &failure)) {
-      return;
-    }
+    const OutputFile reportFile{.fd = f.fd,
+                                .owned = true,
+                                .readOnly = f.readOnly,
+                                .setEndAtFirstRecord = replace && f.regular,
+                                .regular = f.regular,
+                                .waitsWithWake = f.nonBlocking,
+                                .handling = RecordHandling::kCarriageControl,
+                                .unit = kReportUnit,
+                                .fileName = path};
+    if (report_->reconnect(reportFile, &failure)) return;
   }
   raiseCondition(failure);
 }
 
-}  // namespace
-
-RecordSink& consoleOutput() { return table().consoleOutput; }
-RecordSink& reportChannel() { return table().report; }
-LineSource& consoleInput() { return table().consoleInput; }
-LineSource& defaultConsoleInput() { return table().defaultInput; }
-LineSource& inputChannel() { return table().input; }
-
-void connectInputFile(std::string_view answer) {
-  std::optional<FileLineSource>& file = table().input.file;
+void Channels::connectInputFile(std::string_view answer) {
+  std::optional<FileLineSource>& file = input_->file;
   std::string path;
   if (const NameStatus status = formFullPath(answer, &path); status != NameStatus::kOk) {
     raiseCondition(nameFailure(status, kInputFileUnit, path));
@@ -320,33 +325,32 @@ void connectInputFile(std::string_view answer) {
   file.emplace(f.fd, kInputFileUnit, path);
 }
 
-bool reportFileExists(std::string_view answer) {
+bool Channels::reportFileExists(std::string_view answer) {
   std::string path;
   if (formFullPath(answer, &path) != NameStatus::kOk) return false;
   return existsAsNonDirectory(path);
 }
 
-void createReportFile(std::string_view answer) { connectReportFile(answer, OpenHow::kCreateNew); }
-void replaceReportFile(std::string_view answer) { connectReportFile(answer, OpenHow::kExisting); }
+void Channels::createReportFile(std::string_view answer) { connectReportFile(answer, false); }
+void Channels::replaceReportFile(std::string_view answer) { connectReportFile(answer, true); }
 
-bool closeAllChannels(Condition* failure) {
-  ChannelTable& t = table();
-  std::lock_guard<std::mutex> guard(t.lock);
-  if (t.closed) return true;
-  t.closed = true;  // from here on, record writes do nothing
+bool Channels::closeAll(Condition* failure) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (closed_) return true;
+  closed_ = true;  // from here on, record writes do nothing
   // The report file first: its pending line end is the one write that can
   // fail here.
-  const bool reportClosed = t.report.close(failure);
+  const bool reportClosed = report_->close(failure);
   Condition ignored;
-  t.consoleOutput.close(&ignored);
+  consoleOutput_->close(&ignored);
   return reportClosed;
 }
 
 // No exit(): the signal thread is still waiting, and static destructors
 // must not run under it.
-void normalStop() {
+void normalStop(Channels& channels) {
   if (!claimProcessEnd()) waitForProcessEnd();
   Condition failure{};
-  if (!closeAllChannels(&failure)) raiseCondition(failure);
+  if (!channels.closeAll(&failure)) raiseCondition(failure);
   endProcess(0);
 }

@@ -5,6 +5,10 @@
 #ifndef PAWEDGE_RUN_CHANNELS_H_
 #define PAWEDGE_RUN_CHANNELS_H_
 
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
 
 #include "condition/condition.h"
@@ -16,34 +20,83 @@ inline constexpr int kConsoleInputUnit = 5;     // standard input, "CONIN$"
 inline constexpr int kDefaultInputUnit = -4;    // standard input, "CONIN$"
 inline constexpr int kConsoleOutputUnit = -1;   // standard output, "CONOUT$"
 inline constexpr int kReportUnit = 6;           // "CONOUT$", then the report file
-// kInputFileUnit (7), the input file, comes with LineSource.
+// kInputFileUnit (7), the input file, comes with input/line_source.h.
 
-RecordSink& consoleOutput();        // plain handling
-RecordSink& reportChannel();        // plain on standard output, carriage control in the file
-LineSource& consoleInput();         // unit 5
-LineSource& defaultConsoleInput();  // unit -4
-LineSource& inputChannel();         // unit 7; connected by connectInputFile
+// What the channels are connected to when they are first used: the
+// standard streams, or the files that the environment names instead.
+struct ChannelSetting {
+  int standardInput = 0;
+  int standardOutput = 1;
+  // The values of FORT5, FOR_READ, FOR_PRINT and FORT6; empty or blank:
+  // the standard stream.
+  std::string fort5, forRead, forPrint, fort6;
 
-// answer: the user's 24-character answer; blanks are trimmed and the name
-// resolved against the current directory.
-void connectInputFile(std::string_view answer);
-bool reportFileExists(std::string_view answer);
-void createReportFile(std::string_view answer);
-void replaceReportFile(std::string_view answer);
+  // The standard descriptors and the process's environment.
+  static ChannelSetting fromEnvironment();
+};
 
-// Closes every connected output channel once per process, whichever path
-// gets here first (normal stop, a raised condition, a signal); the report
-// file receives its pending line end. Later calls, and record writes after
-// the close, do nothing. Returns false and fills *failure when the report
-// file's last write fails. Safe to call from another thread: each
-// channel's close holds the lock its record writes hold, and no such lock
-// is held across a wait that can last for ever. The input channels are
-// left to the end of the process, which closes their descriptors.
-bool closeAllChannels(Condition* failure);
+class ConsoleInputChannel;
+class InputChannel;
+class OutputChannel;
+
+// The channel table. It lives from start-up to the end of the process: the
+// signal thread may close it at any moment, so it must never be destroyed
+// while the process runs on (the process entry makes one and never frees
+// it). Its operations are for the run's thread, except closeAll.
+//
+// Lock discipline: no lock that closeAll takes is ever held across a
+// system call that can block for ever. Files are opened before any lock
+// is taken (the open of a FIFO waits for its other end), and a write that
+// can wait for a stalled reader waits in poll(2) with the wake descriptor,
+// which the ending path rouses before it closes. The input channels belong
+// to the run's thread alone; the end of the process closes their
+// descriptors.
+class Channels {
+ public:
+  explicit Channels(const ChannelSetting& setting);
+  ~Channels();
+  Channels(const Channels&) = delete;
+  Channels& operator=(const Channels&) = delete;
+
+  RecordSink& consoleOutput();        // unit -1, plain handling
+  RecordSink& report();               // unit 6: plain on standard output, carriage control in the file
+  LineSource& consoleInput();         // unit 5
+  LineSource& defaultConsoleInput();  // unit -4
+  LineSource& input();                // unit 7; connected by connectInputFile
+
+  // answer: the user's 24-character answer; blanks are trimmed and the name
+  // resolved against the current directory.
+  void connectInputFile(std::string_view answer);
+  static bool reportFileExists(std::string_view answer);
+  void createReportFile(std::string_view answer);
+  void replaceReportFile(std::string_view answer);
+
+  // Closes every connected output channel once, whichever path gets here
+  // first (normal stop, a raised condition, a signal); the report file
+  // receives its pending line end. Later calls, and record writes after the
+  // close, do nothing. Returns false and fills *failure when the report
+  // file's last write fails. Safe to call from any thread.
+  bool closeAll(Condition* failure);
+
+  bool closed() const { return closed_; }
+
+ private:
+  friend class OutputChannel;
+
+  void connectReportFile(std::string_view answer, bool replace);
+
+  std::mutex lock_;  // held around closeAll
+  std::atomic<bool> closed_{false};
+  std::unique_ptr<ConsoleInputChannel> consoleInput_;
+  std::unique_ptr<ConsoleInputChannel> defaultInput_;
+  std::unique_ptr<OutputChannel> consoleOutput_;
+  std::unique_ptr<OutputChannel> report_;
+  std::unique_ptr<InputChannel> input_;
+};
 
 // Claims the end of the process (or waits for the thread that has it),
 // closes all channels and ends the process with status 0. A failure of the
 // report file's last write is raised.
-[[noreturn]] void normalStop();
+[[noreturn]] void normalStop(Channels& channels);
 
 #endif  // PAWEDGE_RUN_CHANNELS_H_

@@ -1,86 +1,245 @@
-// The channels as a process sees them: each case runs the channels driver
-// in a fresh temporary directory and checks the files it leaves, what it
-// wrote and the condition it ended with.
+// The channel table in this process: each case makes a fresh table in a
+// fresh temporary directory (the working directory for the case), performs
+// channel operations and checks what they said, what reached standard
+// output, the condition raised and the files left behind.
+#include "run/channels.h"
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/process_runner.h"
+#include "tests/raised_condition.h"
 
 namespace {
 
-// The driver's line for a raised condition.
+// The line for a raised condition in a transcript.
 std::string conditionLine(int kind, int unit, const std::string& file, int error = 0) {
   return "condition " + std::to_string(kind) + " unit " + std::to_string(unit) + " file " + file +
          " errno " + (error != 0 ? std::to_string(error) : std::string("none")) + "\n";
 }
 
-class ChannelsTest : public ::testing::Test {
- protected:
-  // Runs the driver with the given operations in the temporary directory.
-  ProcessResult run(const std::vector<std::string>& operations, ProcessOptions options = {}) {
-    options.argv.insert(options.argv.begin(), PAWEDGE_CHANNELS_DRIVER);
-    options.argv.insert(options.argv.end(), operations.begin(), operations.end());
-    if (options.cwd.empty()) options.cwd = dir_.path();
-    return runProcess(options);
-  }
+std::string conditionLine(const Condition& c) {
+  return conditionLine(static_cast<int>(c.kind), c.unit, c.fileName, c.hasOsError ? c.osError : 0);
+}
 
-  // The same without the capabilities that override permission bits: a
-  // 0444 file is then read-only and a 0000 file denied. Root stays root
-  // and drops them; anyone else never had them.
-  ProcessResult runUnprivileged(const std::vector<std::string>& operations) {
-    if (geteuid() != 0) return run(operations);
-    ProcessOptions options;
-    options.argv = {"/usr/bin/setpriv", "--inh-caps=-all",
-                    "--bounding-set=-dac_override,-dac_read_search", PAWEDGE_CHANNELS_DRIVER};
-    options.cwd = dir_.path();
-    options.argv.insert(options.argv.end(), operations.begin(), operations.end());
-    return runProcess(options);
-  }
+// Replaces "{dir}" with the case's directory.
+std::string inDir(const std::string& text, const std::string& dir) {
+  return std::regex_replace(text, std::regex("\\{dir\\}"), dir);
+}
 
-  std::string file(const std::string& name) const { return dir_.file(name); }
-
-  TempDir dir_;
+// Standard input for a case: a pipe holding the bytes, or a regular file.
+struct StandardInput {
+  std::string bytes;
+  bool regularFile = false;
 };
 
-TEST_F(ChannelsTest, ReplaceLeavesNoOldTail) {
-  writeFile(file("report.out"), std::string(500, 'o') + "\r\nold tail\r\n");
-  const ProcessResult r = run({"exists", " report.out ", "replace", " report.out ", "report",
-                               "0FIRST", "report", " SECOND", "stop"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.err, "exists true\n");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(readFile(file("report.out")), "\nFIRST\r\nSECOND\r\n");
-}
+class ChannelsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    signal(SIGPIPE, SIG_IGN);  // as the process entry has it
+    previousDir_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    dirPath_ = std::filesystem::current_path().string();
+  }
+  void TearDown() override { std::filesystem::current_path(previousDir_); }
 
-TEST_F(ChannelsTest, CreateWritesANewReportFile) {
-  const ProcessResult r =
-      run({"exists", "new.out", "create", "  new.out", "report", " ONE", "stop"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.err, "exists false\n");
-  EXPECT_EQ(readFile(file("new.out")), "ONE\r\n");
-}
+  std::string file(const std::string& name) const { return dirPath_ + "/" + name; }
 
-// The report channel shows the overwrite question on standard output with
-// plain handling, then leaves it for the file.
-TEST_F(ChannelsTest, ReportChannelMovesFromStandardOutputToTheFile) {
-  writeFile(file("r.out"), "x");
-  const ProcessResult r = run({"report", " REPLACE?", "replace", "r.out", "report", " IN FILE",
-                               "console", "ON CONSOLE", "stop"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.out, " REPLACE?\r\nON CONSOLE\r\n");
-  EXPECT_EQ(readFile(file("r.out")), "IN FILE\r\n");
+  // Performs the operations on a fresh table, as the run would, and returns
+  // the transcript: "exists true|false", "line UNIT [text]", "rest [text]"
+  // for what standard input still holds, and the line of a raised
+  // condition, after which the table is closed as a failed run closes it.
+  //   exists NAME | create NAME | replace NAME | connect NAME | report TEXT |
+  //   console TEXT | read UNIT | rest | rename FROM TO | unlink PATH |
+  //   close | stop (closes, raising a failure of the close)
+  std::string run(const std::vector<std::string>& operations, ChannelSetting setting = {},
+                  const StandardInput& input = {}) {
+    int inFd = -1;
+    if (input.regularFile) {
+      writeFile(file("stdin.txt"), input.bytes);
+      inFd = open(file("stdin.txt").c_str(), O_RDONLY);
+    } else {
+      int fds[2];
+      EXPECT_EQ(pipe(fds), 0);
+      EXPECT_EQ(write(fds[1], input.bytes.data(), input.bytes.size()),
+                static_cast<ssize_t>(input.bytes.size()));
+      close(fds[1]);
+      inFd = fds[0];
+    }
+    int outFds[2];
+    EXPECT_EQ(pipe(outFds), 0);
+    if (setting.standardOutput == 1) setting.standardOutput = outFds[1];
+    setting.standardInput = inFd;
+
+    std::string transcript;
+    {
+      Channels channels(setting);
+      const std::optional<Condition> raised =
+          raisedBy([&] { perform(channels, operations, inFd, &transcript); });
+      if (raised) {
+        transcript += conditionLine(*raised);
+        Condition ignored;
+        channels.closeAll(&ignored);
+      }
+    }
+    close(outFds[1]);
+    out_.clear();
+    char buf[4096];
+    for (ssize_t n; (n = read(outFds[0], buf, sizeof buf)) > 0;) out_.append(buf, n);
+    close(outFds[0]);
+    close(inFd);
+    return transcript;
+  }
+
+  std::string out_;  // standard output of the last run
+  TempDir dir_;
+  std::string dirPath_;
+
+ private:
+  static LineSource& sourceFor(Channels& channels, int unit) {
+    switch (unit) {
+      case kConsoleInputUnit: return channels.consoleInput();
+      case kDefaultInputUnit: return channels.defaultConsoleInput();
+      default: return channels.input();
+    }
+  }
+
+  static void perform(Channels& channels, const std::vector<std::string>& operations, int inFd,
+                      std::string* transcript) {
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+      const std::string& op = operations[i];
+      auto arg = [&]() -> const std::string& { return operations.at(++i); };
+      if (op == "exists") {
+        *transcript += std::string("exists ") +
+                       (Channels::reportFileExists(arg()) ? "true" : "false") + "\n";
+      } else if (op == "create") {
+        channels.createReportFile(arg());
+      } else if (op == "replace") {
+        channels.replaceReportFile(arg());
+      } else if (op == "connect") {
+        channels.connectInputFile(arg());
+      } else if (op == "report") {
+        channels.report().writeRecord(arg());
+      } else if (op == "console") {
+        channels.consoleOutput().writeRecord(arg());
+      } else if (op == "read") {
+        LineSource& source = sourceFor(channels, std::stoi(arg()));
+        char buf[256];
+        std::size_t length = 0;
+        if (!source.readLine(buf, sizeof buf, &length)) {
+          // As the readers do at the end of input where a line is due.
+          raiseCondition({ConditionKind::kEndOfFile, source.unit(), source.fileName()});
+        }
+        *transcript += "line " + std::to_string(source.unit()) + " [" +
+                       std::string(buf, length) + "]\n";
+      } else if (op == "rest") {
+        std::string rest;
+        char buf[4096];
+        for (ssize_t n; (n = read(inFd, buf, sizeof buf)) > 0;) rest.append(buf, n);
+        *transcript += "rest [" + rest + "]\n";
+      } else if (op == "rename") {
+        const std::string from = arg();
+        ASSERT_EQ(rename(from.c_str(), arg().c_str()), 0);
+      } else if (op == "unlink") {
+        ASSERT_EQ(unlink(arg().c_str()), 0);
+      } else if (op == "close" || op == "stop") {
+        Condition failure;
+        if (!channels.closeAll(&failure) && op == "stop") raiseCondition(failure);
+      } else {
+        FAIL() << "unknown operation " << op;
+      }
+    }
+  }
+
+  std::filesystem::path previousDir_;
+};
+
+TEST_F(ChannelsTest, Operations) {
+  static const struct {
+    const char* name;
+    std::map<std::string, std::string> filesBefore;
+    std::vector<std::string> operations;
+    std::string transcript;  // "{dir}" is the case's directory
+    std::string out;
+    std::map<std::string, std::string> filesAfter;
+    StandardInput input;
+  } cases[] = {
+      {"replacing leaves no old tail",
+       {{"report.out", std::string(500, 'o') + "\r\nold tail\r\n"}},
+       {"exists", " report.out ", "replace", " report.out ", "report", "0FIRST", "report",
+        " SECOND", "stop"},
+       "exists true\n", "", {{"report.out", "\nFIRST\r\nSECOND\r\n"}}},
+      {"create writes a new report file", {},
+       {"exists", "new.out", "create", "  new.out", "report", " ONE", "stop"},
+       "exists false\n", "", {{"new.out", "ONE\r\n"}}},
+      {"the report channel leaves standard output for the file", {{"r.out", "x"}},
+       {"report", " REPLACE?", "replace", "r.out", "report", " IN FILE", "console", "ON CONSOLE",
+        "stop"},
+       "", " REPLACE?\r\nON CONSOLE\r\n", {{"r.out", "IN FILE\r\n"}}},
+      {"nothing is written after the close", {},
+       {"create", "r.out", "report", " LAST", "close", "report", " LATE", "console", "LATE",
+        "stop"},
+       "", "", {{"r.out", "LAST\r\n"}}},
+      {"a full device gives one write error", {},
+       {"exists", "/dev/full", "replace", "/dev/full", "report", "0HEADER", "stop"},
+       "exists true\n" + conditionLine(38, 6, "/dev/full", ENOSPC), "", {}},
+      {"the input file stays open while its name denotes it",
+       {{"a.dat", "a1\na2\na3\n"}},
+       {"connect", "a.dat", "read", "7", "connect", " a.dat ", "read", "7", "connect",
+        "./sub/../a.dat", "read", "7", "stop"},
+       "line 7 [a1]\nline 7 [a2]\nline 7 [a3]\n", "", {}},
+      {"another file under the name is read from its first line",
+       {{"a.dat", "a1\na2\n"}, {"b.dat", "b1\nb2\n"}},
+       {"connect", "a.dat", "read", "7", "rename", "b.dat", "a.dat", "connect", "a.dat", "read",
+        "7", "stop"},
+       "line 7 [a1]\nline 7 [b1]\n", "", {}},
+      {"no file under the name any more", {{"a.dat", "a1\n"}},
+       {"connect", "a.dat", "read", "7", "unlink", "a.dat", "connect", "a.dat"},
+       "line 7 [a1]\n" + conditionLine(29, 7, "{dir}/a.dat"), "", {}},
+      {"the end of the input file names its path", {{"in.dat", "only\r\n"}},
+       {"connect", "in.dat", "read", "7", "read", "7"},
+       "line 7 [only]\n" + conditionLine(24, 7, "{dir}/in.dat"), "", {}},
+      {"console reads take consecutive lines from a pipe and no more", {},
+       {"read", "5", "read", "-4", "rest"},
+       "line 5 [first]\nline -4 [second]\nrest [third\nfourth]\n", "", {},
+       {"first\r\nsecond\nthird\nfourth", false}},
+      {"console reads take consecutive lines from a file and no more", {},
+       {"read", "5", "read", "-4", "rest"},
+       "line 5 [first]\nline -4 [second]\nrest [third\nfourth]\n", "", {},
+       {"first\r\nsecond\nthird\nfourth", true}},
+      {"the end of the console input", {}, {"read", "-4"},
+       conditionLine(24, -4, "CONIN$"), "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : std::filesystem::directory_iterator(dirPath_)) {
+      std::filesystem::remove_all(entry.path());
+    }
+    for (const auto& [name, bytes] : c.filesBefore) writeFile(file(name), bytes);
+    EXPECT_EQ(run(c.operations, {}, c.input), inDir(c.transcript, dirPath_));
+    EXPECT_EQ(out_, c.out);
+    for (const auto& [name, bytes] : c.filesAfter) EXPECT_EQ(readFile(file(name)), bytes) << name;
+  }
 }
 
 // Watching the file shows that testing it opens nothing.
@@ -90,20 +249,18 @@ TEST_F(ChannelsTest, ExistenceTestOnlyLooksAtTheFile) {
   const int watch = inotify_init1(IN_NONBLOCK);
   ASSERT_GE(watch, 0);
   ASSERT_GE(inotify_add_watch(watch, file("old.out").c_str(), IN_OPEN | IN_MODIFY), 0);
-  const ProcessResult r = run({"exists", "old.out", "stop"});
+  EXPECT_EQ(run({"exists", "old.out", "stop"}), "exists true\n");
   char events[4096];
   EXPECT_EQ(read(watch, events, sizeof events), -1) << "the file was opened";
   close(watch);
-  EXPECT_EQ(r.exitStatus, 0);
-  EXPECT_EQ(r.err, "exists true\n");
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(out_, "");
   EXPECT_EQ(readFile(file("old.out")), contents);
 }
 
 TEST_F(ChannelsTest, ExistenceTest) {
   mkdir(file("dir").c_str(), 0777);
   writeFile(file("plain"), "");
-  symlink("nowhere", file("dangling").c_str());
+  ASSERT_EQ(symlink("nowhere", file("dangling").c_str()), 0);
   static const struct {
     const char* answer;
     bool exists;
@@ -113,19 +270,22 @@ TEST_F(ChannelsTest, ExistenceTest) {
       {"plain/x", false},
   };
   for (const auto& c : cases) {
-    const ProcessResult r = run({"exists", c.answer});
-    EXPECT_EQ(r.err, std::string("exists ") + (c.exists ? "true" : "false") + "\n")
-        << "[" << c.answer << "]";
+    EXPECT_EQ(Channels::reportFileExists(c.answer), c.exists) << "[" << c.answer << "]";
   }
 }
 
 TEST_F(ChannelsTest, OpenFailuresRaiseTheirCondition) {
   mkdir(file("dir").c_str(), 0777);
   writeFile(file("taken"), "");
+  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, file("sock").c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   static const struct {
     std::vector<std::string> operations;
     int kind, unit;
-    std::string fileName;  // relative to the temporary directory; "" for none
+    std::string fileName;  // in the temporary directory; "" for the directory itself
     int error;
   } cases[] = {
       {{"connect", "missing.dat"}, 29, 7, "missing.dat", 0},
@@ -136,42 +296,64 @@ TEST_F(ChannelsTest, OpenFailuresRaiseTheirCondition) {
       {{"replace", "missing.out"}, 29, 6, "missing.out", 0},
       {{"connect", "dir"}, 30, 7, "dir", EISDIR},
       {{"connect", "taken/x"}, 29, 7, "taken/x", 0},
-      {{"fill-fds", "connect", "taken"}, 30, 7, "taken", 0},
+      {{"connect", "sock"}, 42, 7, "sock", 0},
   };
   for (const auto& c : cases) {
-    const ProcessResult r = run(c.operations);
-    const std::string name = c.fileName.empty() ? dir_.path() + "/" : file(c.fileName);
-    EXPECT_EQ(r.exitStatus, c.kind) << c.operations[0] << " " << c.operations[1];
-    EXPECT_EQ(r.err, conditionLine(c.kind, c.unit, name, c.error))
-        << c.operations[0] << " " << c.operations[1];
+    SCOPED_TRACE(c.operations[0] + " " + c.operations[1]);
+    EXPECT_EQ(run(c.operations), conditionLine(c.kind, c.unit, file(c.fileName), c.error));
   }
+  close(s);
+}
+
+// With no descriptor left the open fails for want of one: the condition
+// does not carry the errno.
+TEST_F(ChannelsTest, NoDescriptorLeftIsAnOpenFailure) {
+  writeFile(file("taken"), "");
+  Channels channels(ChannelSetting{});
+  std::vector<int> filled;
+  for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) filled.push_back(fd);
+  const std::optional<Condition> c = raisedBy([&] { channels.connectInputFile("taken"); });
+  for (const int fd : filled) close(fd);
+  ASSERT_TRUE(c.has_value());
+  EXPECT_EQ(conditionLine(*c), conditionLine(30, 7, file("taken")));
 }
 
 TEST_F(ChannelsTest, FullPathOver256CharactersIsANameError) {
   // A working directory of 240 characters leaves room for no 24-character name.
-  std::string deep = dir_.path();
-  while (deep.size() < 240) deep += "/" + std::string(std::min<std::size_t>(40, 240 - deep.size()), 'd');
+  std::string deep = dirPath_;
+  while (deep.size() < 240) {
+    deep += "/" + std::string(std::min<std::size_t>(40, 240 - deep.size() - 1), 'd');
+  }
   deep.resize(240);
   std::filesystem::create_directories(deep);
-  ProcessOptions options;
-  options.cwd = deep;
-  const ProcessResult r = run({"create", "abcdefghijklmnopqrstuvwx"}, options);
-  EXPECT_EQ(r.exitStatus, 43);
-  EXPECT_EQ(r.err, conditionLine(43, 6, deep + "/abcdefghijklmnopqrstuvwx"));
+  std::filesystem::current_path(deep);
+  EXPECT_EQ(run({"create", "abcdefghijklmnopqrstuvwx"}),
+            conditionLine(43, 6, deep + "/abcdefghijklmnopqrstuvwx"));
   EXPECT_FALSE(fileExists(deep + "/abcdefghijklmnopqrstuvwx"));
 }
 
-TEST_F(ChannelsTest, SocketIsNoSuchDevice) {
-  const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::strncpy(addr.sun_path, file("sock").c_str(), sizeof addr.sun_path - 1);
-  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  const ProcessResult r = run({"connect", "sock"});
-  close(s);
-  EXPECT_EQ(r.exitStatus, 42);
-  EXPECT_EQ(r.err, conditionLine(42, 7, file("sock")));
-}
+// Takes away, for the calling thread, the capabilities that let root read
+// and write past permission bits, and gives them back at the end; anyone
+// else never had them.
+class WithoutFileCapabilities {
+ public:
+  WithoutFileCapabilities() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2];
+    std::memcpy(reduced, saved_, sizeof reduced);
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    dropped_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~WithoutFileCapabilities() {
+    if (dropped_) syscall(SYS_capset, &header_, saved_);
+  }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool dropped_ = false;
+};
 
 TEST_F(ChannelsTest, PermissionBitsAsAnOrdinaryUserMeetsThem) {
   writeFile(file("readonly.out"), "old report\r\n");
@@ -180,114 +362,69 @@ TEST_F(ChannelsTest, PermissionBitsAsAnOrdinaryUserMeetsThem) {
   chmod(file("readonly.dat").c_str(), 0444);
   writeFile(file("denied"), "secret\n");
   chmod(file("denied").c_str(), 0000);
+  ASSERT_EQ(mkfifo(file("readonly.fifo").c_str(), 0444), 0);
+  WithoutFileCapabilities asOrdinaryUser;
 
-  // Read-only report: opened for reading, refused at its first write, and
-  // left as it was (no line end at close either).
-  ProcessResult r = runUnprivileged({"replace", "readonly.out", "report", "0HEADER", "stop"});
-  EXPECT_EQ(r.exitStatus, 47) << r.err;
-  EXPECT_EQ(r.err, conditionLine(47, 6, file("readonly.out")));
+  static const struct {
+    const char* name;
+    std::vector<std::string> operations;
+    std::string transcript;
+  } cases[] = {
+      // Opened for reading, refused at its first write, and left as it was
+      // (no line end at close either).
+      {"read-only report", {"replace", "readonly.out", "report", "0HEADER", "stop"},
+       conditionLine(47, 6, "{dir}/readonly.out")},
+      {"read-only input reads as any other",
+       {"connect", "readonly.dat", "read", "7", "read", "7", "stop"},
+       "line 7 [separator]\nline 7 [problem]\n"},
+      {"denied input", {"connect", "denied"}, conditionLine(9, 7, "{dir}/denied")},
+      {"denied report", {"replace", "denied"}, conditionLine(9, 6, "{dir}/denied")},
+      // A FIFO is opened for writing only: no read-only retry.
+      {"read-only FIFO as the report", {"replace", "readonly.fifo"},
+       conditionLine(9, 6, "{dir}/readonly.fifo")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run(c.operations), inDir(c.transcript, dirPath_));
+  }
   EXPECT_EQ(readFile(file("readonly.out")), "old report\r\n");
-
-  // A read-only input file reads as any other.
-  r = runUnprivileged({"connect", "readonly.dat", "read", "7", "read", "7", "stop"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.err, "line 7 [separator]\nline 7 [problem]\n");
-
-  for (const char* op : {"connect", "replace"}) {
-    r = runUnprivileged({op, "denied"});
-    EXPECT_EQ(r.exitStatus, 9) << op;
-    EXPECT_EQ(r.err, conditionLine(9, std::string(op) == "connect" ? 7 : 6, file("denied")));
-  }
 }
 
-TEST_F(ChannelsTest, FullDeviceGivesOneWriteError) {
-  const ProcessResult r =
-      run({"exists", "/dev/full", "replace", "/dev/full", "report", "0HEADER", "stop"});
-  EXPECT_EQ(r.exitStatus, 38);
-  EXPECT_EQ(r.err, "exists true\n" + conditionLine(38, 6, "/dev/full", ENOSPC));
+TEST_F(ChannelsTest, StandardStreamsThatFail) {
+  // A pipe whose reader has gone: a write error, not the end of the process.
+  int dead[2];
+  ASSERT_EQ(pipe(dead), 0);
+  close(dead[0]);
+  EXPECT_EQ(run({"console", "PROMPT"}, ChannelSetting{.standardOutput = dead[1]}),
+            conditionLine(38, -1, "CONOUT$", EPIPE));
+  close(dead[1]);
+
+  // A directory as standard input delivers no bytes.
+  const int directory = open(dirPath_.c_str(), O_RDONLY | O_DIRECTORY);
+  Channels channels(ChannelSetting{.standardInput = directory});
+  char buf[8];
+  std::size_t length = 0;
+  const std::optional<Condition> c =
+      raisedBy([&] { channels.consoleInput().readLine(buf, sizeof buf, &length); });
+  close(directory);
+  ASSERT_TRUE(c.has_value());
+  EXPECT_EQ(conditionLine(*c), conditionLine(39, 5, "CONIN$", EISDIR));
 }
 
-TEST_F(ChannelsTest, InputFileStaysOpenWhileItsNameDenotesIt) {
-  writeFile(file("a.dat"), "a1\na2\na3\n");
-  writeFile(file("b.dat"), "b1\nb2\n");
-  // The same file under the same name, and under another name for it.
-  ProcessResult r = run({"connect", "a.dat", "read", "7", "connect", " a.dat ", "read", "7",
-                         "connect", "./sub/../a.dat", "read", "7", "stop"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.err, "line 7 [a1]\nline 7 [a2]\nline 7 [a3]\n");
-
-  // Another file now bears the name: it is read from its first line.
-  r = run({"connect", "a.dat", "read", "7", "rename", "b.dat", "a.dat", "connect", "a.dat",
-           "read", "7", "stop"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.err, "line 7 [a1]\nline 7 [b1]\n");
-
-  // No file bears it any more (a.dat now holds what b.dat held).
-  r = run({"connect", "a.dat", "read", "7", "unlink", "a.dat", "connect", "a.dat"});
-  EXPECT_EQ(r.exitStatus, 29);
-  EXPECT_EQ(r.err, "line 7 [b1]\n" + conditionLine(29, 7, file("a.dat")));
-}
-
-TEST_F(ChannelsTest, EndOfInputFileNamesItsPath) {
-  writeFile(file("in.dat"), "only\r\n");
-  const ProcessResult r = run({"connect", "in.dat", "read", "7", "read", "7"});
-  EXPECT_EQ(r.exitStatus, 24);
-  EXPECT_EQ(r.err, "line 7 [only]\n" + conditionLine(24, 7, file("in.dat")));
-}
-
-// Both console inputs read standard input and leave the rest unread, on a
-// pipe and on a regular file alike.
-TEST_F(ChannelsTest, ConsoleReadsTakeConsecutiveLinesAndNoMore) {
-  const std::string input = "first\r\nsecond\nthird\nfourth";
-  writeFile(file("stdin.txt"), input);
-  for (bool fromFile : {false, true}) {
-    ProcessOptions options;
-    if (fromFile) options.stdinPath = file("stdin.txt"); else options.stdinData = input;
-    const ProcessResult r = run({"read", "5", "read", "-4", "rest"}, options);
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_EQ(r.err, "line 5 [first]\nline -4 [second]\nrest [third\nfourth]\n")
-        << (fromFile ? "file" : "pipe");
-  }
-}
-
-TEST_F(ChannelsTest, ConsoleEndAndFailure) {
-  ProcessOptions noInput;
-  ProcessResult r = run({"read", "-4"}, noInput);
-  EXPECT_EQ(r.exitStatus, 24);
-  EXPECT_EQ(r.err, conditionLine(24, -4, "CONIN$"));
-
-  ProcessOptions directory;
-  directory.stdinPath = dir_.path();
-  directory.stdinIsDirectory = true;
-  r = run({"read", "5"}, directory);
-  EXPECT_EQ(r.exitStatus, 39);
-  EXPECT_EQ(r.err, conditionLine(39, 5, "CONIN$", EISDIR));
-}
-
-TEST_F(ChannelsTest, BrokenPipeIsAWriteError) {
-  ProcessOptions options;
-  options.stdoutToClosedPipe = true;
-  const ProcessResult r = run({"console", "PROMPT"}, options);
-  EXPECT_EQ(r.termSignal, 0);
-  EXPECT_EQ(r.exitStatus, 38);
-  EXPECT_EQ(r.err, conditionLine(38, -1, "CONOUT$", EPIPE));
-}
-
-TEST_F(ChannelsTest, NothingIsWrittenAfterTheClose) {
-  const ProcessResult r = run({"create", "r.out", "report", " LAST", "close", "report", " LATE",
-                               "console", "LATE", "stop"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(readFile(file("r.out")), "LAST\r\n");
-}
-
-// A console event closes the channels from its own thread while the run
-// writes: the report file holds whole records and one final line feed.
+// Another thread closes the table while the run writes: the report file
+// holds whole records and one final line feed.
 TEST_F(ChannelsTest, CloseFromAnotherThreadEndsTheReportCleanly) {
-  const ProcessResult r =
-      run({"create", "r.out", "close-from-thread", "50", "report-forever", " RECORD"});
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
-  EXPECT_EQ(r.out, "");
+  Channels channels(ChannelSetting{});
+  channels.createReportFile("r.out");
+  std::atomic<bool> closedThere{false};
+  std::thread closer([&] {
+    usleep(50000);
+    Condition ignored;
+    channels.closeAll(&ignored);
+    closedThere = true;
+  });
+  while (!closedThere) channels.report().writeRecord(" RECORD");
+  closer.join();
   const std::string report = readFile(file("r.out"));
   ASSERT_GE(report.size(), 9u);
   std::string expected = "RECORD\r";
@@ -295,62 +432,54 @@ TEST_F(ChannelsTest, CloseFromAnotherThreadEndsTheReportCleanly) {
   EXPECT_EQ(report, expected + "\n");
 }
 
-static const struct {
-  const char* variable;
-  int unit;
-} inputRedirects[] = {{"FORT5", 5}, {"FOR_READ", -4}};
-
 TEST_F(ChannelsTest, RedirectedConsoleInputReadsItsFile) {
   writeFile(file("answers.txt"), "in.dat\r\nY\n");
-  for (const auto& v : inputRedirects) {
+  static const struct {
+    std::string ChannelSetting::*variable;
+    int unit;
+  } redirects[] = {{&ChannelSetting::fort5, 5}, {&ChannelSetting::forRead, -4}};
+  for (const auto& v : redirects) {
     const std::string unit = std::to_string(v.unit);
-    ProcessOptions options;
-    options.stdinData = "from standard input\n";
-    options.env = {{v.variable, "  answers.txt  "}};
-    ProcessResult r = run({"read", unit, "read", unit, "rest", "read", unit}, options);
-    EXPECT_EQ(r.exitStatus, 24) << v.variable;
-    EXPECT_EQ(r.err, "line " + unit + " [in.dat]\nline " + unit + " [Y]\n" +
-                         "rest [from standard input\n]\n" +
-                         conditionLine(24, v.unit, file("answers.txt")))
-        << v.variable;
+    SCOPED_TRACE(unit);
+    ChannelSetting setting;
+    setting.*v.variable = "  answers.txt  ";
+    EXPECT_EQ(run({"read", unit, "read", unit, "rest", "read", unit}, setting,
+                  {"from standard input\n"}),
+              "line " + unit + " [in.dat]\nline " + unit + " [Y]\n" +
+                  "rest [from standard input\n]\n" + conditionLine(24, v.unit, file("answers.txt")));
 
-    options.env = {{v.variable, "missing.txt"}};
-    r = run({"read", unit}, options);
-    EXPECT_EQ(r.exitStatus, 29) << v.variable;
-    EXPECT_EQ(r.err, conditionLine(29, v.unit, file("missing.txt"))) << v.variable;
+    setting.*v.variable = "missing.txt";
+    EXPECT_EQ(run({"read", unit}, setting), conditionLine(29, v.unit, file("missing.txt")));
   }
 }
 
 TEST_F(ChannelsTest, RedirectedConsoleOutputHoldsWhatThisRunWrote) {
   static const struct {
-    const char* variable;
+    std::string ChannelSetting::*variable;
     const char* operation;
-  } redirects[] = {{"FOR_PRINT", "console"}, {"FORT6", "report"}};
+  } redirects[] = {{&ChannelSetting::forPrint, "console"}, {&ChannelSetting::fort6, "report"}};
   for (const auto& v : redirects) {
+    SCOPED_TRACE(v.operation);
     writeFile(file("screen.txt"), std::string(300, 's') + "\r\n");
-    ProcessOptions options;
-    options.env = {{v.variable, " screen.txt "}};
-    ProcessResult r = run({v.operation, "0ONE", v.operation, "TWO", "stop"}, options);
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_EQ(r.out, "") << v.variable;
-    EXPECT_EQ(readFile(file("screen.txt")), "0ONE\r\nTWO\r\n") << v.variable;
+    ChannelSetting setting;
+    setting.*v.variable = " screen.txt ";
+    EXPECT_EQ(run({v.operation, "0ONE", v.operation, "TWO", "stop"}, setting), "");
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(readFile(file("screen.txt")), "0ONE\r\nTWO\r\n");
 
     // A missing file is created.
-    options.env = {{v.variable, "fresh.txt"}};
-    r = run({v.operation, "NEW", "stop"}, options);
-    EXPECT_EQ(r.exitStatus, 0) << r.err;
-    EXPECT_EQ(readFile(file("fresh.txt")), "NEW\r\n") << v.variable;
+    setting.*v.variable = "fresh.txt";
+    EXPECT_EQ(run({v.operation, "NEW", "stop"}, setting), "");
+    EXPECT_EQ(readFile(file("fresh.txt")), "NEW\r\n");
     unlink(file("fresh.txt").c_str());
   }
 }
 
 // FORT6 serves the report channel only until the report file takes over.
 TEST_F(ChannelsTest, ReportFileTakesOverFromFort6) {
-  ProcessOptions options;
-  options.env = {{"FORT6", "question.txt"}};
-  const ProcessResult r =
-      run({"report", " REPLACE?", "create", "r.out", "report", " REPORT", "stop"}, options);
-  EXPECT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(run({"report", " REPLACE?", "create", "r.out", "report", " REPORT", "stop"},
+                ChannelSetting{.fort6 = "question.txt"}),
+            "");
   EXPECT_EQ(readFile(file("question.txt")), " REPLACE?\r\n");
   EXPECT_EQ(readFile(file("r.out")), "REPORT\r\n");
 }

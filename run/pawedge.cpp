@@ -2,7 +2,7 @@
 //
 // The run routine below is the whole dialogue: it asks where the problems
 // come from, names the report file once, and analyses the problems one
-// after another. It never returns: the run ends through normalStop(), or
+// after another. It never returns: the run ends through normalStop(channels), or
 // through a Condition raised by a channel or a reader, which the process
 // entry reports.
 #include <string_view>
@@ -37,7 +37,7 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
 
 }  // namespace
 
-[[noreturn]] void runDialogue(void*) {
+[[noreturn]] void runDialogue(Channels& channels) {
   NameText sourceAnswer{};
   NameText reportAnswer{};
   RunTimeText runTime{};
@@ -47,7 +47,7 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
   bool firstProblemDone = false;
   ProblemInput current{};
 
-  RecordSink& console = consoleOutput();
+  RecordSink& console = channels.consoleOutput();
   RunState state = RunState::StartUp;
   for (;;) {
     switch (state) {
@@ -60,20 +60,20 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
 
       case RunState::AskSource:
         writeSourcePrompt(console);
-        sourceAnswer = readNameLine(consoleInput());
+        sourceAnswer = readNameLine(channels.consoleInput());
         state = isScreenMode(sourceAnswer) ? RunState::ScreenEntry : RunState::ReadNext;
         break;
 
       case RunState::ScreenEntry:
         writeScreenEntryPrompt(console);
-        current = readScreenProblem(consoleInput());
+        current = readScreenProblem(channels.consoleInput());
         state = RunState::ReportSetup;
         break;
 
       case RunState::ReadNext:
-        connectInputFile(asText(sourceAnswer));
-        skipSeparatorLine(inputChannel());
-        if (!readFileProblem(inputChannel(), &current)) {
+        channels.connectInputFile(asText(sourceAnswer));
+        skipSeparatorLine(channels.input());
+        if (!readFileProblem(channels.input(), &current)) {
           state = RunState::Finish;
         } else {
           state = firstProblemDone ? RunState::Analyse : RunState::ReportSetup;
@@ -82,19 +82,19 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
 
       case RunState::ReportSetup: {
         writeReportFilePrompt(console);
-        reportAnswer = readNameLine(consoleInput());
-        if (reportFileExists(asText(reportAnswer))) {
-          writeOverwriteQuestion(reportChannel());
-          const char overwriteAnswer = readAnswerLine(defaultConsoleInput());
+        reportAnswer = readNameLine(channels.consoleInput());
+        if (channels.reportFileExists(asText(reportAnswer))) {
+          writeOverwriteQuestion(channels.report());
+          const char overwriteAnswer = readAnswerLine(channels.defaultConsoleInput());
           if (overwriteAnswer != 'Y' && overwriteAnswer != 'y') {
             state = RunState::Refused;
             break;
           }
-          replaceReportFile(asText(reportAnswer));
+          channels.replaceReportFile(asText(reportAnswer));
         } else {
-          createReportFile(asText(reportAnswer));
+          channels.createReportFile(asText(reportAnswer));
         }
-        writeReportHeader(reportChannel(), std::string_view(runDate.data(), runDate.size()),
+        writeReportHeader(channels.report(), std::string_view(runDate.data(), runDate.size()),
                           kProblemNumberFiller,
                           std::string_view(runTime.data(), runTime.size()));
         state = RunState::Analyse;
@@ -103,11 +103,11 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
 
       case RunState::Refused:
         writeExitMessage(console);
-        normalStop();
+        normalStop(channels);
 
       case RunState::Analyse: {
         ++problemCounter;
-        RecordSink& report = reportChannel();
+        RecordSink& report = channels.report();
         writeInputEcho(report, problemCounter, current);
         const SearchOutcome outcome = runWedgeSearch(
             current, [&](double THETA, double WABD, double WACGB, double RATIO, double XB) {
@@ -126,9 +126,19 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
 
       case RunState::Finish:
         writeClosingLine(console);
-        normalStop();
+        normalStop(channels);
     }
   }
 }
 
-int main() { runProgram(runDialogue, nullptr, closeAllChannels); }
+[[noreturn]] void runWithChannels(void* channels) {
+  runDialogue(*static_cast<Channels*>(channels));
+}
+
+int main() {
+  // Never freed: the signal thread may close the channels until the
+  // process has ended.
+  Channels* channels = new Channels(ChannelSetting::fromEnvironment());
+  runProgram(runWithChannels, channels,
+             [channels](Condition* failure) { return channels->closeAll(failure); });
+}
