@@ -17,18 +17,10 @@
 #include "input/numeric_field.h"
 #include "input/problem_line.h"
 #include "input/readers.h"
+#include "tests/raised_condition.h"
 #include "tests/string_line_source.h"
 
 namespace {
-
-// Brings a raised condition back here; destroyed by the catch.
-struct Raised {
-  Condition condition;
-};
-
-[[noreturn]] void throwCondition(const Condition& condition) {
-  throw Raised{condition};
-}
 
 void require(bool holds) {
   if (!holds) std::abort();
@@ -108,9 +100,8 @@ void readFile(std::string_view text, int lineLimit) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  static const bool installed =
-      (setConditionHandler(throwCondition), true);
-  (void)installed;
+  // Raised conditions come back here as Raised for the whole run.
+  static const ThrowRaisedConditions throwing;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // Every read consumes a line, and a text of n bytes has at most n lines.
   const int lineLimit = static_cast<int>(size);

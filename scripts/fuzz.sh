@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
-# Builds the problem-line fuzzer with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz/, and runs it for SECONDS seconds
-# (default 60). Exits 0 when nothing was found, non-zero on a crash, a leak,
-# a hang or a failed build; the fuzzer's log is shown only then.
+# Configures and builds the libFuzzer targets of fuzz/ with CMake in
+# build-fuzz/ (PAWEDGE_FUZZ=ON: clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer), then runs each target for half of SECONDS
+# (default 60), one after the other:
+#   problem_line_fuzzer  the problem-line readers on arbitrary text
+#   problem_fuzzer       one whole problem from nine raw doubles
+# Prints one line per target with its run count. Exits 0 when nothing was
+# found, non-zero on a crash, a leak, a timeout or a failed build; the tail
+# of the build log or of the target's log is shown only then.
 #
 #   bash scripts/fuzz.sh 60
 #
-# A crash leaves its input in build-fuzz/crash-*; replay it with
-#   build-fuzz/problem_line_fuzzer build-fuzz/crash-...
+# Logs: build-fuzz/build.log, build-fuzz/TARGET.log. Each target's corpus
+# grows in build-fuzz/corpus-TARGET; its seeds (fuzz/seeds,
+# fuzz/problem_seeds) are read, never written. A crash leaves its input in
+# build-fuzz/TARGET-crash-* (leak-*, timeout-* likewise); replay it with
+#   build-fuzz/TARGET build-fuzz/TARGET-crash-...
+# e.g. build-fuzz/problem_fuzzer build-fuzz/problem_fuzzer-crash-1234abcd.
+# To fuzz one target longer by hand, after a run of this script:
+#   build-fuzz/problem_fuzzer build-fuzz/corpus-problem_fuzzer fuzz/problem_seeds \
+#     -max_len=72 -max_total_time=600 -print_final_stats=1
+# FUZZ_CC and FUZZ_CXX choose the compilers (default clang-14/clang++-14, or
+# clang/clang++). The compiler of an existing build-fuzz/ stays; remove the
+# directory to change it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,41 +32,65 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ((seconds < 1)); then
   exit 2
 fi
 
+cc=${FUZZ_CC:-}
 cxx=${FUZZ_CXX:-}
 if [[ -z "$cxx" ]]; then
-  for candidate in clang++-14 clang++; do
-    if command -v "$candidate" >/dev/null; then cxx=$candidate; break; fi
+  for version in -14 ""; do
+    if command -v "clang++$version" >/dev/null; then
+      cxx=clang++$version
+      [[ -n "$cc" ]] || cc=clang$version
+      break
+    fi
   done
 fi
 if [[ -z "$cxx" ]]; then
   echo "fuzz: clang++ not found (scripts/setup.sh installs clang)" >&2
   exit 1
 fi
+[[ -n "$cc" ]] || cc=clang
 
 out=build-fuzz
-mkdir -p "$out/corpus"
-binary=$out/problem_line_fuzzer
-
-# The same floating-point rules as the main build.
-"$cxx" -std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off -fno-fast-math \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -fno-omit-frame-pointer -I . \
-  fuzz/problem_line_fuzzer.cc \
-  input/numeric_field.cc input/problem_line.cc input/readers.cc \
-  input/string_line_source.cc diag/condition.cc \
-  -o "$binary"
-
-log=$out/fuzz.log
-# The corpus grows in build-fuzz/corpus; the seeds are read, never written.
-if "$binary" "$out/corpus" fuzz/seeds \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -artifact_prefix="$out/" -print_final_stats=1 \
-    >"$log" 2>&1; then
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  echo "fuzz: no crash in ${seconds}s (${runs:-?} inputs)"
-else
-  status=$?
-  tail -n 60 "$log" >&2
-  echo "fuzz: FAILED with status $status; full log in $log" >&2
-  exit "$status"
+mkdir -p "$out"
+build_log=$out/build.log
+if ! { CC=$cc CXX=$cxx cmake -S . -B "$out" -DPAWEDGE_FUZZ=ON \
+         -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$out" -j "$(nproc)"; } >"$build_log" 2>&1; then
+  tail -n 40 "$build_log" >&2
+  echo "fuzz: build FAILED; full log in $build_log" >&2
+  exit 1
 fi
+
+# run_target NAME SECONDS SEEDS MAX_LEN: runs one target; prints its line.
+run_target() {
+  local name=$1 time=$2 seeds=$3 max_len=$4
+  local log=$out/$name.log corpus=$out/corpus-$name
+  mkdir -p "$corpus"
+  local status=0
+  "$out/$name" "$corpus" "$seeds" \
+    -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="$max_len" -artifact_prefix="$out/$name-" -print_final_stats=1 \
+    >"$log" 2>&1 || status=$?
+  if ((status == 0)); then
+    local runs cov
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    cov=$(grep -o 'DONE *cov: [0-9]* ft: [0-9]*' "$log" | tail -1 | sed 's/DONE *//') || true
+    echo "fuzz: $name: no crash in ${time}s (${runs:-?} inputs${cov:+, $cov})"
+    return 0
+  fi
+  tail -n 60 "$log" >&2
+  echo "fuzz: $name FAILED with status $status; full log in $log" >&2
+  return "$status"
+}
+
+first=$(((seconds + 1) / 2))
+second=$((seconds / 2 > 0 ? seconds / 2 : 1))
+# Both targets run even when the first fails; the first failure's status is
+# the exit status.
+failed=0
+status=0
+run_target problem_line_fuzzer "$first" fuzz/seeds 4096 || status=$?
+((failed)) || failed=$status
+status=0
+run_target problem_fuzzer "$second" fuzz/problem_seeds 72 || status=$?
+((failed)) || failed=$status
+exit "$failed"
