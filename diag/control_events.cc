@@ -1,6 +1,6 @@
 #include "diag/control_events.h"
 
-#include <signal.h>
+#include <csignal>
 
 #include "diag/process_end.h"
 #include "diag/report_condition.h"

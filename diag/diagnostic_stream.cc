@@ -1,17 +1,16 @@
 #include "diag/diagnostic_stream.h"
 
-#include <unistd.h>
-
 #include <mutex>
 
 #include "platform/file_open.h"
 #include "platform/file_system.h"
+#include "platform/standard_descriptors.h"
 #include "platform/write_all.h"
 
 namespace {
 
 std::mutex streamMutex;
-int streamFd = STDERR_FILENO;  // guarded by streamMutex
+int streamFd = kStandardError;  // guarded by streamMutex
 bool streamChosen = false;     // guarded by streamMutex
 
 // Failures to write are ignored: there is nowhere left to report them.

@@ -16,9 +16,9 @@ bool namesOpenFile(const std::string& path, int fd) {
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-int setFileEnd(int fd, off_t end) { return ::ftruncate(fd, end) == 0 ? 0 : errno; }
+int setFileEnd(int fd, std::int64_t end) { return ::ftruncate(fd, end) == 0 ? 0 : errno; }
 
-void cutFileBack(int fd, off_t end) {
+void cutFileBack(int fd, std::int64_t end) {
   if (::ftruncate(fd, end) == 0) ::lseek(fd, end, SEEK_SET);
 }
 

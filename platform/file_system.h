@@ -3,8 +3,7 @@
 #ifndef PAWEDGE_PLATFORM_FILE_SYSTEM_H_
 #define PAWEDGE_PLATFORM_FILE_SYSTEM_H_
 
-#include <sys/types.h>
-
+#include <cstdint>
 #include <string>
 
 // True when an entry named path exists and is not a directory (a link is
@@ -16,11 +15,11 @@ bool existsAsNonDirectory(const std::string& path);
 bool namesOpenFile(const std::string& path, int fd);
 
 // Makes the file end at `end`. Returns 0 or the errno.
-int setFileEnd(int fd, off_t end);
+int setFileEnd(int fd, std::int64_t end);
 
 // Makes the file end at `end` and moves the write position there; errors
 // are ignored (there is nothing left to do about them).
-void cutFileBack(int fd, off_t end);
+void cutFileBack(int fd, std::int64_t end);
 
 // Closes a descriptor; errors are ignored.
 void closeDescriptor(int fd);

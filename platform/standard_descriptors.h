@@ -5,6 +5,10 @@
 #ifndef PAWEDGE_PLATFORM_STANDARD_DESCRIPTORS_H_
 #define PAWEDGE_PLATFORM_STANDARD_DESCRIPTORS_H_
 
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
 // Puts /dev/null on every closed standard descriptor, opened in the
 // direction the stream is never used in (write-only for standard input,
 // read-only for output and error), so that using the stream still fails as

@@ -1,6 +1,10 @@
 #include "platform/write_all.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +12,9 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "platform/process_ending.h"
+#include "tests/process_runner.h"
 
 namespace {
 
@@ -17,23 +24,90 @@ TEST(WriteAll, EmptyWriteMakesNoCall) {
   EXPECT_EQ(writeAll(-1, "x", 1), EBADF);
 }
 
-TEST(WriteAll, ContinuesAfterPartialWrites) {
-  // More than a pipe holds: the writes come back partial while the reader
-  // drains the pipe, and every byte still arrives in order.
+// Runs f in a child process and returns its exit status (or -1).
+template <class F>
+int inChild(F f) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(f());
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(WriteAll, AfterAPartialWriteTheNextWriteDecides) {
+  // Under a file-size limit the write that crosses it takes what fits
+  // (a real partial write), and the next one fails with EFBIG: writeAll
+  // must go on after the first and report the second.
+  TempDir dir;
+  const std::string path = dir.file("limited");
+  const std::string data(200, 'x');
+  const int status = inChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return 91;
+    if (writeAll(fd, data.data(), 30) != 0) return 92;
+    return writeAll(fd, data.data(), data.size()) == EFBIG ? 0 : 93;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(readFile(path), std::string(100, 'x'));
+}
+
+std::string patterned(std::size_t size) {
+  std::string data(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<char>(i * 7);
+  return data;
+}
+
+TEST(WriteAllOrWake, WaitsForRoomAndGoesOnAfterPartialWrites) {
+  // A non-blocking pipe takes what it has room for: with more than it
+  // holds and a reader that starts late, the writes come back partial and
+  // then refused, and every byte must still arrive in order.
   int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  std::string data(1 << 20, '\0');
-  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
+  ASSERT_EQ(pipe2(fds, O_NONBLOCK), 0);
+  const std::string data = patterned(1 << 20);
   std::string received;
   std::thread reader([&] {
+    usleep(20000);
     char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) received.append(buf, n);
+    for (;;) {
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n > 0) {
+        received.append(buf, static_cast<std::size_t>(n));
+      } else if (n == 0) {
+        return;
+      } else {
+        pollfd in{fds[0], POLLIN, 0};
+        poll(&in, 1, -1);
+      }
+    }
   });
-  EXPECT_EQ(writeAll(fds[1], data.data(), data.size()), 0);
+  EXPECT_EQ(writeAllOrWake(fds[1], data.data(), data.size()), 0);
   close(fds[1]);
   reader.join();
   close(fds[0]);
   EXPECT_EQ(received, data);
+}
+
+TEST(WriteAllOrWake, GivesUpWhenTheProcessIsEnding) {
+  // Nobody reads: the write waits until another thread wakes it. In a
+  // child, since the wake-up lasts for the rest of the process.
+  const int status = inChild([] {
+    int fds[2];
+    if (pipe2(fds, O_NONBLOCK) != 0) return 90;
+    const std::string data = patterned(1 << 20);
+    std::thread waker([] {
+      usleep(20000);
+      wakeBlockedWrites();
+    });
+    const int result = writeAllOrWake(fds[1], data.data(), data.size());
+    waker.join();
+    if (result != kWriteWoken) return 91;
+    // Once woken, a write that finds no room gives up at once.
+    return writeAllOrWake(fds[1], data.data(), data.size()) == kWriteWoken ? 0 : 92;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

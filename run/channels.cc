@@ -1,6 +1,5 @@
 #include "run/channels.h"
 
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/full_path.h"
 #include "platform/process_ending.h"
+#include "platform/standard_descriptors.h"
 #include "run/open_failure.h"
 #include "run/output_file.h"
 
@@ -267,8 +267,8 @@ ChannelSetting ChannelSetting::fromEnvironment() {
     const char* v = std::getenv(name);
     return std::string(v != nullptr ? v : "");
   };
-  return ChannelSetting{.standardInput = STDIN_FILENO,
-                        .standardOutput = STDOUT_FILENO,
+  return ChannelSetting{.standardInput = kStandardInput,
+                        .standardOutput = kStandardOutput,
                         .fort5 = value("FORT5"),
                         .forRead = value("FOR_READ"),
                         .forPrint = value("FOR_PRINT"),

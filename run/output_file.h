@@ -4,9 +4,8 @@
 #ifndef PAWEDGE_RUN_OUTPUT_FILE_H_
 #define PAWEDGE_RUN_OUTPUT_FILE_H_
 
-#include <sys/types.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,7 +32,7 @@ struct OutputFile {
   bool waitsWithWake = false;
   RecordHandling handling = RecordHandling::kPlain;
   bool lineOpen = false;           // carriage control: a line awaits its line feed
-  off_t recordEnd = 0;             // regular: just after the last whole record written
+  std::int64_t recordEnd = 0;      // regular: just after the last whole record written
   int unit = 0;
   std::string fileName;
 };
@@ -88,7 +87,7 @@ inline WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std:
   const int error = file->waitsWithWake ? writeAllOrWake(file->fd, bytes, size)
                                         : writeAll(file->fd, bytes, size);
   if (error != 0) return reportWriteFailure(file, error, failure);
-  file->recordEnd += static_cast<off_t>(size);
+  file->recordEnd += static_cast<std::int64_t>(size);
   if (file->setEndAtFirstRecord) return setEndAfterFirstRecord(file, failure);
   file->lineOpen = true;
   return WriteOutcome::kWritten;
