@@ -16,7 +16,14 @@ build-asan: setup
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPAWEDGE_SANITIZE=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
-run: build
+# Builds only the two programs, its output kept in build/build.log and
+# shown only when the build fails.
+run: setup
+	@echo "Building pawedge and pawedge-draw (log: build/build.log)"
+	@mkdir -p build
+	@{ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && \
+	   cmake --build build -j $(JOBS) --target pawedge pawedge-draw; } > build/build.log 2>&1 || \
+	 { cat build/build.log; echo "The build failed; its log is build/build.log" >&2; exit 1; }
 	@bash scripts/run-example.sh
 
 test: build build-asan

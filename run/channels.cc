@@ -288,6 +288,10 @@ void Channels::connectReportFile(std::string_view answer, bool replace) {
   const NameStatus status = formFullPath(answer, &path);
   if (status != NameStatus::kOk) {
     failure = nameFailure(status, kReportUnit, path);
+  } else if (replace && input_->file && namesOpenFile(path, input_->file->fd())) {
+    // The report would overwrite the input file being read, which the run
+    // would then read back: refused before the file is touched.
+    failure = {ConditionKind::kCannotOverwrite, kReportUnit, path};
   } else if (const OpenedFile f = openFile(path, how); f.fd < 0) {
     // The open waits for a FIFO's reader, so it comes before any lock.
     failure = openFailure(f.error, kReportUnit, path);

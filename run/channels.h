@@ -69,6 +69,8 @@ class Channels {
   void connectInputFile(std::string_view answer);
   static bool reportFileExists(std::string_view answer);
   void createReportFile(std::string_view answer);
+  // Raises cannot-overwrite-existing-file, touching nothing, when the name
+  // denotes the input file that the input channel holds open.
   void replaceReportFile(std::string_view answer);
 
   // Closes every connected output channel once, whichever path gets here

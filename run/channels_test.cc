@@ -70,7 +70,8 @@ class ChannelsTest : public ::testing::Test {
   // for what standard input still holds, and the line of a raised
   // condition, after which the table is closed as a failed run closes it.
   //   exists NAME | create NAME | replace NAME | connect NAME | report TEXT |
-  //   console TEXT | read UNIT | rest | rename FROM TO | unlink PATH |
+  //   console TEXT | read UNIT | rest | rename FROM TO | link FROM TO |
+  //   unlink PATH |
   //   close | stop (closes, raising a failure of the close)
   std::string run(const std::vector<std::string>& operations, ChannelSetting setting = {},
                   const StandardInput& input = {}) {
@@ -160,6 +161,9 @@ class ChannelsTest : public ::testing::Test {
       } else if (op == "rename") {
         const std::string from = arg();
         ASSERT_EQ(rename(from.c_str(), arg().c_str()), 0);
+      } else if (op == "link") {
+        const std::string from = arg();
+        ASSERT_EQ(link(from.c_str(), arg().c_str()), 0);
       } else if (op == "unlink") {
         ASSERT_EQ(unlink(arg().c_str()), 0);
       } else if (op == "close" || op == "stop") {
@@ -188,37 +192,37 @@ TEST_F(ChannelsTest, Operations) {
        {{"report.out", std::string(500, 'o') + "\r\nold tail\r\n"}},
        {"exists", " report.out ", "replace", " report.out ", "report", "0FIRST", "report",
         " SECOND", "stop"},
-       "exists true\n", "", {{"report.out", "\nFIRST\r\nSECOND\r\n"}}},
+       "exists true\n", "", {{"report.out", "\nFIRST\r\nSECOND\r\n"}}, {}},
       {"create writes a new report file", {},
        {"exists", "new.out", "create", "  new.out", "report", " ONE", "stop"},
-       "exists false\n", "", {{"new.out", "ONE\r\n"}}},
+       "exists false\n", "", {{"new.out", "ONE\r\n"}}, {}},
       {"the report channel leaves standard output for the file", {{"r.out", "x"}},
        {"report", " REPLACE?", "replace", "r.out", "report", " IN FILE", "console", "ON CONSOLE",
         "stop"},
-       "", " REPLACE?\r\nON CONSOLE\r\n", {{"r.out", "IN FILE\r\n"}}},
+       "", " REPLACE?\r\nON CONSOLE\r\n", {{"r.out", "IN FILE\r\n"}}, {}},
       {"nothing is written after the close", {},
        {"create", "r.out", "report", " LAST", "close", "report", " LATE", "console", "LATE",
         "stop"},
-       "", "", {{"r.out", "LAST\r\n"}}},
+       "", "", {{"r.out", "LAST\r\n"}}, {}},
       {"a full device gives one write error", {},
        {"exists", "/dev/full", "replace", "/dev/full", "report", "0HEADER", "stop"},
-       "exists true\n" + conditionLine(38, 6, "/dev/full", ENOSPC), "", {}},
+       "exists true\n" + conditionLine(38, 6, "/dev/full", ENOSPC), "", {}, {}},
       {"the input file stays open while its name denotes it",
        {{"a.dat", "a1\na2\na3\n"}},
        {"connect", "a.dat", "read", "7", "connect", " a.dat ", "read", "7", "connect",
         "./sub/../a.dat", "read", "7", "stop"},
-       "line 7 [a1]\nline 7 [a2]\nline 7 [a3]\n", "", {}},
+       "line 7 [a1]\nline 7 [a2]\nline 7 [a3]\n", "", {}, {}},
       {"another file under the name is read from its first line",
        {{"a.dat", "a1\na2\n"}, {"b.dat", "b1\nb2\n"}},
        {"connect", "a.dat", "read", "7", "rename", "b.dat", "a.dat", "connect", "a.dat", "read",
         "7", "stop"},
-       "line 7 [a1]\nline 7 [b1]\n", "", {}},
+       "line 7 [a1]\nline 7 [b1]\n", "", {}, {}},
       {"no file under the name any more", {{"a.dat", "a1\n"}},
        {"connect", "a.dat", "read", "7", "unlink", "a.dat", "connect", "a.dat"},
-       "line 7 [a1]\n" + conditionLine(29, 7, "{dir}/a.dat"), "", {}},
+       "line 7 [a1]\n" + conditionLine(29, 7, "{dir}/a.dat"), "", {}, {}},
       {"the end of the input file names its path", {{"in.dat", "only\r\n"}},
        {"connect", "in.dat", "read", "7", "read", "7"},
-       "line 7 [only]\n" + conditionLine(24, 7, "{dir}/in.dat"), "", {}},
+       "line 7 [only]\n" + conditionLine(24, 7, "{dir}/in.dat"), "", {}, {}},
       {"console reads take consecutive lines from a pipe and no more", {},
        {"read", "5", "read", "-4", "rest"},
        "line 5 [first]\nline -4 [second]\nrest [third\nfourth]\n", "", {},
@@ -228,7 +232,13 @@ TEST_F(ChannelsTest, Operations) {
        "line 5 [first]\nline -4 [second]\nrest [third\nfourth]\n", "", {},
        {"first\r\nsecond\nthird\nfourth", true}},
       {"the end of the console input", {}, {"read", "-4"},
-       conditionLine(24, -4, "CONIN$"), "", {}},
+       conditionLine(24, -4, "CONIN$"), "", {}, {}},
+      {"the report may not replace the input file being read", {{"in.dat", "WALL\n"}},
+       {"connect", "in.dat", "exists", "./sub/../in.dat", "replace", "./sub/../in.dat"},
+       "exists true\n" + conditionLine(10, 6, "{dir}/in.dat"), "", {{"in.dat", "WALL\n"}}, {}},
+      {"nor another name of it", {{"in.dat", "WALL\n"}},
+       {"connect", "in.dat", "link", "in.dat", "link.dat", "report", " Q", "replace", "link.dat"},
+       conditionLine(10, 6, "{dir}/link.dat"), " Q\r\n", {{"in.dat", "WALL\n"}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -395,13 +405,16 @@ TEST_F(ChannelsTest, StandardStreamsThatFail) {
   int dead[2];
   ASSERT_EQ(pipe(dead), 0);
   close(dead[0]);
-  EXPECT_EQ(run({"console", "PROMPT"}, ChannelSetting{.standardOutput = dead[1]}),
-            conditionLine(38, -1, "CONOUT$", EPIPE));
+  ChannelSetting deadOutput;
+  deadOutput.standardOutput = dead[1];
+  EXPECT_EQ(run({"console", "PROMPT"}, deadOutput), conditionLine(38, -1, "CONOUT$", EPIPE));
   close(dead[1]);
 
   // A directory as standard input delivers no bytes.
   const int directory = open(dirPath_.c_str(), O_RDONLY | O_DIRECTORY);
-  Channels channels(ChannelSetting{.standardInput = directory});
+  ChannelSetting directoryInput;
+  directoryInput.standardInput = directory;
+  Channels channels(directoryInput);
   char buf[8];
   std::size_t length = 0;
   const std::optional<Condition> c =
@@ -477,8 +490,9 @@ TEST_F(ChannelsTest, RedirectedConsoleOutputHoldsWhatThisRunWrote) {
 
 // FORT6 serves the report channel only until the report file takes over.
 TEST_F(ChannelsTest, ReportFileTakesOverFromFort6) {
-  EXPECT_EQ(run({"report", " REPLACE?", "create", "r.out", "report", " REPORT", "stop"},
-                ChannelSetting{.fort6 = "question.txt"}),
+  ChannelSetting setting;
+  setting.fort6 = "question.txt";
+  EXPECT_EQ(run({"report", " REPLACE?", "create", "r.out", "report", " REPORT", "stop"}, setting),
             "");
   EXPECT_EQ(readFile(file("question.txt")), " REPLACE?\r\n");
   EXPECT_EQ(readFile(file("r.out")), "REPORT\r\n");

@@ -13,6 +13,7 @@
 #include "platform/local_clock.h"
 #include "report/layouts.h"
 #include "run/channels.h"
+#include "run/command_line.h"
 #include "run/run_clock.h"
 
 namespace {
@@ -135,7 +136,8 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
   runDialogue(*static_cast<Channels*>(channels));
 }
 
-int main() {
+int main(int argc, char** argv) {
+  if (int status = 0; answerCommandLine(argc, argv, &status)) return status;
   // Never freed: the signal thread may close the channels until the
   // process has ended.
   Channels* channels = new Channels(ChannelSetting::fromEnvironment());

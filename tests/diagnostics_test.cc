@@ -42,6 +42,10 @@ TEST(ProgramCondition, EndsTheRunWithItsDiagnosticTracebackAndNumber) {
       {"report on a full device", "two.dat\n/dev/full\nY\n", 38,
        "runmsg: No space left on device\n", "error during write, unit 6, file /dev/full",
        kFixtureFiles},
+      // Replacing the input file being read would lose it and read the
+      // report back as problems.
+      {"report file names the input file", "three.dat\n./three.dat\nY\n", 10, "",
+       "cannot overwrite existing file, unit 6, file {dir}/three.dat", kFixtureFiles},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +59,7 @@ TEST(ProgramCondition, EndsTheRunWithItsDiagnosticTracebackAndNumber) {
     EXPECT_EQ(occurrences(r.err, "runmsg: "), c.systemText[0] == '\0' ? 1 : 2) << r.err;
     EXPECT_EQ(run.entries(), c.filesAfter);
     EXPECT_EQ(readFile(run.file("exists.txt")), "old report\n");
+    EXPECT_EQ(readFile(run.file("three.dat")), std::string("WALL 1\n") + kProblem + "\nEND\n");
     EXPECT_EQ(r.out.find(kClosingLine), std::string::npos);
   }
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <optional>
 #include <regex>
 #include <string>
@@ -179,6 +180,35 @@ TEST(Dialogue, InputFromAFifoEnds) {
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(r.out, fixture("one_problem.out"));
+}
+
+// --help and --version answer and end; any other argument is ignored and
+// the dialogue starts as without one.
+TEST(Dialogue, CommandLine) {
+  static const struct {
+    const char* argument;
+    int status;
+    const char* outStart;
+  } cases[] = {
+      {"--help", 0, "Usage: pawedge\n"},
+      {"--version", 0, "pawedge " PAWEDGE_VERSION "\n"},
+      {"--verbose", 24, "\r\n      SIMPLY <RETURN> IN ORDER TO INPUT VALUES HERE AT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.argument);
+    ProcessOptions options;
+    options.argv = {pawedgeBinary(), c.argument};
+    const ProcessResult r = runProcess(options);
+    EXPECT_EQ(r.exitStatus, c.status);
+    EXPECT_EQ(r.out.compare(0, std::strlen(c.outStart), c.outStart), 0) << r.out;
+    if (c.status == 0) {
+      EXPECT_EQ(r.err, "");
+    }
+  }
+  // The version is one line of the form MAJOR.MINOR.PATCH.
+  ProcessOptions version;
+  version.argv = {pawedgeBinary(), "--version"};
+  EXPECT_TRUE(std::regex_match(runProcess(version).out, std::regex("pawedge [0-9]+\\.[0-9]+\\.[0-9]+\n")));
 }
 
 }  // namespace
