@@ -1,6 +1,7 @@
 #include "diag/stack_walk.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "diag/routine_name.h"
