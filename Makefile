@@ -27,6 +27,7 @@ run: setup
 	@bash scripts/run-example.sh
 
 test: build build-asan
+	@bash scripts/check-layers.sh
 	cd build && ctest --output-on-failure -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 	@bash scripts/fuzz.sh 60

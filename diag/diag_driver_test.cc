@@ -104,6 +104,41 @@ TEST(DriverTraceback, NamesTheRaisingRoutineAndItsCallersWithTheirSourceLines) {
   EXPECT_EQ(rows[4].routine, "main");
 }
 
+// libdw is loaded only for a traceback; when it cannot be, every frame
+// keeps its row, with what the dynamic loader knows: the image and the
+// address within it.
+TEST(DriverTraceback, WithoutLibdwEveryFrameKeepsItsImageAndPc) {
+  const ProcessResult withLibdw = runDriver({"raise", "29"});
+  const std::vector<Row> known = tracebackRows(withLibdw.err);
+  ASSERT_GE(known.size(), 5u) << withLibdw.err;
+  TempDir notALibrary;
+  writeFile(notALibrary.file("libdw.so.1"), "");
+  const struct {
+    const char* what;
+    std::string libraryPath;  // holds the libdw.so.1 the driver finds first
+  } cases[] = {
+      {"cannot be loaded", notALibrary.path()},
+      {"lacks functions", LIBDW_STAND_IN_DIR},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult r = runDriver({"raise", "29"}, {{"LD_LIBRARY_PATH", c.libraryPath}});
+    EXPECT_EQ(r.exitStatus, 29) << c.what;
+    EXPECT_EQ(r.err.substr(0, r.err.find(kHeader)), kLine29) << c.what;
+    const std::vector<Row> rows = tracebackRows(r.err);
+    ASSERT_EQ(rows.size(), known.size()) << c.what << "\n" << r.err;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].image, known[i].image) << c.what << " row " << i;
+      EXPECT_EQ(rows[i].pc, known[i].pc) << c.what << " row " << i;
+      EXPECT_EQ(rows[i].line, "Unknown") << c.what << " row " << i;
+      EXPECT_EQ(rows[i].source, "Unknown") << c.what << " row " << i;
+    }
+    // The driver exports none of its routines.
+    EXPECT_EQ(rows[0].routine, "Unknown") << c.what;
+    EXPECT_EQ(r.err.find("terminated abnormally"), std::string::npos) << c.what;
+    EXPECT_EQ(r.err.back(), '\n') << c.what;
+  }
+}
+
 TEST(DriverTraceback, ShowsAnInlinedRoutineAndTheCallThatInlinedIt) {
   const ProcessResult r = runDriver({"inline"});
   EXPECT_EQ(r.exitStatus, 64);

@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev      # libFuzzer target
-  libdw-dev                     # traceback: module, routine, source line
+  libdw-dev                     # traceback: libdw's headers; libdw1 is loaded when one is written
   libcairo2-dev                 # pawedge-draw
   fonts-dejavu-core             # pawedge-draw: a font for the text of PNG and PDF drawings
   util-linux                    # setpriv, used by the permission tests

@@ -231,6 +231,27 @@ TEST(ProgramTraceback, NamesTheRunRoutineAndTheReaderAtTheirSourceLines) {
       << rows[runRoutine].line;
 }
 
+// Loading libdw costs every run its start-up; only a run that writes a
+// traceback loads it. The dynamic loader names each library it loads.
+TEST(ProgramTraceback, OnlyARunThatWritesOneLoadsLibdw) {
+  static const struct {
+    const char* name;
+    const char* stdinData;
+    int status;
+    bool loadsLibdw;
+  } cases[] = {
+      {"file run", "three.dat\nreport.txt\n", 0, false},
+      {"missing input file", "missing.dat\n", 29, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDir run;
+    const ProcessResult r = runProcess(programIn(run, c.stdinData, {{"LD_DEBUG", "files"}}));
+    EXPECT_EQ(r.exitStatus, c.status);
+    EXPECT_EQ(r.err.find("file=libdw.so.1") != std::string::npos, c.loadsLibdw) << r.err;
+  }
+}
+
 TEST(ProgramSettings, EnvironmentDecidesWhereTheDiagnosticGoes) {
   static const struct {
     const char* name;
