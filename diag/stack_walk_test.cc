@@ -4,21 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdint>
 #include <string>
 
 #include "condition/condition.h"
+#include "tests/process_runner.h"
 
 namespace {
-
-std::string programName() {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return std::string();
-  const std::string full(path, static_cast<std::size_t>(length));
-  return full.substr(full.rfind('/') + 1);
-}
 
 int captureLine = 0;
 
@@ -35,7 +27,7 @@ TEST(StackWalk, DescribesTheCallerFromItsDebugInformation) {
   EXPECT_EQ(frame.routine, "captureHere");
   EXPECT_EQ(frame.source, "stack_walk_test.cc");
   EXPECT_EQ(frame.line, captureLine);
-  EXPECT_EQ(frame.image, programName());
+  EXPECT_EQ(frame.image, runningProgramName());
   EXPECT_FALSE(frame.inlined);
   // The pc is the address within the image, as a look-up in the file needs.
   Dl_info info;

@@ -5,19 +5,12 @@
 #include <unistd.h>
 #include <unwind.h>
 
-#include <climits>
 #include <cstdint>
 #include <string>
 
-namespace {
+#include "tests/process_runner.h"
 
-std::string programName() {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return std::string();
-  const std::string full(path, static_cast<std::size_t>(length));
-  return full.substr(full.rfind('/') + 1);
-}
+namespace {
 
 // The address inside the call that reached it, as a stack walk gives it.
 __attribute__((noinline)) std::uint64_t callerSite() {
@@ -46,7 +39,7 @@ TEST(ProcessImages, DescribesTheProgramsOwnCodeFromItsDebugInformation) {
   images.describeCallAt(site, 0x7FF000, frames);
   ASSERT_EQ(frames.size(), 1u);
   const CodeFrame& frame = frames[0];
-  EXPECT_EQ(frame.image, programName());
+  EXPECT_EQ(frame.image, runningProgramName());
   EXPECT_EQ(frame.debugName, "callSite");
   EXPECT_EQ(frame.source, "frame_description_test.cc");
   EXPECT_EQ(frame.line, callLine);

@@ -242,3 +242,8 @@ std::string sourcePath(const std::string& relative) {
   const char* src = std::getenv("PAWEDGE_SOURCE");
   return (src != nullptr ? std::string(src) : std::string(PAWEDGE_SOURCE_DIR)) + "/" + relative;
 }
+
+std::string runningProgramName() {
+  const std::string full = std::filesystem::read_symlink("/proc/self/exe").string();
+  return full.substr(full.rfind('/') + 1);
+}

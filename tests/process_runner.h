@@ -62,6 +62,9 @@ std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& contents);
 bool fileExists(const std::string& path);
 
+// The file name of the program running this test, without its directory.
+std::string runningProgramName();
+
 // The built program and the source tree.
 std::string pawedgeBinary();
 std::string sourcePath(const std::string& relative);
