@@ -28,6 +28,6 @@ done
 status=0
 wait "$pid" || status=$?
 if ((status == 0)); then
-  echo "The report is in $report; draw the walls with: build/pawedge-draw -o build $input"
+  echo "The report is in $report; draw the walls with: build/draw/pawedge-draw -o build $input"
 fi
 exit "$status"
