@@ -260,7 +260,10 @@ Channels::Channels(const ChannelSetting& setting)
                                               setting.fort6)),
       input_(std::make_unique<InputChannel>()) {}
 
-Channels::~Channels() = default;
+Channels::~Channels() {
+  Condition ignored;
+  closeAll(&ignored);
+}
 
 ChannelSetting ChannelSetting::fromEnvironment() {
   auto value = [](const char* name) {

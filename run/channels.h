@@ -54,6 +54,7 @@ class OutputChannel;
 class Channels {
  public:
   explicit Channels(const ChannelSetting& setting);
+  // Closes the channels first, as closeAll does.
   ~Channels();
   Channels(const Channels&) = delete;
   Channels& operator=(const Channels&) = delete;
