@@ -235,6 +235,7 @@ TEST_F(DrawCliTest, UsageErrorsExitTwoAndHelpExitsZero) {
       {{"--bogus", "walls.txt"}, 2},
       {{"a.txt", "b.txt"}, 2},
       {{"--help"}, 0},
+      {{"--version"}, 0},
   };
   for (const auto& c : cases) {
     const ProcessResult r = run(c.args);
@@ -242,8 +243,13 @@ TEST_F(DrawCliTest, UsageErrorsExitTwoAndHelpExitsZero) {
     if (c.status == 2) {
       EXPECT_EQ(lineCount(r.err), 1) << r.err;
       EXPECT_EQ(r.out, "");
-    } else {
+    } else if (c.args[0] == "--help") {
       EXPECT_NE(r.out.find("Usage: pawedge-draw [options] INPUT"), std::string::npos);
+      EXPECT_NE(r.out.find("--version"), std::string::npos);
+      EXPECT_EQ(r.err, "");
+    } else {
+      // One line, the number from the build's single version setting.
+      EXPECT_EQ(r.out, "pawedge-draw " PAWEDGE_VERSION "\n");
       EXPECT_EQ(r.err, "");
     }
   }

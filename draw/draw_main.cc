@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pawedge-draw: %s (see pawedge-draw --help)\n", error.c_str());
     return kBadUsage;
   }
-  if (options.help) {
-    std::fputs(kDrawUsage, stdout);
+  if (options.help || options.version) {
+    std::fputs(options.help ? kDrawUsage : kDrawVersionLine, stdout);
     return std::fflush(stdout) == 0 ? 0 : kRunFailure;
   }
 
