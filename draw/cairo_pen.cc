@@ -121,11 +121,11 @@ void drawText(cairo_t* cr, Point at, const std::string& text, double size, Colou
 }
 
 void drawTextAlong(cairo_t* cr, Point at, double angle, const std::string& text, double size,
-                   Colour c, Align align) {
+                   Colour c, Align align, bool bold) {
   if (!isFinite(at) || !std::isfinite(angle)) return;
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
-  drawText(cr, {0, 0}, text, size, c, align);
+  drawText(cr, {0, 0}, text, size, c, align, bold);
   cairo_restore(cr);
 }

@@ -52,7 +52,7 @@ void drawText(cairo_t* cr, Point at, const std::string& text, double size, Colou
 // The same along a line at `angle` radians on the page (clockwise, as page
 // y grows downward); `at` is on the rotated baseline.
 void drawTextAlong(cairo_t* cr, Point at, double angle, const std::string& text, double size,
-                   Colour c, Align align = Align::kLeft);
+                   Colour c, Align align = Align::kLeft, bool bold = false);
 double textWidth(cairo_t* cr, const std::string& text, double size, bool bold = false);
 
 #endif  // PAWEDGE_DRAW_CAIRO_PEN_H_

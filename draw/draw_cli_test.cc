@@ -156,6 +156,45 @@ TEST_F(DrawCliTest, WritesOneDrawingPerProblemInEachFormat) {
   }
 }
 
+TEST_F(DrawCliTest, SeparatorLineIsTheTitleInEachFormat) {
+  // A CR line end, trailing blanks, markup, a control byte and a Latin-1
+  // byte in the first title; the second problem's title is plain.
+  write("walls.txt", std::string("WALL 1 <north> & \x1b\xc9 \r\n") + kProblem1 +
+                         "\nWALL 2\n" + kProblem2 + "\nEND\n");
+  for (const char* format : {"svg", "png", "pdf"}) {
+    ASSERT_EQ(run({"--format", format, "walls.txt"}).exitStatus, 0) << format;
+  }
+  const std::string svg1 = readFile(path("walls-1.svg"));
+  std::string why;
+  EXPECT_TRUE(wellFormedXml(svg1, &why)) << why;
+  EXPECT_NE(svg1.find("<title>WALL 1 &lt;north&gt; &amp; \uFFFD\uFFFD</title>"), std::string::npos);
+  EXPECT_NE(readFile(path("walls-2.svg")).find("<title>WALL 2</title>"), std::string::npos);
+  const std::string png = readFile(path("walls-2.png"));
+  EXPECT_EQ(png.substr(37, 4), "iTXt");  // the chunk right after IHDR
+  EXPECT_NE(png.find(std::string("Title\0\0\0\0\0WALL 2", 16)), std::string::npos);
+  EXPECT_NE(readFile(path("walls-2.pdf")).find("/Title (WALL 2)"), std::string::npos);
+}
+
+TEST_F(DrawCliTest, InputFromAPipeIsDrawnWhole) {
+  // The titles are not read from a pipe: a second reader would take lines
+  // from the problem reader. Separators longer than a read buffer make
+  // both readers read more than once.
+  ProcessOptions o;
+  o.argv = {PAWEDGE_DRAW_BIN, "/dev/stdin"};
+  o.cwd = dir_.path();
+  const std::string separator(40000, '-');
+  for (const char* problem : {kProblem1, kProblem2, kProblem3}) {
+    o.stdinData += separator + "\n" + problem + "\n";
+  }
+  o.stdinData += "END\n";
+  const ProcessResult r = runProcess(o);
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_TRUE(fileExists(path("stdin-" + std::to_string(n) + ".svg"))) << n;
+  }
+  EXPECT_EQ(readFile(path("stdin-1.svg")).find("<title>"), std::string::npos);
+}
+
 TEST_F(DrawCliTest, InputNameIsAnOrdinaryPath) {
   // Longer than the 24 characters of a typed answer, blanks and dots included.
   const std::string name = "retaining walls, north abutment.v2.txt";
@@ -235,6 +274,7 @@ TEST_F(DrawCliTest, UsageErrorsExitTwoAndHelpExitsZero) {
       {{"--bogus", "walls.txt"}, 2},
       {{"a.txt", "b.txt"}, 2},
       {{"--help"}, 0},
+      {{"--version"}, 0},
   };
   for (const auto& c : cases) {
     const ProcessResult r = run(c.args);
@@ -242,8 +282,13 @@ TEST_F(DrawCliTest, UsageErrorsExitTwoAndHelpExitsZero) {
     if (c.status == 2) {
       EXPECT_EQ(lineCount(r.err), 1) << r.err;
       EXPECT_EQ(r.out, "");
-    } else {
+    } else if (c.args[0] == "--help") {
       EXPECT_NE(r.out.find("Usage: pawedge-draw [options] INPUT"), std::string::npos);
+      EXPECT_NE(r.out.find("--version"), std::string::npos);
+      EXPECT_EQ(r.err, "");
+    } else {
+      // One line, the number from the build's single version setting.
+      EXPECT_EQ(r.out, "pawedge-draw " PAWEDGE_VERSION "\n");
       EXPECT_EQ(r.err, "");
     }
   }

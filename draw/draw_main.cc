@@ -10,6 +10,7 @@
 #include "draw/drawing_file.h"
 #include "draw/drawing_name.h"
 #include "draw/problem_file_reader.h"
+#include "draw/problem_titles.h"
 #include "draw/sheet.h"
 
 namespace {
@@ -28,6 +29,7 @@ int drawAll(const DrawOptions& options) {
   std::string error;
   ProblemFileReader reader;
   if (!reader.open(options.input, &error)) return fail(error);
+  ProblemTitles titles(options.input);
   const std::string stem = inputStem(options.input);
   for (int number = 1;; ++number) {
     ProblemInput problem;
@@ -40,7 +42,8 @@ int drawAll(const DrawOptions& options) {
         break;
     }
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
-    if (!writeDrawing(buildSheet(problem, stem, number), options.format, path, &error)) {
+    const Sheet sheet = buildSheet(problem, stem, number, titles.next());
+    if (!writeDrawing(sheet, options.format, path, &error)) {
       return fail("cannot write " + path + ": " + error);
     }
   }
@@ -55,8 +58,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pawedge-draw: %s (see pawedge-draw --help)\n", error.c_str());
     return kBadUsage;
   }
-  if (options.help) {
-    std::fputs(kDrawUsage, stdout);
+  if (options.help || options.version) {
+    std::fputs(options.help ? kDrawUsage : kDrawVersionLine, stdout);
     return std::fflush(stdout) == 0 ? 0 : kRunFailure;
   }
 

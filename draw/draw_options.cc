@@ -15,14 +15,18 @@ const char kDrawUsage[] =
     "  -o DIR, --output DIR     write the drawings into DIR (default: the current directory)\n"
     "  --format svg|png|pdf     the drawings' format (default: svg)\n"
     "  --help                   print this text and exit\n"
+    "  --version                print the version and exit\n"
     "\n"
     "Exit status: 0 when every problem was drawn, 1 when reading INPUT or writing a\n"
     "drawing failed, 2 for bad usage.\n";
+
+const char kDrawVersionLine[] = "pawedge-draw " PAWEDGE_VERSION "\n";
 
 namespace {
 
 // A long option without a short twin returns a value past any character.
 constexpr int kFormatOption = 256;
+constexpr int kVersionOption = 257;
 
 // '-' first: operands come back in order as code 1, so that options and
 // operands are judged in the order they stand and argv is never permuted;
@@ -34,6 +38,7 @@ const option kLongOptions[] = {
     {"help", no_argument, nullptr, 'h'},
     {"output", required_argument, nullptr, 'o'},
     {"format", required_argument, nullptr, kFormatOption},
+    {"version", no_argument, nullptr, kVersionOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -100,6 +105,9 @@ bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
       case 'h':
         options->help = true;
         break;
+      case kVersionOption:
+        options->version = true;
+        break;
       case 'o':
         if (*optarg == '\0') {
           *error = "the output directory is empty";
@@ -119,7 +127,7 @@ bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
   for (int i = optind; i < argc; ++i) {
     if (!addInput(argv[i])) return false;
   }
-  if (!haveInput && !options->help) {
+  if (!haveInput && !options->help && !options->version) {
     *error = "no INPUT given";
     return false;
   }

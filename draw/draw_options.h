@@ -11,10 +11,14 @@ struct DrawOptions {
   std::string outputDir;  // empty: the current directory
   DrawingFormat format = DrawingFormat::kSvg;
   bool help = false;      // --help: print the usage and do nothing else
+  bool version = false;   // --version: print the version line and do nothing else
 };
 
 // The text --help prints.
 extern const char kDrawUsage[];
+
+// The line --version prints, with its line feed.
+extern const char kDrawVersionLine[];
 
 // Parses argv[1..argc). Returns false with a one-line *error on bad usage.
 // Uses getopt's global state, which it resets on entry: it may be called

@@ -16,6 +16,7 @@ TEST(DrawOptionsTest, CommandLines) {
     const char* outputDir = "";
     DrawingFormat format = DrawingFormat::kSvg;
     bool help = false;
+    bool version = false;
     const char* error = "";  // part of the message when !ok
   } cases[] = {
       {.args = {"walls.txt"}, .input = "walls.txt"},
@@ -33,6 +34,10 @@ TEST(DrawOptionsTest, CommandLines) {
        .input = "a very long input file name indeed.txt"},
       {.args = {"--", "-walls.txt"}, .input = "-walls.txt"},
       {.args = {"--help"}, .help = true},
+      {.args = {"--version"}, .version = true},
+      {.args = {"--version", "walls.txt"}, .input = "walls.txt", .version = true},
+      {.args = {"--vers"}, .ok = false, .error = "unknown option '--vers'"},
+      {.args = {"--version=1"}, .ok = false, .error = "--version=1"},
       {.args = {}, .ok = false, .error = "no INPUT"},
       {.args = {"a.txt", "b.txt"}, .ok = false, .error = "more than one INPUT"},
       {.args = {"--format", "gif", "a.txt"}, .ok = false, .error = "gif"},
@@ -65,6 +70,7 @@ TEST(DrawOptionsTest, CommandLines) {
     EXPECT_EQ(o.outputDir, c.outputDir) << line;
     EXPECT_EQ(o.format, c.format) << line;
     EXPECT_EQ(o.help, c.help) << line;
+    EXPECT_EQ(o.version, c.version) << line;
   }
 }
 

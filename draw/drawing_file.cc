@@ -8,35 +8,35 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
+#include "draw/drawing_metadata.h"
 #include "draw/render_sheet.h"
 
 namespace {
 
-// The open output file and the first failure met while writing it.
-struct Output {
-  std::FILE* file = nullptr;
-  int error = 0;
-};
-
-cairo_status_t writeBytes(void* closure, const unsigned char* data, unsigned int length) {
-  Output* out = static_cast<Output*>(closure);
-  if (std::fwrite(data, 1, length, out->file) != length) {
-    if (out->error == 0) out->error = errno != 0 ? errno : EIO;
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
+// What cairo wrote: kept in memory, so that the title can go into an SVG
+// or a PNG before the file is written.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Draws the sheet onto a fresh surface of the format, writing into out.
-cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, Output* out) {
+// Draws the sheet onto a fresh surface of the format, its bytes into *out.
+cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, std::string* out) {
   cairo_surface_t* surface = nullptr;
   switch (format) {
     case DrawingFormat::kSvg:
-      surface = cairo_svg_surface_create_for_stream(writeBytes, out, kPageWidth, kPageHeight);
+      surface = cairo_svg_surface_create_for_stream(appendBytes, out, kPageWidth, kPageHeight);
       break;
     case DrawingFormat::kPdf:
-      surface = cairo_pdf_surface_create_for_stream(writeBytes, out, kPageWidth, kPageHeight);
+      surface = cairo_pdf_surface_create_for_stream(appendBytes, out, kPageWidth, kPageHeight);
+      if (!sheet.title.empty()) {
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, sheet.title.c_str());
+      }
+      cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
+                                     "pawedge-draw " PAWEDGE_VERSION);
       break;
     case DrawingFormat::kPng:
       surface = cairo_image_surface_create(
@@ -51,12 +51,14 @@ cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, Output* out) {
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status == CAIRO_STATUS_SUCCESS && format == DrawingFormat::kPng) {
-    status = cairo_surface_write_to_png_stream(surface, writeBytes, out);
+    status = cairo_surface_write_to_png_stream(surface, appendBytes, out);
   }
   // Finishing a vector surface writes its remaining bytes.
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  if (format == DrawingFormat::kSvg) *out = withSvgTitle(std::move(*out), sheet.title);
+  if (format == DrawingFormat::kPng) *out = withPngTitle(std::move(*out), sheet.title);
   return status;
 }
 
@@ -64,20 +66,24 @@ cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, Output* out) {
 
 bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
                   std::string* error) {
-  Output out;
-  out.file = std::fopen(path.c_str(), "wb");
-  if (out.file == nullptr) {
+  std::string bytes;
+  const cairo_status_t status = drawTo(sheet, format, &bytes);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    *error = cairo_status_to_string(status);
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
     *error = std::strerror(errno);
     return false;
   }
-  const cairo_status_t status = drawTo(sheet, format, &out);
-  const bool flushed = std::fflush(out.file) == 0;
-  if (!flushed && out.error == 0) out.error = errno;
-  const bool closed = std::fclose(out.file) == 0;
-  if (!closed && out.error == 0) out.error = errno;
-  if (status == CAIRO_STATUS_SUCCESS && out.error == 0) return true;
-
-  *error = out.error != 0 ? std::strerror(out.error) : cairo_status_to_string(status);
+  int failure = 0;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) failure = errno ? errno : EIO;
+  if (std::fflush(file) != 0 && failure == 0) failure = errno;
+  if (std::fclose(file) != 0 && failure == 0) failure = errno;
+  if (failure == 0) return true;
+  *error = std::strerror(failure);
   std::remove(path.c_str());
   return false;
 }

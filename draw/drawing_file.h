@@ -11,9 +11,9 @@
 // PNG pixels per page point: the page is 842 by 595 points.
 inline constexpr double kPngPixelsPerPoint = 2.0;
 
-// Creates or replaces the file at path. On failure returns false, sets
-// *error to the reason (the system's text where there is one) and removes
-// what was written of the file.
+// Creates or replaces the file at path, the sheet's title in its metadata.
+// On failure returns false, sets *error to the reason (the system's text
+// where there is one) and removes what was written of the file.
 bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
                   std::string* error);
 

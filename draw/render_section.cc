@@ -3,6 +3,7 @@
 
 #include "draw/cairo_pen.h"
 #include "draw/render_sheet.h"
+#include "draw/section_labels.h"
 #include "draw/title_block.h"
 
 namespace {
@@ -17,18 +18,25 @@ struct ToPage {
 
 Point offset(Point p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
-// A label along the page segment a-b, centred at `at` (0 at a, 1 at b), its
-// baseline `below` points under the line as the text reads.
-void labelAlong(cairo_t* cr, Point a, Point b, double at, double below, const std::string& text,
-                Colour c) {
-  if (!isFinite(a) || !isFinite(b)) return;
-  double angle = std::atan2(b.y - a.y, b.x - a.x);
-  // Keep the text upright.
-  if (angle > M_PI / 2) angle -= M_PI;
-  if (angle < -M_PI / 2) angle += M_PI;
-  const Point mid{a.x + at * (b.x - a.x), a.y + at * (b.y - a.y)};
-  const Point base{mid.x - below * std::sin(angle), mid.y + below * std::cos(angle)};
-  drawTextAlong(cr, base, angle, text, kLabel, c, Align::kCentre);
+Colour labelColour(LabelRole role) {
+  switch (role) {
+    case LabelRole::kB:
+    case LabelRole::kPlane:
+      return colours::kTrialPlane;
+    case LabelRole::kD:
+      return colours::kBD;
+    case LabelRole::kPhi:
+      return colours::kPhiLine;
+    case LabelRole::kSlope:
+      return colours::kWarningInk;
+    case LabelRole::kThrust:
+    case LabelRole::kThrustTitle:
+      return colours::kThrust;
+    case LabelRole::kPoint:
+    case LabelRole::kSurcharge:
+      break;
+  }
+  return colours::kInk;
 }
 
 void drawAxes(cairo_t* cr, const SheetLayout& l) {
@@ -75,7 +83,6 @@ void drawWarnings(cairo_t* cr, const Sheet& sheet) {
 void renderSection(cairo_t* cr, const Sheet& sheet) {
   const SheetLayout& l = sheet.layout;
   const SectionGeometry& s = sheet.section;
-  const ProblemInput& in = sheet.analysis.input;
   const ToPage page{l.section};
 
   strokeRect(cr, l.sectionPanel, colours::kInk, 1.0);
@@ -103,22 +110,15 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
   drawLine(cr, c, page(s.G), colours::kInk, 1.6);
   if (s.offSlope) {
     drawLine(cr, c, page(s.slopeEnd), colours::kWarningInk, 1.0, {3, 3});
-    labelAlong(cr, c, page(s.slopeEnd), 0.5, -4, "slope at BETA through C",
-               colours::kWarningInk);
   }
   drawLine(cr, page(s.G), page(s.levelEnd), colours::kInk, 1.6);
   for (Point head : s.surchargeHeads) {
     drawArrow(cr, page({head.x, head.y + s.arrowLength}), page(head), colours::kSurcharge, 0.8,
               5);
   }
-  const Point surchargeLabel = page({0.5 * (s.G.x + s.levelEnd.x), in.YG + s.arrowLength});
-  drawText(cr, offset(surchargeLabel, 0, -5), "WSC = " + formatValue(in.WSC, 3) + " ksf", kLabel,
-           colours::kInk, Align::kCentre);
 
   // The phi-line from the origin.
   drawLine(cr, o, page(s.phiEnd), colours::kPhiLine, 1.0, {6, 4});
-  labelAlong(cr, o, page(s.phiEnd), 0.65, 11, "φ-line, PHI = " + formatValue(in.PHI, 2) + "°",
-             colours::kPhiLine);
 
   if (s.hasWedge) {
     const Point b = page(s.B), d = page(s.D);
@@ -126,35 +126,20 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
     drawLine(cr, b, d, colours::kBD, 1.4);
     drawDot(cr, b, 2.8, colours::kTrialPlane);
     drawDot(cr, d, 2.8, colours::kBD);
-    // B's name away from G, which is near it when B is close to the break.
-    const bool leftOfG = s.B.x < s.G.x;
-    drawText(cr, offset(b, leftOfG ? -5 : 5, -6), "B", 10, colours::kTrialPlane,
-             leftOfG ? Align::kRight : Align::kLeft, true);
-    drawText(cr, offset(d, 6, 4), "D", 10, colours::kBD, Align::kLeft, true);
-    const WedgeResult& r = *sheet.analysis.outcome.result;
-    labelAlong(cr, o, b, 0.62, 11, "trial plane, THETA = " + formatValue(r.THETA, 2) + "°",
-               colours::kTrialPlane);
-
-    // The thrust and its figures, beside its tail in the backfill.
     drawArrow(cr, page(s.thrustTail), page(s.thrustHead), colours::kThrust, 2.4, 10);
-    const Point t = offset(page(s.thrustTail), 6, -2);
-    const std::string lines[] = {
-        "PA at ANGPA = " + formatValue(r.ANGPA, 2) + "°", "PAH = " + formatValue(r.PAH, 3) + " k/ft",
-        "PAV = " + formatValue(r.PAV, 3) + " k/ft", "MOT = " + formatValue(r.MOT, 2) + " k-ft/ft"};
-    // A pale ground under the figures keeps them legible over the lines.
-    double widest = 0;
-    for (const std::string& line : lines) widest = std::fmax(widest, textWidth(cr, line, kLabel, true));
-    fillRect(cr, {t.x - 2, t.y - kLabel - 1, widest + 4, 4 * (kLabel + 2) + 2}, {1, 1, 1, 0.75});
-    for (int i = 0; i < 4; ++i) {
-      drawText(cr, offset(t, 0, i * (kLabel + 2)), lines[i], kLabel, colours::kThrust,
-               Align::kLeft, i == 0);
-    }
   }
+  for (Point p : {s.origin, s.C, s.G}) drawDot(cr, page(p), 2.5, colours::kInk);
 
-  for (const auto& [p, name] : {std::pair{s.origin, "O"}, {s.C, "C"}, {s.G, "G"}}) {
-    drawDot(cr, page(p), 2.5, colours::kInk);
-    drawText(cr, offset(page(p), -6, name[0] == 'O' ? 12 : -5), name, 10, colours::kInk,
-             Align::kRight, true);
+  const SectionLabels labels = layoutSectionLabels(
+      sheet, [cr](const std::string& text, double size, bool bold) {
+        return textWidth(cr, text, size, bold);
+      });
+  // A pale ground under the thrust's figures keeps them legible.
+  const Rect& ground = labels.thrustGround;
+  if (ground.w > 0) fillRect(cr, ground, {1, 1, 1, 0.75});
+  for (const PlacedLabel& label : labels.labels) {
+    drawTextAlong(cr, label.box.at, label.box.angle, label.text, label.size,
+                  labelColour(label.role), Align::kLeft, label.bold);
   }
   drawWarnings(cr, sheet);
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "draw/cairo_pen.h"
@@ -20,6 +21,27 @@ void drawRows(cairo_t* cr, const Rect& box, const std::vector<TitleRow>& rows, d
   }
 }
 
+// The text at the largest size from `size` down to kSmallest that fits
+// `room`; at the smallest, cut at a character and ended with an ellipsis.
+void drawFitted(cairo_t* cr, Point at, std::string text, double size, double room, Colour c,
+                bool bold) {
+  constexpr double kSmallest = 7.0;
+  const double width = textWidth(cr, text, size, bold);
+  if (width > room) size = std::fmax(kSmallest, size * room / width);
+  if (textWidth(cr, text, size, bold) > room) {
+    const std::string ellipsis = "\u2026";
+    while (!text.empty() && textWidth(cr, text + ellipsis, size, bold) > room) {
+      // Drop one whole UTF-8 character: its continuation bytes, then its lead.
+      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+        text.pop_back();
+      }
+      if (!text.empty()) text.pop_back();
+    }
+    text += ellipsis;
+  }
+  drawText(cr, at, text, size, c, Align::kLeft, bold);
+}
+
 }  // namespace
 
 void renderTitleBlock(cairo_t* cr, const Sheet& sheet) {
@@ -29,6 +51,10 @@ void renderTitleBlock(cairo_t* cr, const Sheet& sheet) {
   drawText(cr, {box.x + 12, y}, "Trial-wedge thrust on the wall", 12, colours::kInk,
            Align::kLeft, true);
   y += 15;
+  if (!sheet.title.empty()) {
+    drawFitted(cr, {box.x + 12, y}, sheet.title, 10, box.w - 24, colours::kInk, true);
+    y += 13;
+  }
   drawText(cr, {box.x + 12, y}, sheet.source + ", problem " + std::to_string(sheet.number),
            10, colours::kInk);
   y += 8;

@@ -7,16 +7,35 @@
 
 namespace {
 
-// The trials joined in search order, so that the steps back show.
-void drawSeries(cairo_t* cr, const std::vector<Point>& points, Colour c, bool squares) {
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    drawLine(cr, points[i - 1], points[i], {c.r, c.g, c.b, 0.45}, 0.7);
+// A small arrow at the edge of the axes box, pointing the way the value
+// went off the scale.
+void drawOffScaleMark(cairo_t* cr, const PlotMark& m, Colour c) {
+  double dx = 0, dy = 0;
+  switch (m.off) {
+    case OffScale::kNo: return;
+    case OffScale::kAbove: dy = -1; break;
+    case OffScale::kBelow: dy = 1; break;
+    case OffScale::kLeft: dx = -1; break;
+    case OffScale::kRight: dx = 1; break;
   }
-  for (Point p : points) {
-    if (squares) {
-      drawSquare(cr, p, 2.0, c);
+  // Inside the box, its head on the edge.
+  drawArrow(cr, {m.at.x - 9 * dx, m.at.y - 9 * dy}, m.at, c, 0.8, 4.5);
+}
+
+// The trials joined in search order, so that the steps back show; a trial
+// off the scale is an arrow at the edge and is not joined.
+void drawSeries(cairo_t* cr, const std::vector<PlotMark>& marks, Colour c, bool squares) {
+  for (std::size_t i = 1; i < marks.size(); ++i) {
+    if (marks[i - 1].off != OffScale::kNo || marks[i].off != OffScale::kNo) continue;
+    drawLine(cr, marks[i - 1].at, marks[i].at, {c.r, c.g, c.b, 0.45}, 0.7);
+  }
+  for (const PlotMark& m : marks) {
+    if (m.off != OffScale::kNo) {
+      drawOffScaleMark(cr, m, c);
+    } else if (squares) {
+      drawSquare(cr, m.at, 2.0, c);
     } else {
-      drawDot(cr, p, 2.2, c);
+      drawDot(cr, m.at, 2.2, c);
     }
   }
 }
@@ -58,12 +77,21 @@ void renderTrialPlot(cairo_t* cr, const Sheet& sheet) {
   drawSeries(cr, l.plotWACGB, colours::kWACGB, true);
   cairo_restore(cr);
 
-  bool anyFinite = false;
+  bool anyOnScale = false;
   for (std::size_t i = 0; i < l.plotWABD.size(); ++i) {
-    anyFinite = anyFinite || isFinite(l.plotWABD[i]) || isFinite(l.plotWACGB[i]);
+    for (const PlotMark& m : {l.plotWABD[i], l.plotWACGB[i]}) {
+      anyOnScale = anyOnScale || (isFinite(m.at) && m.off == OffScale::kNo);
+    }
   }
-  if (!anyFinite) {
-    drawText(cr, {a.x + 0.5 * a.w, a.y + 0.5 * a.h}, "no finite WABD or WACGB", 9,
+  if (l.plotOffScaleTrials > 0) {
+    const int n = l.plotOffScaleTrials;
+    drawText(cr, {a.x + a.w, a.y - 5},
+             "arrows at the edge: " + std::to_string(n) + (n == 1 ? " trial" : " trials") +
+                 " off the scale",
+             7.5, colours::kWarningInk, Align::kRight);
+  }
+  if (!anyOnScale) {
+    drawText(cr, {a.x + 0.5 * a.w, a.y + 0.5 * a.h}, "no WABD or WACGB on a finite scale", 9,
              colours::kWarningInk, Align::kCentre);
   }
 

@@ -131,16 +131,19 @@ TEST_P(WorkedExampleTest, PlotShowsEveryTrialInSearchOrder) {
   ASSERT_EQ(l.plotWACGB.size(), THETAs.size());
   for (std::size_t i = 0; i < THETAs.size(); ++i) {
     // Back from the page to THETA: the i-th point is the i-th trial.
-    EXPECT_NEAR((l.plotWABD[i].x - l.plot.tx) / l.plot.sx, THETAs[i], 1e-9) << i;
-    EXPECT_EQ(l.plotWABD[i].x, l.plotWACGB[i].x);
-    EXPECT_TRUE(l.plotArea.contains(l.plotWABD[i]));
-    EXPECT_TRUE(l.plotArea.contains(l.plotWACGB[i]));
+    EXPECT_NEAR((l.plotWABD[i].at.x - l.plot.tx) / l.plot.sx, THETAs[i], 1e-9) << i;
+    EXPECT_EQ(l.plotWABD[i].at.x, l.plotWACGB[i].at.x);
+    EXPECT_TRUE(l.plotArea.contains(l.plotWABD[i].at));
+    EXPECT_TRUE(l.plotArea.contains(l.plotWACGB[i].at));
+    EXPECT_EQ(l.plotWABD[i].off, OffScale::kNo);
+    EXPECT_EQ(l.plotWACGB[i].off, OffScale::kNo);
   }
+  EXPECT_EQ(l.plotOffScaleTrials, 0);
   // The converged THETA is marked where the last trial stands.
-  EXPECT_EQ(l.plotConvergedX, l.plotWABD.back().x);
+  EXPECT_EQ(l.plotConvergedX, l.plotWABD.back().at.x);
   // The two weights meet there: the last points are within a point of each
   // other on a plot some 160 points high.
-  EXPECT_NEAR(l.plotWABD.back().y, l.plotWACGB.back().y, 1.0);
+  EXPECT_NEAR(l.plotWABD.back().at.y, l.plotWACGB.back().at.y, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, testing::ValuesIn(kExamples),

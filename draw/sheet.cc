@@ -2,9 +2,11 @@
 
 #include "draw/sheet_warnings.h"
 
-Sheet buildSheet(const ProblemInput& in, std::string_view source, int number) {
+Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
+                 std::string_view title) {
   Sheet s;
   s.source = source;
+  s.title = title;
   s.number = number;
   s.analysis = analyseProblem(in);
   s.section = buildSectionGeometry(s.analysis);

@@ -13,6 +13,7 @@
 
 struct Sheet {
   std::string source;  // the input file's stem
+  std::string title;   // the separator line before the problem (drawingTitle)
   int number = 0;      // the problem's number in its file, from 1
   ProblemAnalysis analysis;
   SectionGeometry section;
@@ -20,7 +21,9 @@ struct Sheet {
   SheetLayout layout;
 };
 
-// Runs the search on the problem and lays out its drawing.
-Sheet buildSheet(const ProblemInput& in, std::string_view source, int number);
+// Runs the search on the problem and lays out its drawing. title: as
+// drawingTitle makes it.
+Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
+                 std::string_view title = {});
 
 #endif  // PAWEDGE_DRAW_SHEET_H_

@@ -65,10 +65,14 @@ SheetLayout layoutSheet(const ProblemAnalysis& a, const SectionGeometry& s,
 
   // The trial plot: THETA across, both weights up.
   l.plotArea = inset(l.plotPanel, kAxisLeft, kAxisTop, kAxisRight, kAxisBottom);
+  const double weightLimit = weightScaleLimit(a.input, s.extent);
+  const auto onScale = [&](double THETA, double w) {
+    return std::fabs(THETA) <= kThetaScaleLimit && std::fabs(w) <= weightLimit;
+  };
   Extent e;
   for (const TrialPoint& t : a.trials) {
-    e.add({t.THETA, t.WABD});
-    e.add({t.THETA, t.WACGB});
+    if (onScale(t.THETA, t.WABD)) e.add({t.THETA, t.WABD});
+    if (onScale(t.THETA, t.WACGB)) e.add({t.THETA, t.WACGB});
   }
   if (e.x0 > e.x1) e.x0 = 0, e.x1 = 10;  // no finite THETA: the search's first step
   if (e.y0 > e.y1) e.y0 = 0, e.y1 = 1;   // no finite weight: an empty axis
@@ -76,13 +80,25 @@ SheetLayout layoutSheet(const ProblemAnalysis& a, const SectionGeometry& s,
   l.plot = fitToRect(l.plotExtent, l.plotArea);
   l.plotX = ticksFor(l.plotExtent.x0, l.plotExtent.x1, 6);
   l.plotY = ticksFor(l.plotExtent.y0, l.plotExtent.y1, 6);
+  const Extent& pe = l.plotExtent;
   for (const TrialPoint& t : a.trials) {
-    const auto page = [&](double w) {
-      const Point p = l.plot.toPage({t.THETA, w});
-      return isFinite({t.THETA, w}) ? p : Point{NAN, NAN};
+    const auto mark = [&](double w) {
+      PlotMark m;
+      if (std::isnan(t.THETA) || std::isnan(w)) return m;
+      // The weight's edge first: a value that is off both ways shows
+      // where the weight went.
+      if (w > pe.y1) m.off = OffScale::kAbove;
+      else if (w < pe.y0) m.off = OffScale::kBelow;
+      else if (t.THETA < pe.x0) m.off = OffScale::kLeft;
+      else if (t.THETA > pe.x1) m.off = OffScale::kRight;
+      m.at = l.plot.toPage({std::clamp(t.THETA, pe.x0, pe.x1), std::clamp(w, pe.y0, pe.y1)});
+      return m;
     };
-    l.plotWABD.push_back(page(t.WABD));
-    l.plotWACGB.push_back(page(t.WACGB));
+    l.plotWABD.push_back(mark(t.WABD));
+    l.plotWACGB.push_back(mark(t.WACGB));
+    if (l.plotWABD.back().off != OffScale::kNo || l.plotWACGB.back().off != OffScale::kNo) {
+      ++l.plotOffScaleTrials;
+    }
   }
   if (a.outcome.result) l.plotConvergedX = l.plot.toPage({a.outcome.result->THETA, 0}).x;
   return l;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/page_mapping.h"
+#include "draw/plot_scale.h"
 #include "draw/problem_analysis.h"
 #include "draw/section_geometry.h"
 
@@ -20,6 +21,13 @@ inline constexpr double kWarningLineHeight = 14.0;
 struct AxisTicks {
   double step = 0;
   std::vector<double> values;
+};
+
+// A trial's value on the plot: on the page, or at the edge of the axes box
+// where it lies off the scale; unset (NaN) when a value is NaN.
+struct PlotMark {
+  Point at{NAN, NAN};
+  OffScale off = OffScale::kNo;
 };
 
 struct SheetLayout {
@@ -36,9 +44,10 @@ struct SheetLayout {
   Mapping plot;        // (THETA, weight) to page
   Extent plotExtent;
   AxisTicks plotX, plotY;
-  // One page point per trial, in search order; NaN where a value is not
-  // finite.
-  std::vector<Point> plotWABD, plotWACGB;
+  // One mark per trial, in search order; the axes span only the values on
+  // the scale (plot_scale.h).
+  std::vector<PlotMark> plotWABD, plotWACGB;
+  int plotOffScaleTrials = 0;  // trials with a value marked at the edge
   double plotConvergedX = NAN;  // page x of the converged THETA
 
   Rect titleBlock;

@@ -1,0 +1,123 @@
+#include "draw/section_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/sheet.h"
+
+namespace {
+
+// Widths near those of the drawing's sans-serif face: 0.6 of the size per
+// character (a UTF-8 lead byte), a little more in bold.
+double approximateWidth(const std::string& text, double size, bool bold) {
+  int characters = 0;
+  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return characters * size * (bold ? 0.66 : 0.6);
+}
+
+std::vector<PlacedLabel> labelsWith(const SectionLabels& l, LabelRole role) {
+  std::vector<PlacedLabel> found;
+  for (const PlacedLabel& p : l.labels) {
+    if (p.role == role) found.push_back(p);
+  }
+  return found;
+}
+
+TEST(SectionLabelsTest, LabelsCrossNoLineNoArrowAndNoOtherLabel) {
+  static const struct {
+    const char* name;
+    ProblemInput in;
+  } cases[] = {
+      {"case 1, rule 2", {4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}},
+      {"case 2, rule 3", {4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25}},
+      {"case 1, rule 1", {4, 20, 22, 40, 42, 0.12, 30, 26.565, 0.25}},
+      {"C and G coincide", {4, 20, 22, 0, 22, 0.12, 30, 26.565, 0.25}},
+      {"G off the slope", {4, 20, 22, 10, 37, 0.12, 30, 26.565, 0.25}},
+      {"PHI 0, no convergence", {4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Sheet sheet = buildSheet(c.in, "walls", 1);
+    const SectionLabels labels = layoutSectionLabels(sheet, approximateWidth);
+    const std::vector<Segment> lines = sectionLines(sheet);
+    const SheetLayout& l = sheet.layout;
+    const Point corner0 = l.section.toPage({l.sectionExtent.x0, l.sectionExtent.y1});
+    const Point corner1 = l.section.toPage({l.sectionExtent.x1, l.sectionExtent.y0});
+    const Rect axes{corner0.x, corner0.y, corner1.x - corner0.x, corner1.y - corner0.y};
+    ASSERT_FALSE(labels.labels.empty());
+    for (std::size_t i = 0; i < labels.labels.size(); ++i) {
+      const PlacedLabel& p = labels.labels[i];
+      SCOPED_TRACE(p.text);
+      // Names of points may stand in the margin beside the wall.
+      if (p.role != LabelRole::kPoint) EXPECT_TRUE(boxInside(p.box, axes));
+      EXPECT_TRUE(boxInside(p.box, l.sectionPanel));
+      for (const Segment& s : lines) EXPECT_FALSE(segmentMeetsBox(s, p.box));
+      const auto ofThrust = [](const PlacedLabel& q) {
+        return q.role == LabelRole::kThrust || q.role == LabelRole::kThrustTitle;
+      };
+      for (std::size_t j = 0; j < i; ++j) {
+        // The thrust's lines are one block, set close.
+        if (ofThrust(p) && ofThrust(labels.labels[j])) continue;
+        EXPECT_FALSE(boxesOverlap(p.box, labels.labels[j].box)) << labels.labels[j].text;
+      }
+    }
+    EXPECT_EQ(labelsWith(labels, LabelRole::kThrustTitle).size(), sheet.section.hasWedge ? 1u : 0u);
+    EXPECT_EQ(labelsWith(labels, LabelRole::kPhi).size(), 1u);
+  }
+}
+
+TEST(SectionLabelsTest, CoincidentCAndGShareOneName) {
+  static const struct {
+    double XG, YG;
+    std::vector<std::string> names;
+  } cases[] = {
+      {10, 27, {"O", "C", "G"}},
+      {0, 22, {"O", "C = G"}},
+  };
+  for (const auto& c : cases) {
+    const Sheet sheet = buildSheet({4, 20, 22, c.XG, c.YG, 0.12, 30, 26.565, 0.25}, "w", 1);
+    std::vector<std::string> names;
+    for (const PlacedLabel& p : labelsWith(layoutSectionLabels(sheet, approximateWidth),
+                                           LabelRole::kPoint)) {
+      names.push_back(p.text);
+    }
+    EXPECT_EQ(names, c.names) << c.XG;
+  }
+}
+
+TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
+  EXPECT_EQ(planeLabel(30, 24.45), "plane at PHI + THETA = 54.45\u00b0 above horizontal");
+  EXPECT_EQ(planeLabel(0, 12.5), "plane at PHI + THETA = 12.50\u00b0 above horizontal");
+  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
+  const auto plane = labelsWith(layoutSectionLabels(sheet, approximateWidth), LabelRole::kPlane);
+  ASSERT_EQ(plane.size(), 1u);
+  // The full text, or its short form where the full one finds no room.
+  EXPECT_NE(plane[0].text.find("PHI + THETA = 54.45\u00b0"), std::string::npos) << plane[0].text;
+}
+
+TEST(LabelPlacementTest, FirstCandidateClearOfLinesLabelsAndFrame) {
+  const Rect frame{0, 0, 100, 100};
+  const std::vector<Segment> lines = {{{0, 50}, {100, 50}}};  // across the middle
+  const std::vector<LabelBox> placed = {{{10, 20}, 0, 30, 8, 2}};
+  const auto at = [](double x, double y) { return LabelBox{{x, y}, 0, 30, 8, 2}; };
+  static const struct {
+    const char* name;
+    std::vector<LabelBox> candidates;
+    std::size_t pick;
+  } cases[] = {
+      {"first is free", {at(50, 80), at(50, 30)}, 0},
+      {"first crosses the line", {at(50, 53), at(50, 80)}, 1},
+      {"first overlaps the placed label", {at(20, 22), at(50, 80)}, 1},
+      {"first leaves the frame", {at(90, 80), at(50, 80)}, 1},
+      {"a turned box across the line", {LabelBox{{40, 60}, -0.8, 40, 8, 2}, at(50, 80)}, 1},
+      {"leaving the frame is the worst fault", {at(90, 80), at(50, 53)}, 1},
+      {"fewest faults, then the earliest", {at(90, 53), at(12, 24), at(50, 53)}, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pickLabelPlace(c.candidates, lines, placed, frame), c.pick) << c.name;
+  }
+}
+
+}  // namespace
