@@ -67,10 +67,18 @@ TEST(PlotScaleTest, AxesSpanOnlyReasonableFiniteValues) {
     ASSERT_TRUE(isFinite(m.at));
     const Rect& r = l.plotArea;
     ASSERT_TRUE(r.contains(m.at));  // at the edge, on its side
-    if (c.off == OffScale::kAbove) EXPECT_DOUBLE_EQ(m.at.y, r.y);
-    if (c.off == OffScale::kBelow) EXPECT_DOUBLE_EQ(m.at.y, r.y + r.h);
-    if (c.off == OffScale::kLeft) EXPECT_DOUBLE_EQ(m.at.x, r.x);
-    if (c.off == OffScale::kRight) EXPECT_DOUBLE_EQ(m.at.x, r.x + r.w);
+    if (c.off == OffScale::kAbove) {
+      EXPECT_DOUBLE_EQ(m.at.y, r.y);
+    }
+    if (c.off == OffScale::kBelow) {
+      EXPECT_DOUBLE_EQ(m.at.y, r.y + r.h);
+    }
+    if (c.off == OffScale::kLeft) {
+      EXPECT_DOUBLE_EQ(m.at.x, r.x);
+    }
+    if (c.off == OffScale::kRight) {
+      EXPECT_DOUBLE_EQ(m.at.x, r.x + r.w);
+    }
     // A NaN weight has no place at all.
     EXPECT_FALSE(isFinite(l.plotWABD[2].at));
     EXPECT_EQ(l.plotOffScaleTrials, 1);
@@ -87,7 +95,9 @@ TEST(PlotScaleTest, RunawaySearchAtPhiZeroKeepsAReadableAxis) {
   int onScale = 0;
   for (const PlotMark& m : l.plotWACGB) {
     if (m.off == OffScale::kNo) ++onScale;
-    if (isFinite(m.at)) EXPECT_TRUE(l.plotArea.contains(m.at));
+    if (isFinite(m.at)) {
+      EXPECT_TRUE(l.plotArea.contains(m.at));
+    }
   }
   EXPECT_GE(onScale, 2);  // THETA 10 and 1 at least
 }

@@ -51,7 +51,9 @@ TEST(SectionLabelsTest, LabelsCrossNoLineNoArrowAndNoOtherLabel) {
       const PlacedLabel& p = labels.labels[i];
       SCOPED_TRACE(p.text);
       // Names of points may stand in the margin beside the wall.
-      if (p.role != LabelRole::kPoint) EXPECT_TRUE(boxInside(p.box, axes));
+      if (p.role != LabelRole::kPoint) {
+        EXPECT_TRUE(boxInside(p.box, axes));
+      }
       EXPECT_TRUE(boxInside(p.box, l.sectionPanel));
       for (const Segment& s : lines) EXPECT_FALSE(segmentMeetsBox(s, p.box));
       const auto ofThrust = [](const PlacedLabel& q) {
