@@ -84,8 +84,6 @@ class Channels {
   bool closed() const { return closed_; }
 
  private:
-  friend class OutputChannel;
-
   void connectReportFile(std::string_view answer, bool replace);
 
   std::mutex lock_;  // held around closeAll

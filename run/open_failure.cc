@@ -33,3 +33,16 @@ Condition openFailureCondition(int error) {
       return c;
   }
 }
+
+Condition openFailure(int error, int unit, const std::string& path) {
+  Condition c = openFailureCondition(error);
+  c.unit = unit;
+  c.fileName = path;
+  return c;
+}
+
+Condition nameFailure(NameStatus status, int unit, const std::string& path) {
+  const ConditionKind kind =
+      status == NameStatus::kInvalid ? ConditionKind::kFileNameError : ConditionKind::kFileNotFound;
+  return {kind, unit, path};
+}

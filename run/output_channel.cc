@@ -1,0 +1,112 @@
+#include "run/output_channel.h"
+
+#include <utility>
+
+#include "platform/file_open.h"
+#include "platform/process_ending.h"
+#include "run/console_redirect.h"
+#include "run/open_failure.h"
+
+namespace {
+
+// Connects a console output channel (unit -1, or unit 6 before the report
+// file) to standard output or to the file its variable names, which is
+// written from its start. Returns false and fills *failure when the file
+// cannot be opened.
+bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
+                          const std::string& variableValue, Condition* failure) {
+  const Redirect redirect = redirectFor(variableValue);
+  if (!redirect.active) {
+    *out = OutputFile{};
+    out->fd = standardOutput;
+    out->unit = unit;
+    out->fileName = "CONOUT$";
+    return true;
+  }
+  if (redirect.status != NameStatus::kOk) {
+    *failure = nameFailure(redirect.status, unit, redirect.fullPath);
+    return false;
+  }
+  const OpenedFile f = openFile(redirect.fullPath, OpenHow::kExistingOrNew);
+  if (f.fd < 0) {
+    *failure = openFailure(f.error, unit, redirect.fullPath);
+    return false;
+  }
+  *out = OutputFile{.fd = f.fd,
+                    .owned = true,
+                    .readOnly = f.readOnly,
+                    .setEndAtFirstRecord = f.regular,
+                    .regular = f.regular,
+                    .waitsWithWake = f.nonBlocking,
+                    .handling = RecordHandling::kPlain,
+                    .unit = unit,
+                    .fileName = redirect.fullPath};
+  return true;
+}
+
+// An opened file that the channels will never use: the process is ending.
+void discard(const OutputFile& file) {
+  if (file.owned) {
+    OutputFile unused = file;
+    Condition ignored;
+    unused.handling = RecordHandling::kPlain;  // nothing was written to end
+    closeOutputFile(&unused, &ignored);
+  }
+}
+
+}  // namespace
+
+void OutputChannel::connectAtFirstUse() {
+  OutputFile next;
+  Condition failure{};
+  if (!connectConsoleOutput(&next, unit_, standardOutput_, variableValue_, &failure)) {
+    raiseCondition(failure);
+  }
+  everConnected_ = true;
+  std::lock_guard<std::mutex> guard(lock_);
+  if (tableClosed_) {
+    discard(next);
+    return;
+  }
+  connected(std::move(next));
+}
+
+void OutputChannel::writeRecord(std::string_view record) {
+  if (tableClosed_) return;
+  if (!everConnected_) connectAtFirstUse();
+  Condition failure{};
+  WriteOutcome outcome;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (tableClosed_) return;
+    outcome = writeOutputRecord(&file_, record, &failure);
+  }
+  switch (outcome) {
+    case WriteOutcome::kWritten:
+      return;
+    case WriteOutcome::kWoken:
+      // Another thread is ending the process and closes this channel next.
+      if (!thisThreadEndsProcess()) waitForProcessEnd();
+      return;
+    case WriteOutcome::kFailed:
+      raiseCondition(failure);
+  }
+}
+
+bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
+  everConnected_ = true;
+  std::lock_guard<std::mutex> guard(lock_);
+  if (tableClosed_) {
+    discard(next);
+    return true;
+  }
+  const bool closed = closeOutputFile(&file_, failure);
+  connected(std::move(next));
+  return closed;
+}
+
+bool OutputChannel::close(Condition* failure) {
+  if (onStandardOutput_) return true;
+  std::lock_guard<std::mutex> guard(lock_);
+  return closeOutputFile(&file_, failure);
+}
