@@ -9,7 +9,7 @@
 #include "draw/draw_options.h"
 #include "draw/drawing_file.h"
 #include "draw/drawing_name.h"
-#include "draw/problem_file_reader.h"
+#include "input/problem_file_reader.h"
 #include "draw/sheet.h"
 
 namespace {

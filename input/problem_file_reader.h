@@ -3,8 +3,8 @@
 // the same values and the same end rules as a run of pawedge. A condition
 // raised by a reader comes back here as a one-line message naming the file,
 // the line and, for a bad field, the field.
-#ifndef PAWEDGE_DRAW_PROBLEM_FILE_READER_H_
-#define PAWEDGE_DRAW_PROBLEM_FILE_READER_H_
+#ifndef PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
+#define PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
 
 #include <memory>
 #include <string>
@@ -46,4 +46,4 @@ class ProblemFileReader {
   std::string path_;
 };
 
-#endif  // PAWEDGE_DRAW_PROBLEM_FILE_READER_H_
+#endif  // PAWEDGE_INPUT_PROBLEM_FILE_READER_H_

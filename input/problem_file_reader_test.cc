@@ -1,4 +1,4 @@
-#include "draw/problem_file_reader.h"
+#include "input/problem_file_reader.h"
 
 #include <gtest/gtest.h>
 
