@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "diag/condition_table.h"
-#include "diag/escape_control_bytes.h"
+#include "text/escape_control_bytes.h"
 #include "diag/string_printf.h"
 #include "platform/system_error_text.h"
 

@@ -9,8 +9,8 @@
 #include "draw/draw_options.h"
 #include "draw/drawing_file.h"
 #include "draw/drawing_name.h"
-#include "draw/problem_file_reader.h"
 #include "draw/problem_titles.h"
+#include "input/problem_file_reader.h"
 #include "draw/sheet.h"
 
 namespace {

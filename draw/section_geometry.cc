@@ -1,6 +1,6 @@
 #include "draw/section_geometry.h"
 
-#include "draw/sheet_warnings.h"
+#include "analysis/off_slope.h"
 
 #include <algorithm>
 #include <cmath>

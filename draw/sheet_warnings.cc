@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/off_slope.h"
 #include "draw/title_block.h"
 #include "input/problem_fields.h"
 
@@ -14,13 +15,6 @@ struct NamedValue {
 };
 
 }  // namespace
-
-double offSlopeDistance(const ProblemInput& in) {
-  const double beta = in.BETA / DPR;
-  // The slope line through C has the direction (cos BETA, sin BETA); the
-  // cross product with C->G is the perpendicular distance.
-  return std::fabs(in.XG * std::sin(beta) - (in.YG - in.YC) * std::cos(beta));
-}
 
 std::vector<std::string> sheetWarnings(const ProblemAnalysis& a) {
   std::vector<std::string> warnings;

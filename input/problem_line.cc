@@ -16,28 +16,37 @@ static_assert(columnsOf(FileLayout) == kProblemLineColumns);
 
 }  // namespace
 
-bool parseProblemLine(std::string_view line, LineLayout layout,
-                      ProblemInput* problem, int* failedField) {
+ProblemLineFields splitProblemLine(std::string_view line, LineLayout layout) {
+  ProblemLineFields fields;
   std::size_t start = 0;
   for (int i = 0; i < kProblemFieldCount; ++i) {
-    const ProblemField& field = kProblemFields[i];
-    const FieldSpec& spec = field.*layout;
-    std::string_view text;
-    if (start < line.size()) {
-      // Missing positions past the end of the line are blanks, which the
-      // conversion ignores anyway.
-      std::string_view candidate = line.substr(start, spec.width);
-      const std::size_t comma = candidate.find(',');
-      if (comma != std::string_view::npos) {
-        text = candidate.substr(0, comma);
-        start += comma + 1;
-      } else {
-        text = candidate;
-        start += spec.width;
-      }
+    const FieldSpec& spec = kProblemFields[i].*layout;
+    FieldText& field = fields[i];
+    if (start >= line.size()) continue;  // past the end of the line: empty
+    // Missing positions past the end of the line are blanks, which the
+    // conversion ignores anyway.
+    const std::string_view candidate = line.substr(start, spec.width);
+    const std::size_t comma = candidate.find(',');
+    if (comma != std::string_view::npos) {
+      field.text = candidate.substr(0, comma);
+      field.endedByComma = true;
+      start += comma + 1;
+    } else {
+      field.text = candidate;
+      field.fullWidth = candidate.size() == static_cast<std::size_t>(spec.width);
+      start += spec.width;
     }
+  }
+  return fields;
+}
+
+bool parseProblemLine(std::string_view line, LineLayout layout,
+                      ProblemInput* problem, int* failedField) {
+  const ProblemLineFields fields = splitProblemLine(line, layout);
+  for (int i = 0; i < kProblemFieldCount; ++i) {
+    const ProblemField& field = kProblemFields[i];
     double value = 0.0;
-    if (!convertNumericField(text, spec.impliedDecimals, &value)) {
+    if (!convertNumericField(fields[i].text, (field.*layout).impliedDecimals, &value)) {
       if (failedField != nullptr) *failedField = i + 1;
       return false;
     }

@@ -3,6 +3,7 @@
 #ifndef PAWEDGE_INPUT_PROBLEM_LINE_H_
 #define PAWEDGE_INPUT_PROBLEM_LINE_H_
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -12,6 +13,19 @@
 // No field of either layout reaches past this column, commas or not: a
 // reader needs to keep only this many characters of a problem line.
 inline constexpr std::size_t kProblemLineColumns = 60;
+
+// One field as cut out of a problem line.
+struct FieldText {
+  std::string_view text;      // what the conversion reads; views into the line
+  bool endedByComma = false;  // a comma among its width's characters ended it
+  bool fullWidth = false;     // it took its whole width, no comma, the line long enough
+};
+using ProblemLineFields = std::array<FieldText, kProblemFieldCount>;
+
+// Cuts one problem line (without its line end) into its nine fields in the
+// given layout, exactly as parseProblemLine reads them. The texts view
+// into `line`, which must outlive them.
+ProblemLineFields splitProblemLine(std::string_view line, LineLayout layout);
 
 // Converts one problem line (without its line end) in the given layout.
 // Each field takes up to its width; a comma among those characters ends the

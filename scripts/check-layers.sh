@@ -2,7 +2,7 @@
 # Checks the folders' layers in the sources themselves:
 #  - a folder includes only folders below it in LAYERS, and of those only
 #    the ones it lists, so the graph of folders has no cycle;
-#  - platform/, condition/ and analysis/ include no other folder;
+#  - platform/, text/, condition/ and analysis/ include no other folder;
 #  - no source outside platform/ uses the operating system's interfaces:
 #    its headers, or raw calls such as ::open.
 # Tests, test drivers, benchmarks and fuzz targets are test code and are
@@ -13,13 +13,15 @@ cd "$(dirname "$0")/.."
 # Bottom first; each folder with the folders it may include.
 LAYERS=(
   "platform:"
+  "text:"
   "condition:"
   "analysis:"
   "report:analysis"
   "input:analysis condition platform"
-  "diag:condition platform"
+  "diag:condition platform text"
   "run:analysis condition diag input platform report"
   "draw:analysis condition input platform"
+  "check:analysis condition input platform text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
 SYSTEM_CALL='(^|[^A-Za-z_.>])::(open|close|read|write|stat|fstat|lstat|lseek|ftruncate|poll|pause|_exit|raise|kill|signal|sigaction|sigwait)\('

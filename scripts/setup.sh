@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev      # libFuzzer target
   libdw-dev                     # traceback: libdw's headers; libdw1 is loaded when one is written
   libcairo2-dev                 # pawedge-draw
+  nlohmann-json3-dev            # pawedge-check: JSON output
   fonts-dejavu-core             # pawedge-draw: a font for the text of PNG and PDF drawings
   util-linux                    # setpriv, used by the permission tests
   time                          # /usr/bin/time for bench/batch.sh

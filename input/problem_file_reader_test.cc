@@ -1,4 +1,4 @@
-#include "draw/problem_file_reader.h"
+#include "input/problem_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +60,15 @@ TEST_F(ProblemFileReaderTest, FailuresNameTheLineAndField) {
     const char* text;
     int goodProblems;
     const char* error;
+    bool endedAfterProblemLine;
   } cases[] = {
-      {"", 0, "walls.txt: the file is empty"},
+      {"", 0, "walls.txt: the file is empty", false},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,.25", 1,
-       "walls.txt: the file ends after line 2 without its final separator line"},
+       "walls.txt: the file ends after line 2 without its final separator line", true},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,.25\nsep\n4.,20.,22.,10.,27.,.12,30.,26.5x5,.25\n",
-       1, "walls.txt, line 4: field 8 (BETA) is not a number"},
+       1, "walls.txt, line 4: field 8 (BETA) is not a number", false},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,1E999\n", 0,
-       "walls.txt, line 2: field 9 (WSC) is not a number"},
+       "walls.txt, line 2: field 9 (WSC) is not a number", false},
   };
   for (const auto& c : cases) {
     ProblemFileReader reader;
@@ -80,7 +81,30 @@ TEST_F(ProblemFileReaderTest, FailuresNameTheLineAndField) {
     }
     ASSERT_EQ(reader.next(&p, &error), ProblemFileReader::Status::kFailed) << c.text;
     EXPECT_EQ(error, path_.substr(0, path_.size() - 9) + c.error);
+    EXPECT_EQ(reader.endedAfterProblemLine(), c.endedAfterProblemLine) << c.text;
   }
+}
+
+TEST_F(ProblemFileReaderTest, RecordsKeepTheSeparatorAndTheProblemLineAsRead) {
+  const std::string longTitle(kKeptSeparatorBytes + 10, 'T');
+  const std::string problem = "4.,20.,22.,10.,27.,.12,30.,26.565,.25";
+  const std::string columns60 = "   4000  20000  22000  10000  27000  120 300000 265650   250";
+  openWith("  WALL 1\t\033 \r\n" + problem + "\n" + longTitle + "\r\n" + columns60 +
+           "  beyond\r\nend\n");
+  std::string error;
+  ProblemRecord r;
+  ASSERT_EQ(reader_.next(&r, &error), ProblemFileReader::Status::kProblem) << error;
+  EXPECT_EQ(r.separator, "  WALL 1\t\033 ");  // the line end dropped, nothing else
+  EXPECT_EQ(r.line, problem);
+  EXPECT_EQ(r.lineNumber, 2);
+  EXPECT_EQ(r.values.BETA, 26.565);
+  ASSERT_EQ(reader_.next(&r, &error), ProblemFileReader::Status::kProblem) << error;
+  EXPECT_EQ(r.separator, longTitle.substr(0, kKeptSeparatorBytes));
+  EXPECT_EQ(r.line, columns60);  // only the columns that hold fields
+  EXPECT_EQ(r.lineNumber, 4);
+  EXPECT_EQ(r.values.XA, 4.0);
+  EXPECT_EQ(reader_.next(&r, &error), ProblemFileReader::Status::kEnd);
+  EXPECT_FALSE(reader_.endedAfterProblemLine());
 }
 
 }  // namespace

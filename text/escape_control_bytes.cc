@@ -1,4 +1,4 @@
-#include "diag/escape_control_bytes.h"
+#include "text/escape_control_bytes.h"
 
 std::string escapeControlBytes(std::string_view name) {
   std::string out;

@@ -1,8 +1,9 @@
 // File names in diagnostics come from the user's answers and the
-// environment; written as they are, a control sequence among their bytes
-// would act on the user's terminal.
-#ifndef PAWEDGE_DIAG_ESCAPE_CONTROL_BYTES_H_
-#define PAWEDGE_DIAG_ESCAPE_CONTROL_BYTES_H_
+// environment, and titles in pawedge-check's table from input files; written
+// as they are, a control sequence among their bytes would act on the user's
+// terminal.
+#ifndef PAWEDGE_TEXT_ESCAPE_CONTROL_BYTES_H_
+#define PAWEDGE_TEXT_ESCAPE_CONTROL_BYTES_H_
 
 #include <string>
 #include <string_view>
@@ -12,4 +13,4 @@
 // bytes from 0x80 up, which belong to names in UTF-8 and other encodings.
 std::string escapeControlBytes(std::string_view name);
 
-#endif  // PAWEDGE_DIAG_ESCAPE_CONTROL_BYTES_H_
+#endif  // PAWEDGE_TEXT_ESCAPE_CONTROL_BYTES_H_

@@ -1,6 +1,9 @@
-#include "draw/problem_file_reader.h"
+#include "input/problem_file_reader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "input/problem_fields.h"
 #include "input/problem_line.h"
@@ -22,28 +25,35 @@ std::string errorText(int error) {
 
 void installConditionThrower() { setConditionHandler(throwCondition); }
 
-// Counts the lines it hands on and keeps a copy of the last one, so that a
-// conversion error can be traced to its line and field.
+// Counts the lines it hands on and keeps the first kKeptSeparatorBytes of
+// the last one (or as much as its reader kept, when that is more), so that
+// a conversion error can be traced to its line and field and a separator
+// line kept as a title. The readers get exactly what they asked for.
 class ProblemFileReader::CountingSource : public LineSource {
  public:
-  CountingSource(int fd, const std::string& name) : file_(fd, kInputFileUnit, name) {}
+  CountingSource(int fd, const std::string& name)
+      : file_(fd, kInputFileUnit, name), last_(kKeptSeparatorBytes) {}
 
   bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
-    if (!file_.readLine(buf, keep, length)) return false;
+    if (keep > last_.size()) last_.resize(keep);
+    if (!file_.readLine(last_.data(), last_.size(), &lastLength_)) return false;
     ++lines_;
-    last_.assign(buf, *length);
+    *length = std::min(lastLength_, keep);
+    std::memcpy(buf, last_.data(), *length);
     return true;
   }
   int unit() const override { return file_.unit(); }
   const std::string& fileName() const override { return file_.fileName(); }
 
   int lines() const { return lines_; }
-  const std::string& lastLine() const { return last_; }
+  // Valid until the next readLine.
+  std::string_view lastLine() const { return {last_.data(), lastLength_}; }
 
  private:
   FileLineSource file_;
   int lines_ = 0;
-  std::string last_;  // as much of the last line as its reader kept
+  std::vector<char> last_;
+  std::size_t lastLength_ = 0;
 };
 
 ProblemFileReader::ProblemFileReader() = default;
@@ -62,15 +72,29 @@ bool ProblemFileReader::open(const std::string& path, std::string* error) {
 }
 
 ProblemFileReader::Status ProblemFileReader::next(ProblemInput* problem, std::string* error) {
+  ProblemRecord record;
+  const Status status = next(&record, error);
+  if (status == Status::kProblem) *problem = record.values;
+  return status;
+}
+
+ProblemFileReader::Status ProblemFileReader::next(ProblemRecord* record, std::string* error) {
   try {
     skipSeparatorLine(*source_);
-    return readFileProblem(*source_, problem) ? Status::kProblem : Status::kEnd;
+    record->separator.assign(source_->lastLine());
+    if (!readFileProblem(*source_, &record->values)) return Status::kEnd;
+    record->line.assign(source_->lastLine().substr(0, kProblemLineColumns));
+    record->lineNumber = source_->lines();
+    return Status::kProblem;
   } catch (const RaisedCondition& raised) {
     const Condition& c = raised.condition;
     const int lines = source_->lines();
     switch (c.kind) {
       case ConditionKind::kEndOfFile:
         // Only the separator read raises it; the problem read returns false.
+        // Lines come in pairs, so after any line the last one read was a
+        // problem line.
+        endedAfterProblemLine_ = lines > 0;
         *error = lines == 0 ? path_ + ": the file is empty"
                             : path_ + ": the file ends after line " + std::to_string(lines) +
                                   " without its final separator line";

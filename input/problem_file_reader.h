@@ -3,9 +3,10 @@
 // the same values and the same end rules as a run of pawedge. A condition
 // raised by a reader comes back here as a one-line message naming the file,
 // the line and, for a bad field, the field.
-#ifndef PAWEDGE_DRAW_PROBLEM_FILE_READER_H_
-#define PAWEDGE_DRAW_PROBLEM_FILE_READER_H_
+#ifndef PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
+#define PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,10 +23,21 @@ struct RaisedCondition {
 // it once, before it reads anything.
 void installConditionThrower();
 
+// A separator line keeps at most this many bytes of itself as a title.
+inline constexpr std::size_t kKeptSeparatorBytes = 4096;
+
+// One problem as its file holds it.
+struct ProblemRecord {
+  ProblemInput values;
+  std::string separator;  // the line before it, without its line end, cut to kKeptSeparatorBytes
+  std::string line;       // the problem line's first kProblemLineColumns bytes: all its fields
+  int lineNumber = 0;     // of the problem line, from 1; the separator is the line before
+};
+
 class ProblemFileReader {
  public:
   enum class Status {
-    kProblem,  // *problem holds the next problem
+    kProblem,  // the next problem was read
     kEnd,      // the file ended where a problem line was due: all read
     kFailed,   // *error says why; nothing more can be read
   };
@@ -36,6 +48,13 @@ class ProblemFileReader {
   // Reads the next separator and problem line.
   // Precondition: open succeeded and no earlier call returned kEnd or kFailed.
   Status next(ProblemInput* problem, std::string* error);
+  Status next(ProblemRecord* record, std::string* error);
+
+  // After next() returned kFailed: true when the file ended right after a
+  // problem line, where the separator line of a further problem was due.
+  // pawedge analyses every problem of such a file, then ends with its
+  // end-of-file condition.
+  bool endedAfterProblemLine() const { return endedAfterProblemLine_; }
 
   ProblemFileReader();
   ~ProblemFileReader();
@@ -44,6 +63,7 @@ class ProblemFileReader {
   class CountingSource;
   std::unique_ptr<CountingSource> source_;
   std::string path_;
+  bool endedAfterProblemLine_ = false;
 };
 
-#endif  // PAWEDGE_DRAW_PROBLEM_FILE_READER_H_
+#endif  // PAWEDGE_INPUT_PROBLEM_FILE_READER_H_

@@ -1,4 +1,4 @@
-#include "diag/escape_control_bytes.h"
+#include "text/escape_control_bytes.h"
 
 #include <gtest/gtest.h>
 

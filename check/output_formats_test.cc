@@ -1,0 +1,161 @@
+#include "check/output_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "input/problem_line.h"
+
+namespace {
+
+const std::vector<std::string> kNames = {
+    "file",  "problem", "title", "XA",    "YA",    "YC",        "XG",      "YG",
+    "GAMMA", "PHI",     "BETA",  "WSC",   "converged", "trials", "THETA", "PAH",
+    "PAV",   "ANGPA",   "MOT",   "XB",    "plane_deg", "max_PAH", "max_plane_deg",
+    "deviation_pct", "warnings"};
+
+CheckedProblem checked(const std::string& separator, const std::string& line, int number) {
+  ProblemRecord r;
+  r.separator = separator;
+  r.line = line;
+  r.lineNumber = 2 * number;
+  EXPECT_TRUE(parseProblemLine(line, FileLayout, &r.values)) << line;
+  return checkProblem(r, "w\xE9lls\033.dat", number);
+}
+
+// A converged problem with warnings and a title that needs quoting and
+// repair; one that did not converge; one with results that are not finite.
+std::vector<CheckedProblem> fixtureRows() {
+  return {
+      checked(" WALL \"A\", caf\xE9 \033[31m ", "    4.0   20.0   22.0   10.0   27.0 .120   30.0 26.565   250", 1),
+      checked("", "    4.0   20.0   22.0-1.E300   22.0 .120   30.0    0.0 1.000", 2),
+      checked("down", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000", 3),
+  };
+}
+
+// RFC 4180: records end in CRLF; a quoted field may hold commas, quotes
+// (doubled) and line ends.
+std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    std::string& field = records.back().back();
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      records.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      records.emplace_back(1);
+      ++i;
+    } else {
+      EXPECT_NE(c, '\n') << "a bare line feed at byte " << i;
+      field += c;
+    }
+  }
+  EXPECT_EQ(records.back(), std::vector<std::string>(1)) << "the last record lacks its CRLF";
+  records.pop_back();
+  return records;
+}
+
+TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
+  const std::vector<CheckedProblem> rows = fixtureRows();
+  std::string out;
+  writeCsv(rows, &out);
+  const auto records = parseCsv(out);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0], kNames);
+  for (const auto& r : records) ASSERT_EQ(r.size(), kNames.size());
+
+  const auto& first = records[1];
+  EXPECT_EQ(first[0], "w\xEF\xBF\xBDlls\033.dat");  // repaired, control bytes as they are
+  EXPECT_EQ(first[1], "1");
+  EXPECT_EQ(first[2], "WALL \"A\", caf\xEF\xBF\xBD \033[31m");
+  EXPECT_EQ(first[11], "0.25");
+  EXPECT_EQ(first[12], "true");
+  EXPECT_EQ(first[13], "18");
+  // Shortest round-trip: every number reads back as the very double.
+  EXPECT_EQ(first[14], "24.450000000000014");
+  EXPECT_EQ(std::stod(first[15]), rows[0].result->PAH);
+  EXPECT_EQ(std::stod(first[21]), rows[0].maxPAH);
+  EXPECT_EQ(std::stod(first[23]), rows[0].deviationPct);
+  EXPECT_EQ(first[24], "implied-decimals:WSC;below-max-wedge");
+
+  const auto& unconverged = records[2];
+  EXPECT_EQ(unconverged[2], "");
+  EXPECT_EQ(unconverged[6], "-1e+300");
+  EXPECT_EQ(unconverged[12], "false");
+  EXPECT_EQ(unconverged[13], "1000");
+  for (int i = 14; i <= 23; ++i) EXPECT_EQ(unconverged[i], "") << kNames[i];
+  EXPECT_EQ(unconverged[24], "no-convergence");
+
+  const auto& infinite = records[3];
+  EXPECT_EQ(infinite[21], "Infinity");
+  EXPECT_EQ(infinite[23], "NaN");
+}
+
+TEST(OutputFormatsTest, JsonReadsBackAsWritten) {
+  const std::vector<CheckedProblem> rows = fixtureRows();
+  std::string out;
+  writeJson(rows, &out);
+  const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(out);
+  ASSERT_TRUE(parsed.is_array());
+  ASSERT_EQ(parsed.size(), 3u);
+  for (const auto& object : parsed) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, kNames);
+  }
+  const auto& first = parsed[0];
+  EXPECT_EQ(first["file"], "w\xEF\xBF\xBDlls\033.dat");
+  EXPECT_EQ(first["title"], "WALL \"A\", caf\xEF\xBF\xBD \033[31m");
+  EXPECT_EQ(first["problem"], 1);
+  EXPECT_EQ(first["converged"], true);
+  EXPECT_EQ(first["THETA"].get<double>(), 24.450000000000014);
+  EXPECT_EQ(first["PAH"].get<double>(), rows[0].result->PAH);
+  EXPECT_EQ(first["max_plane_deg"].get<double>(), rows[0].maxPlaneDeg);
+  EXPECT_EQ(first["warnings"], nlohmann::json({"implied-decimals:WSC", "below-max-wedge"}));
+
+  EXPECT_EQ(parsed[1]["converged"], false);
+  EXPECT_TRUE(parsed[1]["PAH"].is_null());
+  EXPECT_TRUE(parsed[1]["deviation_pct"].is_null());
+  EXPECT_EQ(parsed[2]["ANGPA"].get<double>(), -45.0);
+  EXPECT_TRUE(parsed[2]["max_PAH"].is_null());  // Infinity
+  EXPECT_TRUE(parsed[2]["deviation_pct"].is_null());  // NaN
+
+  std::string empty;
+  writeJson({}, &empty);
+  EXPECT_EQ(nlohmann::json::parse(empty), nlohmann::json::array());
+}
+
+TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
+  std::string out;
+  writeText(fixtureRows(), &out);
+  EXPECT_EQ(out.find('\033'), std::string::npos);
+  EXPECT_NE(out.find("w\xEF\xBF\xBDlls\\033.dat"), std::string::npos);
+  EXPECT_NE(out.find("WALL \"A\", caf\xEF\xBF\xBD \\033[31m"), std::string::npos);
+  // Values as pawedge prints them.
+  EXPECT_NE(out.find(" 24.4500 "), std::string::npos);
+  for (const char* line : {
+           "w\xEF\xBF\xBDlls\\033.dat, line 2, field WSC: implied-decimals: ",
+           "w\xEF\xBF\xBDlls\\033.dat, line 2, below-max-wedge: PAH 12.4664 ",
+           "w\xEF\xBF\xBDlls\\033.dat, line 4, no-convergence: ",
+           "w\xEF\xBF\xBDlls\\033.dat, line 6, non-finite: not finite: max_PAH Infinity",
+       }) {
+    EXPECT_NE(out.find(std::string("\n") + line), std::string::npos) << line;
+  }
+  EXPECT_TRUE(out.ends_with("\n3 problems, 3 with warnings\n")) << out;
+}
+
+}  // namespace

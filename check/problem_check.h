@@ -1,0 +1,39 @@
+// One problem checked: pawedge's own search on its values, the maximum-
+// thrust wedge of the same section with the thrust inclined as pawedge
+// reports it, and the warnings.
+#ifndef PAWEDGE_CHECK_PROBLEM_CHECK_H_
+#define PAWEDGE_CHECK_PROBLEM_CHECK_H_
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/problem.h"
+#include "analysis/search.h"
+#include "check/warnings.h"
+#include "input/problem_file_reader.h"
+
+struct CheckedProblem {
+  std::string_view file;  // the input's name as given; its owner outlives the row
+  int problem = 0;        // from 1 within its file
+  int lineNumber = 0;     // of the problem line
+  std::string title;      // the separator line without leading and trailing blanks, as bytes
+  ProblemInput in{};
+  SearchStop stop = SearchStop::kConverged;
+  int trials = 0;                     // trials evaluated, the converged one included
+  std::optional<WedgeResult> result;  // pawedge's, exactly when the search converged
+  // With result only, else NaN:
+  double planeDeg = NAN;      // PHI + THETA: pawedge's critical plane above the horizontal
+  double maxPAH = NAN;        // the maximum-thrust wedge's PAH, with DELTA = ANGPA
+  double maxPlaneDeg = NAN;   // its plane
+  double deviationPct = NAN;  // 100 (PAH - maxPAH) / maxPAH
+  std::vector<Warning> warnings;
+};
+
+// Checks the problem of `record`, the number-th of `file`. The caller
+// adds kNoEndLine, which only the next read can tell.
+CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number);
+
+#endif  // PAWEDGE_CHECK_PROBLEM_CHECK_H_

@@ -1,0 +1,100 @@
+#include "check/warnings.h"
+
+#include <cmath>
+
+#include "analysis/off_slope.h"
+#include "check/number_text.h"
+#include "check/problem_check.h"
+#include "input/problem_fields.h"
+
+namespace {
+
+// The codes, in WarningKind order.
+constexpr const char* kCodes[] = {
+    "implied-decimals", "comma-shift", "phi-range",  "beta-ge-phi",     "g-off-slope",
+    "no-convergence",   "non-finite",  "below-max-wedge", "no-end-line",
+};
+
+std::string valueOf(const ProblemField& f, const ProblemInput& in) {
+  return shortest(in.*f.member) + " " + f.unit;
+}
+
+std::string nonFiniteNames(const CheckedProblem& p) {
+  const WedgeResult& r = *p.result;
+  const struct {
+    const char* name;
+    double value;
+  } values[] = {{"THETA", r.THETA},        {"PAH", r.PAH},
+                {"PAV", r.PAV},            {"ANGPA", r.ANGPA},
+                {"MOT", r.MOT},            {"XB", r.XB},
+                {"plane_deg", p.planeDeg}, {"max_PAH", p.maxPAH},
+                {"max_plane_deg", p.maxPlaneDeg}, {"deviation_pct", p.deviationPct}};
+  std::string names;
+  for (const auto& v : values) {
+    if (std::isfinite(v.value)) continue;
+    if (!names.empty()) names += ", ";
+    names += std::string(v.name) + " " + shortest(v.value);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string warningCode(const Warning& w) {
+  std::string code = kCodes[static_cast<int>(w.kind)];
+  if (w.field >= 0) code += std::string(":") + kProblemFields[w.field].name;
+  return code;
+}
+
+std::string explainWarning(const Warning& w, const CheckedProblem& p) {
+  const ProblemInput& in = p.in;
+  std::string text;
+  switch (w.kind) {
+    case WarningKind::kImpliedDecimals: {
+      const ProblemField& f = kProblemFields[w.field];
+      text = "digits without a decimal point take " + std::to_string(f.file.impliedDecimals) +
+             " implied decimals in a file, so it reads " + valueOf(f, in);
+      break;
+    }
+    case WarningKind::kCommaShift: {
+      const ProblemField& before = kProblemFields[w.field - 1];
+      text = "a comma right after " + std::string(before.name) + ", which fills all its " +
+             std::to_string(before.file.width) + " columns, leaves this field empty (0); " +
+             "every later value is read one field late";
+      break;
+    }
+    case WarningKind::kPhiRange:
+      text = "PHI " + shortest(in.PHI) + " deg is outside the method (0 < PHI < 90)";
+      break;
+    case WarningKind::kBetaGePhi:
+      text = "BETA " + shortest(in.BETA) + " deg is not below PHI " + shortest(in.PHI) +
+             " deg: the slope stands at or above the friction angle";
+      break;
+    case WarningKind::kGOffSlope:
+      text = "G (XG " + shortest(in.XG) + ", YG " + shortest(in.YG) + ") lies " +
+             withDecimals(offSlopeDistance(in), 3) + " ft off the line from C at BETA " +
+             shortest(in.BETA) + " deg (more than " + shortest(kOffSlopeLimit) + " ft)";
+      break;
+    case WarningKind::kNoConvergence:
+      text = std::string("the search did not converge: ") +
+             (p.stop == SearchStop::kTrialLimit ? "it gave up" : "THETA stopped moving") +
+             " after " + std::to_string(p.trials) + " trials";
+      break;
+    case WarningKind::kNonFinite:
+      text = "not finite: " + nonFiniteNames(p);
+      break;
+    case WarningKind::kBelowMaxWedge:
+      text = "PAH " + withDecimals(p.result->PAH, 4) + " (plane at " + withDecimals(p.planeDeg, 3) +
+             " deg) is " + withDecimals(-p.deviationPct, 1) +
+             " % below the maximum-thrust wedge's " + withDecimals(p.maxPAH, 4) + " (plane at " +
+             withDecimals(p.maxPlaneDeg, 3) + " deg)";
+      break;
+    case WarningKind::kNoEndLine:
+      text = "the file ends right after this problem line; pawedge analyses the problem, "
+             "then stops with an end-of-file error for the missing separator line";
+      break;
+  }
+  const std::string kind = kCodes[static_cast<int>(w.kind)];
+  if (w.field < 0) return kind + ": " + text;
+  return std::string("field ") + kProblemFields[w.field].name + ": " + kind + ": " + text;
+}
