@@ -22,6 +22,7 @@ inline constexpr Colour kFrame{0.55, 0.55, 0.60};
 inline constexpr Colour kSoil{0.93, 0.89, 0.80};
 inline constexpr Colour kWedge{0.95, 0.60, 0.25, 0.45};
 inline constexpr Colour kTrialPlane{0.80, 0.15, 0.10};
+inline constexpr Colour kMaxPlane{0.25, 0.25, 0.30};
 inline constexpr Colour kPhiLine{0.10, 0.50, 0.20};
 inline constexpr Colour kBD{0.15, 0.30, 0.75};
 inline constexpr Colour kThrust{0.50, 0.10, 0.55};

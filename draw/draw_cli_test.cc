@@ -176,9 +176,8 @@ TEST_F(DrawCliTest, SeparatorLineIsTheTitleInEachFormat) {
 }
 
 TEST_F(DrawCliTest, InputFromAPipeIsDrawnWhole) {
-  // The titles are not read from a pipe: a second reader would take lines
-  // from the problem reader. Separators longer than a read buffer make
-  // both readers read more than once.
+  // The titles come from the one reader, on a pipe as on a file.
+  // Separators longer than a read buffer make it read more than once.
   ProcessOptions o;
   o.argv = {PAWEDGE_DRAW_BIN, "/dev/stdin"};
   o.cwd = dir_.path();
@@ -192,7 +191,7 @@ TEST_F(DrawCliTest, InputFromAPipeIsDrawnWhole) {
   for (int n = 1; n <= 3; ++n) {
     EXPECT_TRUE(fileExists(path("stdin-" + std::to_string(n) + ".svg"))) << n;
   }
-  EXPECT_EQ(readFile(path("stdin-1.svg")).find("<title>"), std::string::npos);
+  EXPECT_NE(readFile(path("stdin-1.svg")).find("<title>----------"), std::string::npos);
 }
 
 TEST_F(DrawCliTest, InputNameIsAnOrdinaryPath) {

@@ -9,7 +9,7 @@
 #include "draw/draw_options.h"
 #include "draw/drawing_file.h"
 #include "draw/drawing_name.h"
-#include "draw/problem_titles.h"
+#include "draw/drawing_title.h"
 #include "input/problem_file_reader.h"
 #include "draw/sheet.h"
 
@@ -29,10 +29,9 @@ int drawAll(const DrawOptions& options) {
   std::string error;
   ProblemFileReader reader;
   if (!reader.open(options.input, &error)) return fail(error);
-  ProblemTitles titles(options.input);
   const std::string stem = inputStem(options.input);
   for (int number = 1;; ++number) {
-    ProblemInput problem;
+    ProblemRecord problem;
     switch (reader.next(&problem, &error)) {
       case ProblemFileReader::Status::kEnd:
         return 0;
@@ -42,7 +41,7 @@ int drawAll(const DrawOptions& options) {
         break;
     }
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
-    const Sheet sheet = buildSheet(problem, stem, number, titles.next());
+    const Sheet sheet = buildSheet(problem.values, stem, number, drawingTitle(problem.separator));
     if (!writeDrawing(sheet, options.format, path, &error)) {
       return fail("cannot write " + path + ": " + error);
     }

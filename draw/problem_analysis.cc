@@ -1,5 +1,7 @@
 #include "draw/problem_analysis.h"
 
+#include <cmath>
+
 ProblemAnalysis analyseProblem(const ProblemInput& in) {
   ProblemAnalysis a;
   a.input = in;
@@ -13,6 +15,8 @@ ProblemAnalysis analyseProblem(const ProblemInput& in) {
     const TrialWedge t = evaluateTrial(in, a.outcome.result->THETA, computePSI(in));
     a.converged = t;
     a.trials.push_back({t.THETA, t.WABD, t.WACGB});
+    const MaxThrust m = maxThrustWedge(in, a.outcome.result->ANGPA);
+    if (std::isfinite(m.PAH) && std::isfinite(m.planeDeg)) a.maxThrust = m;
   }
   return a;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/max_thrust_wedge.h"
 #include "analysis/problem.h"
 #include "analysis/search.h"
 #include "analysis/wedge.h"
@@ -23,6 +24,10 @@ struct ProblemAnalysis {
   // The converged trial (points B and D, its case), present exactly when
   // outcome.result is.
   std::optional<TrialWedge> converged;
+  // The maximum-thrust wedge of the same section with the thrust at the
+  // reported ANGPA: present when the search converged and its PAH and
+  // plane are finite.
+  std::optional<MaxThrust> maxThrust;
 };
 
 ProblemAnalysis analyseProblem(const ProblemInput& in);

@@ -23,6 +23,8 @@ Colour labelColour(LabelRole role) {
     case LabelRole::kB:
     case LabelRole::kPlane:
       return colours::kTrialPlane;
+    case LabelRole::kMaxPlane:
+      return colours::kMaxPlane;
     case LabelRole::kD:
       return colours::kBD;
     case LabelRole::kPhi:
@@ -120,6 +122,10 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
   // The phi-line from the origin.
   drawLine(cr, o, page(s.phiEnd), colours::kPhiLine, 1.0, {6, 4});
 
+  // The maximum-thrust wedge's plane, dashed, under the trial plane.
+  if (s.hasMaxPlane) {
+    drawLine(cr, o, page(s.maxPlaneExit), colours::kMaxPlane, 1.2, {8, 4});
+  }
   if (s.hasWedge) {
     const Point b = page(s.B), d = page(s.D);
     drawLine(cr, o, b, colours::kTrialPlane, 1.6);

@@ -1,9 +1,9 @@
 #include "draw/section_geometry.h"
 
-#include "analysis/off_slope.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "analysis/off_slope.h"
 
 namespace {
 
@@ -21,6 +21,26 @@ double largerSide(const Extent& e) {
 }
 
 }  // namespace
+
+Point groundExit(const ProblemInput& in, double degrees) {
+  // The same geometry as the maximum-thrust wedge's: pi/180, not the
+  // search's DPR, since this draws that wedge.
+  const double t = std::tan(degrees * M_PI / 180.0);
+  // On C-G: x * t = YC + x * (YG - YC) / XG for 0 <= x <= XG.
+  if (in.XG > 0) {
+    const double slope = (in.YG - in.YC) / in.XG;
+    if (t != slope) {
+      const double x = in.YC / (t - slope);
+      if (x >= 0 && x <= in.XG) return {x, x * t};
+    }
+  }
+  // On the level surface at YG beyond G.
+  if (t > 0) {
+    const double x = in.YG / t;
+    if (x >= in.XG) return {x, in.YG};
+  }
+  return {NAN, NAN};
+}
 
 Point rayExit(const Extent& e, double degrees) {
   const double dx = std::cos(degrees / DPR), dy = std::sin(degrees / DPR);
@@ -56,8 +76,14 @@ SectionGeometry buildSectionGeometry(const ProblemAnalysis& a) {
     }
   }
 
+  if (a.maxThrust) {
+    s.maxPlaneExit = groundExit(in, a.maxThrust->planeDeg);
+    s.hasMaxPlane = isFinite(s.maxPlaneExit);
+  }
+
   Extent core;
   for (Point p : {s.origin, s.C, s.G, s.B, s.D}) core.add(p);
+  if (s.hasMaxPlane) core.add(s.maxPlaneExit);
   const double size = largerSide(core);
 
   // The level surface runs at YG from G to past everything else.

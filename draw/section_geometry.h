@@ -34,11 +34,21 @@ struct SectionGeometry {
   // The thrust on the wall: the arrow ends on the wall at YC/3, where PAH
   // gives MOT, and comes from the backfill at ANGPA below the horizontal.
   Point thrustTail{NAN, NAN}, thrustHead{NAN, NAN};
+  // The plane of the maximum-thrust wedge, drawn dashed beside the trial
+  // plane: from the origin to where it leaves the ground (C-G, then level
+  // at YG). Unset without a maximum-thrust wedge.
+  bool hasMaxPlane = false;
+  Point maxPlaneExit{NAN, NAN};
 
   Extent extent;  // what the drawing must show, margins included
 };
 
 SectionGeometry buildSectionGeometry(const ProblemAnalysis& a);
+
+// Where the plane from the origin at `degrees` above the horizontal meets
+// the ground: the segment C-G, or the level surface beyond G. NaN when it
+// meets neither.
+Point groundExit(const ProblemInput& in, double degrees);
 
 // Where the ray from the origin at `degrees` above the horizontal leaves
 // the extent. Precondition: the extent contains the origin.

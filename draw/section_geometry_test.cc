@@ -159,6 +159,7 @@ TEST(SectionGeometryTest, UnconvergedSearchDrawsNoWedgeOrThrust) {
   EXPECT_TRUE(s.wedge.empty());
   EXPECT_FALSE(isFinite(s.B));
   EXPECT_FALSE(isFinite(s.thrustTail));
+  EXPECT_FALSE(s.hasMaxPlane);
   // The trials are still all there for the plot.
   EXPECT_EQ(static_cast<int>(sheet.layout.plotWABD.size()), sheet.analysis.outcome.failedTrials);
   EXPECT_TRUE(std::isnan(sheet.layout.plotConvergedX));
@@ -196,6 +197,39 @@ TEST(SectionGeometryTest, OffSlopeGShowsTheSlopeAtBetaAsLongAsCG) {
     // Drawn to scale with the rest, not stretched to G's x.
     EXPECT_LT(s.extent.y1, 3 * c.in.YG);
   }
+}
+
+// The maximum-thrust wedge's plane, drawn beside the trial plane, meets the
+// ground where its wedge ends: on C-G or on the level surface beyond G.
+TEST(SectionGeometryTest, MaxThrustPlaneEndsOnTheGround) {
+  static const struct {
+    const char* name;
+    ProblemInput in;
+    double degrees;
+    Point exit;  // NaN: meets neither part of the ground
+  } cases[] = {
+      {"level beyond G", {4, 15, 15, 0, 15, 0.12, 30, 0, 0.25}, 60, {15 / std::sqrt(3.0), 15}},
+      {"on C-G", {4, 20, 20, 10, 30, 0.12, 30, 45, 0}, 80, {20 / (std::tan(80 * M_PI / 180) - 1),
+                                                            20 + 20 / (std::tan(80 * M_PI / 180) - 1)}},
+      {"below the horizontal", {4, 20, 20, 10, 30, 0.12, 30, 45, 0}, -10, {NAN, NAN}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Point p = groundExit(c.in, c.degrees);
+    if (!isFinite(c.exit)) {
+      EXPECT_FALSE(isFinite(p));
+      continue;
+    }
+    EXPECT_NEAR(p.x, c.exit.x, 1e-9);
+    EXPECT_NEAR(p.y, c.exit.y, 1e-9);
+  }
+  // Level ground under a surcharge: the maximum-thrust plane at 60 degrees
+  // while the search settles on a flatter one.
+  const Sheet sheet = buildSheet({4, 15, 15, 0, 15, 0.12, 30, 0, 0.25}, "level", 1);
+  ASSERT_TRUE(sheet.section.hasMaxPlane);
+  EXPECT_NEAR(sheet.analysis.maxThrust->planeDeg, 60, 1e-3);
+  EXPECT_NEAR(sheet.section.maxPlaneExit.x, 15 / std::sqrt(3.0), 1e-3);
+  EXPECT_NEAR(sheet.analysis.maxThrust->PAH, 5.75, 1e-5);
 }
 
 TEST(SectionGeometryTest, RayExitLeavesThroughTheNearestSide) {

@@ -142,6 +142,11 @@ std::string planeLabel(double PHI, double THETA) {
   return "plane at PHI + THETA = " + formatValue(PHI + THETA, 2) + "\u00b0 above horizontal";
 }
 
+std::string maxPlaneLabel(double planeDeg, double PAH) {
+  return "max-thrust wedge (dashed, " + formatValue(planeDeg, 2) + "\u00b0): PAH = " +
+         formatValue(PAH, 3) + " k/ft";
+}
+
 std::vector<Segment> sectionLines(const Sheet& sheet) {
   const SectionGeometry& s = sheet.section;
   const ToPage page{sheet.layout.section};
@@ -152,6 +157,7 @@ std::vector<Segment> sectionLines(const Sheet& sheet) {
     lines.push_back({o, page(s.B)});
     lines.push_back({page(s.B), page(s.D)});
   }
+  if (s.hasMaxPlane) lines.push_back({o, page(s.maxPlaneExit)});
   lines.push_back({page(s.thrustTail), page(s.thrustHead)});
   for (Point head : s.surchargeHeads) {
     lines.push_back({page({head.x, head.y + s.arrowLength}), page(head)});
@@ -202,14 +208,22 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
 
     // The thrust's figures: beside its tail where they cross nothing, else
     // in a corner of the section.
+    // The maximum-thrust wedge's figures follow, beside its dashed plane's
+    // colour: along the plane they would cover the trial plane's label
+    // whenever the two planes lie close.
     const WedgeResult& r = *sheet.analysis.outcome.result;
-    const std::string lines[] = {
+    std::vector<std::string> lines = {
         "PA at ANGPA = " + formatValue(r.ANGPA, 2) + "\u00b0",
         "PAH = " + formatValue(r.PAH, 3) + " k/ft", "PAV = " + formatValue(r.PAV, 3) + " k/ft",
         "MOT = " + formatValue(r.MOT, 2) + " k-ft/ft"};
+    if (s.hasMaxPlane) {
+      const MaxThrust& m = *sheet.analysis.maxThrust;
+      lines.push_back(maxPlaneLabel(m.planeDeg, m.PAH));
+    }
+    const int count = static_cast<int>(lines.size());
     double widest = 0;
-    for (int i = 0; i < 4; ++i) widest = std::fmax(widest, measure(lines[i], kLabel, i == 0));
-    const double step = kLabel + 2, height = 3 * step;  // first baseline to last
+    for (int i = 0; i < count; ++i) widest = std::fmax(widest, measure(lines[i], kLabel, i == 0));
+    const double step = kLabel + 2, height = (count - 1) * step;  // first baseline to last
     const Point tail = page(s.thrustTail);
     const Rect& a = placer.within();
     // Each candidate is the first line's baseline start.
@@ -231,14 +245,15 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
     const std::size_t i = pickLabelPlace(candidates, placer.lines(), placer.placed(), a);
     const LabelBox& chosen = candidates[i];
     placer.labels().thrustGround = {chosen.at.x - 2, chosen.at.y - kLabel - 1, widest + 4,
-                                    4 * step + 2};
-    for (int k = 0; k < 4; ++k) {
+                                    count * step + 2};
+    for (int k = 0; k < count; ++k) {
       const Point at{chosen.at.x, chosen.at.y + k * step};
       const bool bold = k == 0;
       const LabelBox line = placer.box(lines[k], kLabel, bold, at);
-      const PlacedLabel label{k == 0 ? LabelRole::kThrustTitle : LabelRole::kThrust, lines[k],
-                              kLabel, bold, line};
-      placer.keep(label);
+      const LabelRole role = k == 0 ? LabelRole::kThrustTitle
+                             : k < 4 ? LabelRole::kThrust
+                                     : LabelRole::kMaxPlane;
+      placer.keep({role, lines[k], kLabel, bold, line});
     }
 
     placer.placeAlong(LabelRole::kPlane, page(s.origin), page(s.B),

@@ -14,7 +14,9 @@
 // The advance width of a text at a size in points, bold or not.
 using TextMeasure = std::function<double(const std::string& text, double size, bool bold)>;
 
-enum class LabelRole { kPoint, kB, kD, kPlane, kPhi, kSlope, kSurcharge, kThrust, kThrustTitle };
+enum class LabelRole {
+  kPoint, kB, kD, kPlane, kMaxPlane, kPhi, kSlope, kSurcharge, kThrust, kThrustTitle
+};
 
 struct PlacedLabel {
   LabelRole role;
@@ -34,8 +36,13 @@ struct SectionLabels {
 // the horizontal, THETA being measured from the phi-line.
 std::string planeLabel(double PHI, double THETA);
 
+// The line of the thrust's figures for the maximum-thrust wedge: its
+// plane's angle above the horizontal and its PAH.
+std::string maxPlaneLabel(double planeDeg, double PAH);
+
 // The drawn lines a label must keep clear of, on the page: wall, ground,
-// slope at BETA, phi-line, trial plane, B-D, thrust and surcharge arrows.
+// slope at BETA, phi-line, trial plane, maximum-thrust plane, B-D, thrust
+// and surcharge arrows.
 std::vector<Segment> sectionLines(const Sheet& sheet);
 
 SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure);

@@ -57,10 +57,12 @@ TEST(SectionLabelsTest, LabelsCrossNoLineNoArrowAndNoOtherLabel) {
       EXPECT_TRUE(boxInside(p.box, l.sectionPanel));
       for (const Segment& s : lines) EXPECT_FALSE(segmentMeetsBox(s, p.box));
       const auto ofThrust = [](const PlacedLabel& q) {
-        return q.role == LabelRole::kThrust || q.role == LabelRole::kThrustTitle;
+        return q.role == LabelRole::kThrust || q.role == LabelRole::kThrustTitle ||
+               q.role == LabelRole::kMaxPlane;
       };
       for (std::size_t j = 0; j < i; ++j) {
-        // The thrust's lines are one block, set close.
+        // The thrust's lines (the maximum-thrust wedge's among them) are
+        // one block, set close.
         if (ofThrust(p) && ofThrust(labels.labels[j])) continue;
         EXPECT_FALSE(boxesOverlap(p.box, labels.labels[j].box)) << labels.labels[j].text;
       }
@@ -97,6 +99,21 @@ TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
   ASSERT_EQ(plane.size(), 1u);
   // The full text, or its short form where the full one finds no room.
   EXPECT_NE(plane[0].text.find("PHI + THETA = 54.45\u00b0"), std::string::npos) << plane[0].text;
+}
+
+TEST(SectionLabelsTest, TheMaximumThrustWedgeJoinsTheThrustsFigures) {
+  EXPECT_EQ(maxPlaneLabel(54.18, 12.88052),
+            "max-thrust wedge (dashed, 54.18\u00b0): PAH = 12.881 k/ft");
+  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
+  const SectionLabels labels = layoutSectionLabels(sheet, approximateWidth);
+  const auto max = labelsWith(labels, LabelRole::kMaxPlane);
+  ASSERT_EQ(max.size(), 1u);
+  const auto figures = labelsWith(labels, LabelRole::kThrust);
+  ASSERT_FALSE(figures.empty());
+  // The line under the thrust's last figure, inside the pale ground.
+  EXPECT_NEAR(max[0].box.at.x, figures.back().box.at.x, 1e-9);
+  EXPECT_GT(max[0].box.at.y, figures.back().box.at.y);
+  EXPECT_LE(max[0].box.at.y, labels.thrustGround.y + labels.thrustGround.h);
 }
 
 TEST(LabelPlacementTest, FirstCandidateClearOfLinesLabelsAndFrame) {
