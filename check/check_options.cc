@@ -1,8 +1,8 @@
 #include "check/check_options.h"
 
-#include <getopt.h>
-
 #include <string_view>
+
+#include "platform/tool_command_line.h"
 
 const char kCheckUsage[] =
     "Usage: pawedge-check [--format text|csv|json] [-o FILE] INPUT...\n"
@@ -27,42 +27,6 @@ const char kCheckVersion[] = "pawedge-check " PAWEDGE_VERSION "\n";
 
 namespace {
 
-// Long options without a short twin return values past any character.
-constexpr int kFormatOption = 256;
-constexpr int kVersionOption = 257;
-
-// '-' first: operands come back in order as code 1, and argv is never
-// permuted; ':' next: a missing value comes back as ':', not '?'.
-constexpr char kShortOptions[] = "-:ho:";
-
-const option kLongOptions[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"output", required_argument, nullptr, 'o'},
-    {"format", required_argument, nullptr, kFormatOption},
-    {"version", no_argument, nullptr, kVersionOption},
-    {nullptr, 0, nullptr, 0},
-};
-
-const option* optionWithCode(int code) {
-  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-    if (o->val == code) return o;
-  }
-  return nullptr;
-}
-
-// getopt_long also takes abbreviations ("--form") and short options run
-// together ("-ho"); an option counts only spelled in full, with its value
-// attached ("--format=csv", "-oout.csv") or separate.
-bool spelledInFull(std::string_view arg, const option& o) {
-  if (arg.starts_with("--")) {
-    const std::size_t equals = arg.find('=');
-    const std::size_t end = equals == std::string_view::npos ? arg.size() : equals;
-    return arg.substr(2, end - 2) == o.name;
-  }
-  return arg.size() >= 2 && arg[1] == o.val &&
-         (arg.size() == 2 || o.has_arg == required_argument);
-}
-
 bool parseFormat(std::string_view name, OutputFormat* format) {
   static const struct {
     const char* name;
@@ -82,51 +46,34 @@ bool parseFormat(std::string_view name, OutputFormat* format) {
 
 bool parseCheckOptions(int argc, const char* const* argv, CheckOptions* options,
                        std::string* error) {
-  optind = 0;  // a fresh scan from argv[1]
-  opterr = 0;  // the messages are the tool's own
-  char* const* args = const_cast<char* const*>(argv);  // never permuted, see above
-  for (;;) {
-    const int current = optind == 0 ? 1 : optind;  // the argument scanned next
-    const int code = getopt_long(argc, args, kShortOptions, kLongOptions, nullptr);
-    if (code == -1) break;
-    if (code == 1) {
-      options->inputs.push_back(optarg);
-      continue;
-    }
-    const std::string_view arg = argv[current];
-    const option* o = optionWithCode(code == ':' ? optopt : code);
-    if (code == '?' || o == nullptr || !spelledInFull(arg, *o)) {
-      *error = "unknown option '" + std::string(arg) + "'";
-      return false;
-    }
-    if (code == ':') {
-      *error = "option " + std::string(arg) + " needs a value";
-      return false;
-    }
-    switch (code) {
-      case 'h':
+  const auto handle = [&](ToolArgument kind, std::string_view value, std::string* error) {
+    switch (kind) {
+      case ToolArgument::kOperand:
+        options->inputs.emplace_back(value);
+        return true;
+      case ToolArgument::kHelp:
         options->help = true;
-        break;
-      case kVersionOption:
+        return true;
+      case ToolArgument::kVersion:
         options->version = true;
-        break;
-      case 'o':
-        if (*optarg == '\0') {
+        return true;
+      case ToolArgument::kOutput:
+        if (value.empty()) {
           *error = "the output file name is empty";
           return false;
         }
-        options->output = optarg;
-        break;
-      case kFormatOption:
-        if (!parseFormat(optarg, &options->format)) {
-          *error = "unknown format '" + std::string(optarg) + "' (text, csv or json)";
+        options->output = value;
+        return true;
+      case ToolArgument::kFormat:
+        if (!parseFormat(value, &options->format)) {
+          *error = "unknown format '" + std::string(value) + "' (text, csv or json)";
           return false;
         }
-        break;
+        return true;
     }
-  }
-  // Whatever follows "--" is an operand, dash or not.
-  for (int i = optind; i < argc; ++i) options->inputs.push_back(argv[i]);
+    return false;
+  };
+  if (!scanToolCommandLine(argc, argv, handle, error)) return false;
   if (options->inputs.empty() && !options->help && !options->version) {
     *error = "no INPUT given";
     return false;

@@ -1,9 +1,9 @@
 #include "draw/draw_options.h"
 
-#include <getopt.h>
-
 #include <cstddef>
 #include <string_view>
+
+#include "platform/tool_command_line.h"
 
 const char kDrawUsage[] =
     "Usage: pawedge-draw [options] INPUT\n"
@@ -22,111 +22,42 @@ const char kDrawUsage[] =
 
 const char kDrawVersionLine[] = "pawedge-draw " PAWEDGE_VERSION "\n";
 
-namespace {
-
-// A long option without a short twin returns a value past any character.
-constexpr int kFormatOption = 256;
-constexpr int kVersionOption = 257;
-
-// '-' first: operands come back in order as code 1, so that options and
-// operands are judged in the order they stand and argv is never permuted;
-// ':' next: a missing value comes back as ':', not '?'.
-constexpr char kShortOptions[] = "-:ho:";
-
-// Each short option has its long twin here, with the same code.
-const option kLongOptions[] = {
-    {"help", no_argument, nullptr, 'h'},
-    {"output", required_argument, nullptr, 'o'},
-    {"format", required_argument, nullptr, kFormatOption},
-    {"version", no_argument, nullptr, kVersionOption},
-    {nullptr, 0, nullptr, 0},
-};
-
-const option* optionWithCode(int code) {
-  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-    if (o->val == code) return o;
-  }
-  return nullptr;
-}
-
-// getopt_long also takes an unambiguous abbreviation ("--form") and short
-// options run together ("-ho"); the tool takes an option only spelled in
-// full, with its value attached ("--format=png", "-opng") or separate.
-bool spelledInFull(std::string_view arg, const option& o) {
-  if (arg.starts_with("--")) {
-    const std::size_t equals = arg.find('=');
-    const std::size_t end = equals == std::string_view::npos ? arg.size() : equals;
-    return arg.substr(2, end - 2) == o.name;
-  }
-  return arg.size() >= 2 && arg[1] == o.val &&
-         (arg.size() == 2 || o.has_arg == required_argument);
-}
-
-}  // namespace
-
 bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
                       std::string* error) {
   bool haveInput = false;
-  const auto addInput = [&](std::string_view arg) {
-    if (haveInput) {
-      *error = "more than one INPUT ('" + options->input + "', '" + std::string(arg) + "')";
-      return false;
-    }
-    options->input = arg;
-    haveInput = true;
-    return true;
-  };
-
-  // 0 makes glibc (and musl) start a fresh scan, so that a second parse in
-  // the same process begins at argv[1]. The messages are the tool's own.
-  optind = 0;
-  opterr = 0;
-  // Scanning in order never permutes argv, so the const array can be lent.
-  char* const* args = const_cast<char* const*>(argv);
-  for (;;) {
-    const int current = optind == 0 ? 1 : optind;  // the argument scanned next
-    const int code = getopt_long(argc, args, kShortOptions, kLongOptions, nullptr);
-    if (code == -1) break;
-    if (code == 1) {
-      if (!addInput(optarg)) return false;
-      continue;
-    }
-    const std::string_view arg = argv[current];
-    const option* o = optionWithCode(code == ':' ? optopt : code);
-    if (code == '?' || o == nullptr || !spelledInFull(arg, *o)) {
-      *error = "unknown option '" + std::string(arg) + "'";
-      return false;
-    }
-    if (code == ':') {
-      *error = "option " + std::string(arg) + " needs a value";
-      return false;
-    }
-    switch (code) {
-      case 'h':
+  const auto handle = [&](ToolArgument kind, std::string_view value, std::string* error) {
+    switch (kind) {
+      case ToolArgument::kOperand:
+        if (haveInput) {
+          *error = "more than one INPUT ('" + options->input + "', '" + std::string(value) + "')";
+          return false;
+        }
+        options->input = value;
+        haveInput = true;
+        return true;
+      case ToolArgument::kHelp:
         options->help = true;
-        break;
-      case kVersionOption:
+        return true;
+      case ToolArgument::kVersion:
         options->version = true;
-        break;
-      case 'o':
-        if (*optarg == '\0') {
+        return true;
+      case ToolArgument::kOutput:
+        if (value.empty()) {
           *error = "the output directory is empty";
           return false;
         }
-        options->outputDir = optarg;
-        break;
-      case kFormatOption:
-        if (!parseFormatName(optarg, &options->format)) {
-          *error = "unknown format '" + std::string(optarg) + "' (svg, png or pdf)";
+        options->outputDir = value;
+        return true;
+      case ToolArgument::kFormat:
+        if (!parseFormatName(value, &options->format)) {
+          *error = "unknown format '" + std::string(value) + "' (svg, png or pdf)";
           return false;
         }
-        break;
+        return true;
     }
-  }
-  // Whatever follows "--" is an operand, dash or not.
-  for (int i = optind; i < argc; ++i) {
-    if (!addInput(argv[i])) return false;
-  }
+    return false;
+  };
+  if (!scanToolCommandLine(argc, argv, handle, error)) return false;
   if (!haveInput && !options->help && !options->version) {
     *error = "no INPUT given";
     return false;
