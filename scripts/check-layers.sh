@@ -20,7 +20,7 @@ LAYERS=(
   "input:analysis condition platform"
   "diag:condition platform text"
   "run:analysis condition diag input platform report"
-  "draw:analysis condition input platform"
+  "draw:analysis condition input platform text"
   "check:analysis condition input platform text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
