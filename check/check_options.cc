@@ -51,12 +51,6 @@ bool parseCheckOptions(int argc, const char* const* argv, CheckOptions* options,
       case ToolArgument::kOperand:
         options->inputs.emplace_back(value);
         return true;
-      case ToolArgument::kHelp:
-        options->help = true;
-        return true;
-      case ToolArgument::kVersion:
-        options->version = true;
-        return true;
       case ToolArgument::kOutput:
         if (value.empty()) {
           *error = "the output file name is empty";
@@ -73,7 +67,10 @@ bool parseCheckOptions(int argc, const char* const* argv, CheckOptions* options,
     }
     return false;
   };
-  if (!scanToolCommandLine(argc, argv, handle, error)) return false;
+  ToolRequests requests;
+  if (!scanToolCommandLine(argc, argv, handle, &requests, error)) return false;
+  options->help = requests.help;
+  options->version = requests.version;
   if (options->inputs.empty() && !options->help && !options->version) {
     *error = "no INPUT given";
     return false;

@@ -35,12 +35,6 @@ bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
         options->input = value;
         haveInput = true;
         return true;
-      case ToolArgument::kHelp:
-        options->help = true;
-        return true;
-      case ToolArgument::kVersion:
-        options->version = true;
-        return true;
       case ToolArgument::kOutput:
         if (value.empty()) {
           *error = "the output directory is empty";
@@ -57,7 +51,10 @@ bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
     }
     return false;
   };
-  if (!scanToolCommandLine(argc, argv, handle, error)) return false;
+  ToolRequests requests;
+  if (!scanToolCommandLine(argc, argv, handle, &requests, error)) return false;
+  options->help = requests.help;
+  options->version = requests.version;
   if (!haveInput && !options->help && !options->version) {
     *error = "no INPUT given";
     return false;

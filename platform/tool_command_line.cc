@@ -40,20 +40,10 @@ bool spelledInFull(std::string_view arg, const option& o) {
          (arg.size() == 2 || o.has_arg == required_argument);
 }
 
-ToolArgument kindOf(int code) {
-  switch (code) {
-    case 'h': return ToolArgument::kHelp;
-    case 'o': return ToolArgument::kOutput;
-    case kFormatOption: return ToolArgument::kFormat;
-    case kVersionOption: return ToolArgument::kVersion;
-    default: return ToolArgument::kOperand;
-  }
-}
-
 }  // namespace
 
 bool scanToolCommandLine(int argc, const char* const* argv, const ToolArgumentHandler& handle,
-                         std::string* error) {
+                         ToolRequests* requests, std::string* error) {
   // 0 makes glibc (and musl) start a fresh scan, so that a second scan in
   // the same process begins at argv[1]. The messages are the tool's own.
   optind = 0;
@@ -78,7 +68,14 @@ bool scanToolCommandLine(int argc, const char* const* argv, const ToolArgumentHa
       *error = "option " + std::string(arg) + " needs a value";
       return false;
     }
-    if (!handle(kindOf(code), optarg != nullptr ? optarg : "", error)) return false;
+    if (code == 'h') {
+      requests->help = true;
+    } else if (code == kVersionOption) {
+      requests->version = true;
+    } else if (!handle(code == 'o' ? ToolArgument::kOutput : ToolArgument::kFormat, optarg,
+                       error)) {
+      return false;
+    }
   }
   for (int i = optind; i < argc; ++i) {
     if (!handle(ToolArgument::kOperand, argv[i], error)) return false;

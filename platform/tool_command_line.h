@@ -10,10 +10,16 @@
 #include <string>
 #include <string_view>
 
-enum class ToolArgument { kHelp, kVersion, kOutput, kFormat, kOperand };
+enum class ToolArgument { kOutput, kFormat, kOperand };
 
-// Receives each option (with its value; empty for --help and --version)
-// and each operand in order; returns false with *error to stop the scan.
+// What asks the tool to print a text and do nothing else.
+struct ToolRequests {
+  bool help = false;     // -h, --help
+  bool version = false;  // --version
+};
+
+// Receives each option that takes a value, with its value, and each
+// operand, in order; returns false with *error to stop the scan.
 using ToolArgumentHandler =
     std::function<bool(ToolArgument kind, std::string_view value, std::string* error)>;
 
@@ -23,6 +29,6 @@ using ToolArgumentHandler =
 // state, which it resets on entry: it may be called again, but not from
 // two threads at once.
 bool scanToolCommandLine(int argc, const char* const* argv, const ToolArgumentHandler& handle,
-                         std::string* error);
+                         ToolRequests* requests, std::string* error);
 
 #endif  // PAWEDGE_PLATFORM_TOOL_COMMAND_LINE_H_
