@@ -14,4 +14,8 @@ inline constexpr double kOffSlopeLimit = 0.01;
 // when an input is NaN).
 double offSlopeDistance(const ProblemInput& in);
 
+// G lies off the slope line by more than the limit (false for a NaN
+// distance).
+inline bool isOffSlope(const ProblemInput& in) { return offSlopeDistance(in) > kOffSlopeLimit; }
+
 #endif  // PAWEDGE_ANALYSIS_OFF_SLOPE_H_

@@ -71,9 +71,5 @@ bool parseCheckOptions(int argc, const char* const* argv, CheckOptions* options,
   if (!scanToolCommandLine(argc, argv, handle, &requests, error)) return false;
   options->help = requests.help;
   options->version = requests.version;
-  if (options->inputs.empty() && !options->help && !options->version) {
-    *error = "no INPUT given";
-    return false;
-  }
   return true;
 }

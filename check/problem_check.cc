@@ -40,7 +40,7 @@ CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, 
   // Written negated so that a NaN is outside the method too.
   if (!(in.PHI > 0.0 && in.PHI < 90.0)) p.warnings.push_back({WarningKind::kPhiRange});
   if (!(in.BETA < in.PHI)) p.warnings.push_back({WarningKind::kBetaGePhi});
-  if (offSlopeDistance(in) > kOffSlopeLimit) p.warnings.push_back({WarningKind::kGOffSlope});
+  if (isOffSlope(in)) p.warnings.push_back({WarningKind::kGOffSlope});
 
   const SearchOutcome outcome = runWedgeSearch(in, [](double, double, double, double, double) {});
   p.stop = outcome.stop;

@@ -55,9 +55,5 @@ bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
   if (!scanToolCommandLine(argc, argv, handle, &requests, error)) return false;
   options->help = requests.help;
   options->version = requests.version;
-  if (!haveInput && !options->help && !options->version) {
-    *error = "no INPUT given";
-    return false;
-  }
   return true;
 }

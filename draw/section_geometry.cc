@@ -59,7 +59,7 @@ SectionGeometry buildSectionGeometry(const ProblemAnalysis& a) {
   s.origin = {0.0, 0.0};
   s.C = {0.0, in.YC};
   s.G = {in.XG, in.YG};
-  s.offSlope = offSlopeDistance(in) > kOffSlopeLimit;
+  s.offSlope = isOffSlope(in);
   const double lengthCG = std::hypot(in.XG, in.YG - in.YC);
   s.slopeEnd = {lengthCG * std::cos(in.BETA / DPR), in.YC + lengthCG * std::sin(in.BETA / DPR)};
 

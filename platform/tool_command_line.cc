@@ -48,6 +48,7 @@ bool scanToolCommandLine(int argc, const char* const* argv, const ToolArgumentHa
   // the same process begins at argv[1]. The messages are the tool's own.
   optind = 0;
   opterr = 0;
+  bool haveOperand = false;
   // Scanning in order never permutes argv, so the const array can be lent.
   char* const* args = const_cast<char* const*>(argv);
   for (;;) {
@@ -56,6 +57,7 @@ bool scanToolCommandLine(int argc, const char* const* argv, const ToolArgumentHa
     if (code == -1) break;
     if (code == 1) {
       if (!handle(ToolArgument::kOperand, optarg, error)) return false;
+      haveOperand = true;
       continue;
     }
     const std::string_view arg = argv[current];
@@ -79,6 +81,11 @@ bool scanToolCommandLine(int argc, const char* const* argv, const ToolArgumentHa
   }
   for (int i = optind; i < argc; ++i) {
     if (!handle(ToolArgument::kOperand, argv[i], error)) return false;
+    haveOperand = true;
+  }
+  if (!haveOperand && !requests->help && !requests->version) {
+    *error = "no INPUT given";
+    return false;
   }
   return true;
 }

@@ -24,7 +24,8 @@ using ToolArgumentHandler =
     std::function<bool(ToolArgument kind, std::string_view value, std::string* error)>;
 
 // Scans argv[1..argc). Returns false with a one-line *error for an unknown
-// or misspelt option, an option without its value, or when the handler
+// or misspelt option, an option without its value, no operand at all
+// (unless --help or --version asks for a text), or when the handler
 // returns false. Whatever follows "--" is an operand. Uses getopt's global
 // state, which it resets on entry: it may be called again, but not from
 // two threads at once.
