@@ -16,21 +16,21 @@ build-asan: setup
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPAWEDGE_SANITIZE=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
-# Builds only the two programs, its output kept in build/build.log and
+# Builds only the three programs, its output kept in build/build.log and
 # shown only when the build fails.
 run: setup
-	@echo "Building pawedge and pawedge-draw (log: build/build.log)"
+	@echo "Building pawedge, pawedge-draw and pawedge-check (log: build/build.log)"
 	@mkdir -p build
 	@{ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && \
-	   cmake --build build -j $(JOBS) --target pawedge pawedge-draw; } > build/build.log 2>&1 || \
+	   cmake --build build -j $(JOBS) --target pawedge pawedge-draw pawedge-check; } \
+	   > build/build.log 2>&1 || \
 	 { cat build/build.log; echo "The build failed; its log is build/build.log" >&2; exit 1; }
 	@bash scripts/run-example.sh
 
-test: build build-asan
-	@bash scripts/check-layers.sh
-	cd build && ctest --output-on-failure -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
-	@bash scripts/fuzz.sh 60
+# Quiet: a line per build, each suite's summary, every failure in full
+# (scripts/test.sh; the logs stay in build/ and build-asan/).
+test: setup
+	@JOBS=$(JOBS) bash scripts/test.sh
 
 bench: build
 	@for b in $$(find build -type f -executable -name 'bench_*' | sort); do echo "== $$b"; "$$b"; done

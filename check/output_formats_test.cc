@@ -27,16 +27,17 @@ CheckedProblem checked(const std::string& separator, const std::string& line, in
 
 // A converged problem with warnings and a title that needs quoting and
 // repair; one that did not converge; one with results that are not finite.
+// The last two titles hold a bare carriage return and a bare line feed.
 std::vector<CheckedProblem> fixtureRows() {
   return {
       checked(" WALL \"A\", caf\xE9 \033[31m ", "    4.0   20.0   22.0   10.0   27.0 .120   30.0 26.565   250", 1),
-      checked("", "    4.0   20.0   22.0-1.E300   22.0 .120   30.0    0.0 1.000", 2),
-      checked("down", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000", 3),
+      checked("up\rstairs", "    4.0   20.0   22.0-1.E300   22.0 .120   30.0    0.0 1.000", 2),
+      checked("down\nstairs", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000", 3),
   };
 }
 
 // RFC 4180: records end in CRLF; a quoted field may hold commas, quotes
-// (doubled) and line ends.
+// (doubled) and line ends; an unquoted one holds none of them.
 std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
   std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
   bool quoted = false;
@@ -60,7 +61,8 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
       records.emplace_back(1);
       ++i;
     } else {
-      EXPECT_NE(c, '\n') << "a bare line feed at byte " << i;
+      EXPECT_NE(c, '\n') << "an unquoted line feed at byte " << i;
+      EXPECT_NE(c, '\r') << "an unquoted carriage return at byte " << i;
       field += c;
     }
   }
@@ -93,7 +95,7 @@ TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
   EXPECT_EQ(first[24], "implied-decimals:WSC;below-max-wedge");
 
   const auto& unconverged = records[2];
-  EXPECT_EQ(unconverged[2], "");
+  EXPECT_EQ(unconverged[2], "up\rstairs");
   EXPECT_EQ(unconverged[6], "-1e+300");
   EXPECT_EQ(unconverged[12], "false");
   EXPECT_EQ(unconverged[13], "1000");
@@ -101,6 +103,7 @@ TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
   EXPECT_EQ(unconverged[24], "no-convergence");
 
   const auto& infinite = records[3];
+  EXPECT_EQ(infinite[2], "down\nstairs");
   EXPECT_EQ(infinite[21], "Infinity");
   EXPECT_EQ(infinite[23], "NaN");
 }

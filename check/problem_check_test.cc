@@ -51,6 +51,10 @@ TEST(ProblemCheckTest, EachWarningHasAFixtureAndACleanProblemHasNone) {
        "phi-range;non-finite"},
       {"PHI below 0", "    4.0   20.0   22.0   10.0 20.237 .120   -5.0  -10.0 0.250",
        "phi-range;no-convergence"},
+      {"PHI 0", "    4.0   20.0   22.0   10.0   27.0 .120    0.0 26.565 0.250",
+       "phi-range;beta-ge-phi;no-convergence"},
+      {"PHI NaN", "    4.0   20.0   22.0   10.0   27.0 .120    NAN 26.565 0.250",
+       "phi-range;beta-ge-phi;no-convergence"},
       {"BETA equal to PHI", "    4.0   40.0   22.0   60.0 56.641 .120   30.0   30.0 0.250",
        "beta-ge-phi"},
       {"YG 1 ft above the slope", "    4.0   40.0   22.0   60.0   53.0 .120   30.0 26.565 0.250",
@@ -62,6 +66,10 @@ TEST(ProblemCheckTest, EachWarningHasAFixtureAndACleanProblemHasNone) {
       {"ANGPA -45, below -PHI", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000",
        "non-finite"},
       {"level ground, surcharge", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.0 0.500",
+       "below-max-wedge"},
+      // The threshold's edge: PAH 1.9996 % and 2.0085 % below the maximum.
+      {"1.9996 % below", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.00.1983", ""},
+      {"2.0085 % below", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.00.1984",
        "below-max-wedge"},
   };
   for (const auto& c : cases) {

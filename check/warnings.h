@@ -18,8 +18,9 @@ enum class WarningKind {
   kNoEndLine,        // the file ends right after the problem line
 };
 
-// PAH this many per cent or more below the maximum-thrust wedge's is
-// flagged: well outside what the search's 0.08 per cent tolerance explains.
+// PAH more than this many per cent below the maximum-thrust wedge's is
+// flagged (exactly this many is not): well outside what the search's 0.08
+// per cent tolerance explains.
 inline constexpr double kBelowMaxWedgePercent = 2.0;
 
 struct Warning {

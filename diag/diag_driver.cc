@@ -8,16 +8,21 @@
 //   diag_driver bare                   condition 39 raised below a frame that has
 //                                      no unwind information
 //   diag_driver wait                   writes "waiting" and waits for an event
-//   diag_driver race SIGNAL_US RAISE_US another thread sends SIGINT after
-//                                      SIGNAL_US microseconds; condition 29 is
-//                                      raised after RAISE_US
+//   diag_driver race ORDER             condition 29 and a SIGINT, in ORDER:
+//                                      condition-first (the signal arrives
+//                                      while the condition's close runs),
+//                                      event-first (the condition is raised
+//                                      while the event's close runs), or
+//                                      together (from two threads at once)
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "condition/condition.h"
@@ -48,6 +53,35 @@ extern "C" void raiseWithoutUnwindInfo() { raiseFromBareFrame(); }
 
 namespace {
 
+// What the race command orders itself by: each side waits until it sees
+// the other where it means it to be, never for a fixed time.
+enum class RaceOrder { kNone, kConditionFirst, kEventFirst, kTogether };
+RaceOrder gRaceOrder = RaceOrder::kNone;
+std::atomic<bool> gCloseStarted{false};
+std::atomic<bool> gRaising{false};
+
+// Waits until `condition` holds, for at most a minute (a loaded machine);
+// the driver exits with 98 when it never does.
+template <class Condition>
+void waitFor(Condition condition) {
+  for (int i = 0; i < 60000 && !condition(); ++i) ::usleep(1000);
+  if (!condition()) std::_Exit(98);
+}
+
+// The signal is pending for the process: sent and not yet taken by the
+// signal thread.
+bool pendingForProcess(int sig) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return false;
+  char line[256];
+  unsigned long long mask = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, "ShdPnd:", 7) == 0) mask = std::strtoull(line + 7, nullptr, 16);
+  }
+  std::fclose(status);
+  return (mask & (1ULL << (sig - 1))) != 0;
+}
+
 // The driver has no channels of its own. Its close reports on standard
 // output that it ran; with DIAG_DRIVER_CLOSE_FAILS set it fails as a report
 // file on a full device would (error during write on unit 6), and
@@ -57,6 +91,15 @@ bool closeDriverChannels(Condition* failure) {
   static bool closed = false;
   if (closed) return true;
   closed = true;
+  gCloseStarted = true;
+  if (gRaceOrder == RaceOrder::kConditionFirst) {
+    // The condition is closing: the event arrives now, and the signal
+    // thread takes it while the close still runs.
+    ::kill(::getpid(), SIGINT);
+    waitFor([] { return !pendingForProcess(SIGINT); });
+  } else if (gRaceOrder == RaceOrder::kEventFirst) {
+    waitFor([] { return gRaising.load(); });
+  }
   if (const char* ms = std::getenv("DIAG_DRIVER_SLOW_CLOSE")) {
     ::usleep(static_cast<useconds_t>(std::atol(ms) * 1000));
   }
@@ -108,13 +151,25 @@ void driverRun(void*) {
     descend(std::atoi(gArgv[2]));
   } else if (std::strcmp(command, "bare") == 0) {
     raiseWithoutUnwindInfo();
-  } else if (std::strcmp(command, "race") == 0 && gArgc > 3) {
-    const long signalDelay = std::atol(gArgv[2]);
-    std::thread([signalDelay] {
-      ::usleep(static_cast<useconds_t>(signalDelay));
+  } else if (std::strcmp(command, "race") == 0 && gArgc > 2) {
+    const std::string order = gArgv[2];
+    if (order == "condition-first") {
+      gRaceOrder = RaceOrder::kConditionFirst;
+    } else if (order == "event-first") {
+      gRaceOrder = RaceOrder::kEventFirst;
       ::kill(::getpid(), SIGINT);
-    }).detach();
-    ::usleep(static_cast<useconds_t>(std::atol(gArgv[3])));
+      waitFor([] { return gCloseStarted.load(); });
+      gRaising = true;
+    } else {
+      gRaceOrder = RaceOrder::kTogether;
+      std::atomic<bool> go{false};
+      std::thread([&go] {
+        while (!go) {
+        }
+        ::kill(::getpid(), SIGINT);
+      }).detach();
+      go = true;
+    }
     readDriverInput(29, 0);
   } else if (std::strcmp(command, "wait") == 0) {
     static const char kWaiting[] = "waiting\n";

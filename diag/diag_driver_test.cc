@@ -295,24 +295,22 @@ TEST(DriverControlEvent, WritesItsLineClosesTheChannelsAndEndsWithItsStatus) {
 }
 
 TEST(DriverControlEvent, AFailureRacingAnEventGivesOneDiagnosticAndItsStatus) {
-  // The closing takes 300 ms, so the second of the two arrives while the
-  // first is ending the process: whichever came first is the only one
-  // reported, with its own status.
+  // The driver sends the second of the two while the first one's close
+  // runs (it waits until it sees that close begin): whichever came first
+  // is the only one reported, with its own status.
   const std::string event = "runmsg: error (200): program aborting due to control-C event\n";
   static const struct {
     const char* name;
-    const char* signalMicros;
-    const char* raiseMicros;
+    const char* order;
     int status;  // 0: either may win
   } cases[] = {
-      {"condition first, the event while it closes", "50000", "0", 29},
-      {"event first, the condition while it closes", "0", "50000", 130},
-      {"both at once", "0", "0", 0},
+      {"condition first, the event while it closes", "condition-first", 29},
+      {"event first, the condition while it closes", "event-first", 130},
+      {"both at once", "together", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProcessResult r = runDriver({"race", c.signalMicros, c.raiseMicros},
-                                      {{"DIAG_DRIVER_SLOW_CLOSE", "300"}});
+    const ProcessResult r = runDriver({"race", c.order}, {{"DIAG_DRIVER_SLOW_CLOSE", "100"}});
     if (c.status != 0) {
       EXPECT_EQ(r.exitStatus, c.status);
     }
@@ -349,6 +347,7 @@ TEST(DriverControlEvent, SignalsBeyondTheEventsAndInheritedIgnoredOnes) {
     options.signalToSend = c.signal;
     options.ignoredSignals.clear();
     if (c.ignoredByParent) options.ignoredSignals = {c.signal};
+    options.signalLeftToDefault = c.signal == SIGUSR1;
     options.timeoutMs = c.endsTheProcess ? 30000 : 1000;
     const ProcessResult r = runProcess(options);
     EXPECT_EQ(r.timedOut, !c.endsTheProcess);  // still waiting when the runner gave up

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,12 @@ std::string patterned(std::size_t size) {
   return data;
 }
 
+// The pipe holds all it can: a writer now waits for room.
+bool pipeIsFull(const int fds[2]) {
+  int held = 0;
+  return ioctl(fds[0], FIONREAD, &held) == 0 && held >= fcntl(fds[1], F_GETPIPE_SZ);
+}
+
 TEST(WriteAllOrWake, WaitsForRoomAndGoesOnAfterPartialWrites) {
   // A non-blocking pipe takes what it has room for: with more than it
   // holds and a reader that starts late, the writes come back partial and
@@ -69,7 +76,8 @@ TEST(WriteAllOrWake, WaitsForRoomAndGoesOnAfterPartialWrites) {
   const std::string data = patterned(1 << 20);
   std::string received;
   std::thread reader([&] {
-    usleep(20000);
+    // Starts reading only once the writer has filled the pipe.
+    EXPECT_TRUE(waitUntil([&] { return pipeIsFull(fds); }));
     char buf[4096];
     for (;;) {
       const ssize_t n = read(fds[0], buf, sizeof buf);
@@ -97,8 +105,9 @@ TEST(WriteAllOrWake, GivesUpWhenTheProcessIsEnding) {
     int fds[2];
     if (pipe2(fds, O_NONBLOCK) != 0) return 90;
     const std::string data = patterned(1 << 20);
-    std::thread waker([] {
-      usleep(20000);
+    std::thread waker([&] {
+      // Wakes the writer only once the pipe is full and it must wait.
+      if (!waitUntil([&] { return pipeIsFull(fds); })) _exit(93);
       wakeBlockedWrites();
     });
     const int result = writeAllOrWake(fds[1], data.data(), data.size());

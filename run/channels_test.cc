@@ -431,7 +431,11 @@ TEST_F(ChannelsTest, CloseFromAnotherThreadEndsTheReportCleanly) {
   channels.createReportFile("r.out");
   std::atomic<bool> closedThere{false};
   std::thread closer([&] {
-    usleep(50000);
+    // Closes once the run has written some records, while it still writes.
+    struct stat st;
+    EXPECT_TRUE(waitUntil([&] {
+      return stat(file("r.out").c_str(), &st) == 0 && st.st_size > 4096;
+    }));
     Condition ignored;
     channels.closeAll(&ignored);
     closedThere = true;

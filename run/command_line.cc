@@ -35,7 +35,8 @@ const char kUsageText[] =
     "FOR_DISABLE_DIAGNOSTIC_DISPLAY, FOR_DISABLE_STACK_TRACE,\n"
     "FOR_ENABLE_VERBOSE_STACK_TRACE change where and how diagnostics appear.\n"
     "\n"
-    "Manual page: man pawedge (in the source tree: man -l docs/pawedge.1).\n";
+    "Manual page: man -l docs/pawedge.1 in the source tree (man pawedge once\n"
+    "installed with cmake --install).\n";
 
 bool answerCommandLine(int argc, const char* const* argv, int* status) {
   if (argc < 2) return false;

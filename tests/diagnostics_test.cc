@@ -153,7 +153,6 @@ TEST(ProgramCondition, ReportFileThatMayOnlyBeRead) {
       ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     }
     ProcessOptions options = programIn(run, "two.dat\nro.txt\nY\n");
-    options.timeoutMs = 10000;
     if (geteuid() == 0) {
       // Root reads and writes past permission bits; the child stays uid 0
       // but loses the capabilities that let it.
@@ -371,6 +370,7 @@ TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
       // Whole records up to the interruption, closed with their line end.
       EXPECT_LT(report.size(), fullReport.size());
       EXPECT_TRUE(startsWith(fullReport, report));
+      ASSERT_GE(report.size(), 2u);
       EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
     }
     {
@@ -382,12 +382,12 @@ TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
       ProcessOptions options = programIn(run, "long.dat\nreport.txt\n");
       options.stdoutStalled = true;
       options.signalToSend = e.signal;
-      options.signalDelayMs = 500;
-      options.timeoutMs = 10000;
+      options.signalWhenWaiting = WaitPoint::kWrite;
       const ProcessResult r = runProcess(options);
       expectEnded(r);
       const std::string report = maskRunDateAndTime(readFile(run.file("report.txt")));
       EXPECT_TRUE(startsWith(fullReport, report));
+      ASSERT_GE(report.size(), 2u);
       EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
     }
   }

@@ -174,7 +174,6 @@ TEST(Dialogue, InputFromAFifoEnds) {
   o.argv = {pawedgeBinary()};
   o.cwd = dir.path();
   o.stdinData = "in.dat\nout.rpt\n";
-  o.timeoutMs = 10000;
   const ProcessResult r = runProcess(o);
   writer.join();
   EXPECT_FALSE(r.timedOut);

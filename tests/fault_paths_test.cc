@@ -75,8 +75,10 @@ TEST(FifoRun, ASignalEndsTheRunWhereverItWaitsForTheOtherEnd) {
       if (c.variable) env = {{c.variable, c.fifo}};
       ProcessOptions options = programIn(run, c.stdinData, env);
       options.signalToSend = e.signal;
-      options.signalDelayMs = 500;
-      options.timeoutMs = 10000;
+      // With no other end the program waits in the open; with a reader
+      // that never reads, in a write once the FIFO is full.
+      options.signalWhenWaiting =
+          c.reader == Reader::kNone ? WaitPoint::kOpen : WaitPoint::kWrite;
       const ProcessResult r = runProcess(options);
       EXPECT_FALSE(r.timedOut);
       if (e.event) {

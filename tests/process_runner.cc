@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -39,6 +40,55 @@ std::vector<std::string> childEnvironment(const ProcessOptions& o) {
   }
   for (const auto& [name, value] : o.env) env.push_back(name + "=" + value);
   return env;
+}
+
+// The signal is blocked, caught or ignored (the masks of /proc/PID/status):
+// the program has taken it over, or keeps it ignored as it inherited it.
+bool signalTakenOver(pid_t pid, int sig) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  const unsigned long long bit = 1ULL << (sig - 1);
+  while (std::getline(status, line)) {
+    if (line.rfind("SigBlk:", 0) == 0 || line.rfind("SigCgt:", 0) == 0 ||
+        line.rfind("SigIgn:", 0) == 0) {
+      if (std::strtoull(line.c_str() + 7, nullptr, 16) & bit) return true;
+    }
+  }
+  return false;
+}
+
+// The child has left the runner's fork for the program: its executable is
+// no longer the test's own.
+bool runsTheProgram(pid_t pid) {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+  return !ec && exe != std::filesystem::read_symlink("/proc/self/exe", ec);
+}
+
+// The main thread sleeps ('S') in a system call that `where` accepts.
+bool sleepsAt(pid_t pid, WaitPoint where) {
+  if (where == WaitPoint::kAnywhere) return true;
+  const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+  std::ifstream stat(task + "/stat");
+  std::string statLine;
+  std::getline(stat, statLine);
+  const std::size_t close = statLine.rfind(')');
+  if (close == std::string::npos || close + 2 >= statLine.size() || statLine[close + 2] != 'S') {
+    return false;
+  }
+  std::ifstream syscall(task + "/syscall");
+  long number = -1;
+  if (!(syscall >> number)) return false;
+  switch (where) {
+    case WaitPoint::kOpen:
+      return number == SYS_openat || number == SYS_open;
+    case WaitPoint::kWrite:
+      return number == SYS_write || number == SYS_writev || number == SYS_poll ||
+             number == SYS_ppoll;
+    case WaitPoint::kAnywhere:
+      break;
+  }
+  return true;
 }
 
 [[noreturn]] void childFail(const char* what) {
@@ -170,12 +220,13 @@ ProcessResult runProcess(const ProcessOptions& o) {
       }
     }
     if (!exited && waitpid(pid, &status, WNOHANG) == pid) exited = true;
-    if (!signalled) {
-      const bool due = o.signalWhenOutputContains.empty()
-                           ? nowMs() - start >= o.signalDelayMs
-                           : result.out.find(o.signalWhenOutputContains) != std::string::npos;
+    if (!signalled && !exited) {
+      const bool due = (o.signalWhenOutputContains.empty() ||
+                        result.out.find(o.signalWhenOutputContains) != std::string::npos) &&
+                       runsTheProgram(pid) &&
+                       (o.signalLeftToDefault || signalTakenOver(pid, o.signalToSend)) &&
+                       sleepsAt(pid, o.signalWhenWaiting);
       if (due) {
-        if (o.signalDelayMs > 0 && !o.signalWhenOutputContains.empty()) usleep(o.signalDelayMs * 1000);
         kill(pid, o.signalToSend);
         signalled = true;
       }
@@ -196,6 +247,15 @@ ProcessResult runProcess(const ProcessOptions& o) {
     result.termSignal = WTERMSIG(status);
   }
   return result;
+}
+
+bool waitUntil(const std::function<bool()>& condition, int deadlineMs) {
+  const long long start = nowMs();
+  while (!condition()) {
+    if (nowMs() - start > deadlineMs) return false;
+    poll(nullptr, 0, 1);
+  }
+  return true;
 }
 
 TempDir::TempDir() {

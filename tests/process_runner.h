@@ -4,9 +4,18 @@
 #ifndef PAWEDGE_TESTS_PROCESS_RUNNER_H_
 #define PAWEDGE_TESTS_PROCESS_RUNNER_H_
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Where a child's main thread sleeps, read from /proc/PID/syscall: the
+// system call it is blocked in, and the task state.
+enum class WaitPoint {
+  kAnywhere,       // no condition
+  kOpen,           // blocked in open(2)/openat(2): a FIFO with no other end
+  kWrite,          // blocked writing: in write(2), or in poll(2) waiting for room
+};
 
 struct ProcessOptions {
   std::vector<std::string> argv;   // argv[0] is the program path
@@ -25,12 +34,20 @@ struct ProcessOptions {
   long long fileSizeLimit = -1;    // RLIMIT_FSIZE in bytes for the child when >= 0
   // Signal dispositions the child starts with: all default unless listed.
   std::vector<int> ignoredSignals;
-  // When > 0: send this signal once `signalWhenOutputContains` appears on
-  // the child's standard output (or after signalDelayMs when that is empty).
+  // When > 0: send this signal once the child is observably where the
+  // test means it to be: it runs the program (not the runner's fork), has
+  // taken the signal over (blocked, caught or ignored, /proc/PID/status;
+  // not waited for when `signalLeftToDefault`), has shown
+  // `signalWhenOutputContains` on its standard output when that is set, and
+  // its main thread sleeps at `signalWhenWaiting`. Never after a fixed time:
+  // a loaded machine may take seconds to get there.
   int signalToSend = 0;
   std::string signalWhenOutputContains;
-  int signalDelayMs = 0;
-  int timeoutMs = 30000;           // the child is killed after this long
+  WaitPoint signalWhenWaiting = WaitPoint::kAnywhere;
+  bool signalLeftToDefault = false;  // the program leaves this signal alone
+  // The child is killed after this long (and the result says timedOut); a
+  // deadline that only a hung child reaches, even on a loaded machine.
+  int timeoutMs = 60000;
 };
 
 struct ProcessResult {
@@ -42,6 +59,12 @@ struct ProcessResult {
 };
 
 ProcessResult runProcess(const ProcessOptions& options);
+
+// Waits until `condition` holds, looking again every millisecond; false
+// when it still does not after `deadlineMs`. For a test to order itself
+// against another thread or process by what it can observe, never by a
+// fixed delay.
+bool waitUntil(const std::function<bool()>& condition, int deadlineMs = 60000);
 
 // A fresh temporary directory, removed with its contents on destruction.
 class TempDir {
