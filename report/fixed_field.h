@@ -90,10 +90,37 @@ void renderFixedGenerally(double value, int w, int d, char* out);
 
 // Writes the two lowest decimal digits of *v so that they end at *end, and
 // removes them from *v.
-[[gnu::always_inline]] inline void putPair(std::uint64_t* v, char** end) {
+template <typename Count>
+[[gnu::always_inline]] inline void putPair(Count* v, char** end) {
   *end -= 2;
   std::memcpy(*end, kDigitPairs + 2 * (*v % 100), 2);
   *v /= 100;
+}
+
+// Writes the field of a count of units that fits it, right to left: the d
+// decimals, the point, the integer digits (none below 1), the 0 before the
+// point when the field has room for it, the sign, blanks.
+template <typename Count>
+[[gnu::always_inline]] inline void placeUnits(Count units, int w, int d, bool minus, char* out) {
+  std::memset(out, ' ', w);
+  char* p = out + w;
+  for (int i = d; i >= 2; i -= 2) putPair(&units, &p);
+  if (d % 2 != 0) {
+    *--p = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  *--p = '.';
+  if (units == 0) {
+    if (d + 1 + minus < w) *--p = '0';
+  } else {
+    while (units >= 100) putPair(&units, &p);
+    if (units >= 10) {
+      putPair(&units, &p);
+    } else {
+      *--p = static_cast<char>('0' + units);
+    }
+  }
+  if (minus) *--p = '-';
 }
 
 }  // namespace fixed_field
@@ -111,8 +138,9 @@ void renderFixedGenerally(double value, int w, int d, char* out);
     renderFixedGenerally(value, w, d, out);
     return;
   }
-  std::uint64_t units = static_cast<std::uint64_t>(product);
-  const double fraction = product - static_cast<double>(units);  // exact
+  // product < 2^52: the conversion is exact, and so is the subtraction.
+  std::uint64_t units = static_cast<std::uint64_t>(static_cast<std::int64_t>(product));
+  const double fraction = product - static_cast<double>(static_cast<std::int64_t>(units));
   if (fraction == 0.5) {
     units = exactUnits(magnitude, d);
   } else {
@@ -127,25 +155,13 @@ void renderFixedGenerally(double value, int w, int d, char* out);
     std::memset(out, '*', w);
     return;
   }
-  std::memset(out, ' ', w);
-  char* p = out + w;
-  for (int i = d; i >= 2; i -= 2) putPair(&units, &p);
-  if (d % 2 != 0) {
-    *--p = static_cast<char>('0' + units % 10);
-    units /= 10;
-  }
-  *--p = '.';
-  if (units == 0) {
-    if (d + 1 + minus < w) *--p = '0';  // only when the field has room for it
+  // Fields up to 10 wide hold counts below 10^9, which 32-bit arithmetic
+  // divides faster.
+  if (w <= 10) {
+    placeUnits(static_cast<std::uint32_t>(units), w, d, minus, out);
   } else {
-    while (units >= 100) putPair(&units, &p);
-    if (units >= 10) {
-      putPair(&units, &p);
-    } else {
-      *--p = static_cast<char>('0' + units);
-    }
+    placeUnits(units, w, d, minus, out);
   }
-  if (minus) *--p = '-';
 }
 
 // Fixed W.D, the width and decimals fixed at compile time.
