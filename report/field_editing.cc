@@ -47,12 +47,13 @@ void placeRight(bool minus, const char* digits, int length, int w, char* out) {
   std::memcpy(p, digits, length);
 }
 
-}  // namespace
-
-namespace fixed_field {
-
+// The magnitude rounded to d decimals, as a count of units of 10^-d, to
+// nearest with ties to even, formed from the double's exact value.
+// Preconditions: d <= fixed_field::kMaxDecimals and magnitude * 10^d < 2^53.
 std::uint64_t exactUnits(double magnitude, int d) {
-  assert(d <= kMaxDecimals && magnitude * kDoublePowersOfTen[d] < 0x1p53);
+  using fixed_field::kPowersOfTen;
+  assert(d <= fixed_field::kMaxDecimals &&
+         magnitude * fixed_field::kDoublePowersOfTen[d] < 0x1p53);
   // magnitude = m * 2^e exactly, m an integer below 2^53. The magnitude is
   // below 2^53, so e < 0, and the count is m * 10^d / 2^-e rounded.
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -73,6 +74,14 @@ std::uint64_t exactUnits(double magnitude, int d) {
   const unsigned __int128 half = static_cast<unsigned __int128>(1) << 127;
   q += (rest > half) || (rest == half && (q & 1) != 0);
   return q;
+}
+
+}  // namespace
+
+namespace fixed_field {
+
+void renderFixedAtHalfUnit(double value, int w, int d, char* out) {
+  placeCount(std::signbit(value), exactUnits(std::fabs(value), d), w, d, out);
 }
 
 void renderFixedGenerally(double value, int w, int d, char* out) {

@@ -79,10 +79,11 @@ inline constexpr char kDigitPairs[200] = {
 #undef PAWEDGE_PAIRS
 };
 
-// The magnitude rounded to d decimals, as a count of units of 10^-d, to
-// nearest with ties to even, formed from the double's exact value.
-// Preconditions: d <= kMaxDecimals and magnitude * 10^d < 2^53.
-std::uint64_t exactUnits(double magnitude, int d);
+// The field of a value whose product by 10^d is exactly a half unit as a
+// double: the count of units is formed exactly, then placed.
+// Preconditions: as renderFixed, d <= kMaxDecimals, d < w and
+// |value| * 10^d < 2^52 as a double.
+void renderFixedAtHalfUnit(double value, int w, int d, char* out);
 
 // Every value, in any field: NaN, infinities, d >= w, any size, any d.
 // Preconditions: as renderFixed.
@@ -123,6 +124,27 @@ template <typename Count>
   if (minus) *--p = '-';
 }
 
+// The field of the count of units of the magnitude, rounded: w asterisks
+// when it does not fit.
+[[gnu::always_inline]] inline void placeCount(bool negative, std::uint64_t units, int w, int d,
+                                              char* out) {
+  const bool minus = negative && units != 0;  // no sign on a zero result
+  // The text is sign, integer digits, point and d decimals: it fits when
+  // the sign and point leave room for the decimals and the count has at
+  // most w - 1 - sign digits.
+  if (d + 1 + minus > w || units >= kPowersOfTen[w - 1 - minus]) {
+    std::memset(out, '*', w);
+    return;
+  }
+  // Fields up to 10 wide hold counts below 10^9, which 32-bit arithmetic
+  // divides faster.
+  if (w <= 10) {
+    placeUnits(static_cast<std::uint32_t>(units), w, d, minus, out);
+  } else {
+    placeUnits(units, w, d, minus, out);
+  }
+}
+
 }  // namespace fixed_field
 
 // Preconditions: as renderFixed.
@@ -139,29 +161,13 @@ template <typename Count>
     return;
   }
   // product < 2^52: the conversion is exact, and so is the subtraction.
-  std::uint64_t units = static_cast<std::uint64_t>(static_cast<std::int64_t>(product));
+  const std::uint64_t units = static_cast<std::uint64_t>(static_cast<std::int64_t>(product));
   const double fraction = product - static_cast<double>(static_cast<std::int64_t>(units));
   if (fraction == 0.5) {
-    units = exactUnits(magnitude, d);
-  } else {
-    units += fraction > 0.5;
-  }
-
-  const bool minus = std::signbit(value) && units != 0;  // no sign on a zero result
-  // The text is sign, integer digits, point and d decimals: it fits when
-  // the sign and point leave room for the decimals and the count has at
-  // most w - 1 - sign digits.
-  if (d + 1 + minus > w || units >= kPowersOfTen[w - 1 - minus]) {
-    std::memset(out, '*', w);
+    renderFixedAtHalfUnit(value, w, d, out);
     return;
   }
-  // Fields up to 10 wide hold counts below 10^9, which 32-bit arithmetic
-  // divides faster.
-  if (w <= 10) {
-    placeUnits(static_cast<std::uint32_t>(units), w, d, minus, out);
-  } else {
-    placeUnits(units, w, d, minus, out);
-  }
+  placeCount(std::signbit(value), units + (fraction > 0.5), w, d, out);
 }
 
 // Fixed W.D, the width and decimals fixed at compile time.
