@@ -15,6 +15,7 @@
 #ifndef PAWEDGE_REPORT_FIXED_FIELD_H_
 #define PAWEDGE_REPORT_FIXED_FIELD_H_
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -33,36 +34,15 @@ inline constexpr double kProductLimit = 0x1p52;
 
 // 10^k, exactly, for k <= 19; beyond, the largest count, which every count
 // of the common path is below.
-inline constexpr std::uint64_t kPowersOfTen[kMaxFieldWidth] = {
-    1ull,
-    10ull,
-    100ull,
-    1000ull,
-    10000ull,
-    100000ull,
-    1000000ull,
-    10000000ull,
-    100000000ull,
-    1000000000ull,
-    10000000000ull,
-    100000000000ull,
-    1000000000000ull,
-    10000000000000ull,
-    100000000000000ull,
-    1000000000000000ull,
-    10000000000000000ull,
-    100000000000000000ull,
-    1000000000000000000ull,
-    10000000000000000000ull,
-    // 20 .. 63
-    UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX,
-    UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX,
-    UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX,
-    UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX,
-    UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX,
-    UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX,
-    UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX,
-    UINT64_MAX, UINT64_MAX};
+inline constexpr auto kPowersOfTen = [] {
+  std::array<std::uint64_t, kMaxFieldWidth> powers{};
+  std::uint64_t power = 1;
+  for (int k = 0; k < kMaxFieldWidth; ++k) {
+    powers[k] = k <= kMaxDecimals ? power : UINT64_MAX;
+    if (k < kMaxDecimals) power *= 10;
+  }
+  return powers;
+}();
 
 // The same powers as doubles, each exact, for d <= kMaxDecimals.
 inline constexpr double kDoublePowersOfTen[kMaxDecimals + 1] = {
@@ -70,14 +50,14 @@ inline constexpr double kDoublePowersOfTen[kMaxDecimals + 1] = {
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
 
 // "00", "01", .. "99".
-inline constexpr char kDigitPairs[200] = {
-#define PAWEDGE_PAIRS(t) \
-  t, '0', t, '1', t, '2', t, '3', t, '4', t, '5', t, '6', t, '7', t, '8', t, '9'
-    PAWEDGE_PAIRS('0'), PAWEDGE_PAIRS('1'), PAWEDGE_PAIRS('2'), PAWEDGE_PAIRS('3'),
-    PAWEDGE_PAIRS('4'), PAWEDGE_PAIRS('5'), PAWEDGE_PAIRS('6'), PAWEDGE_PAIRS('7'),
-    PAWEDGE_PAIRS('8'), PAWEDGE_PAIRS('9'),
-#undef PAWEDGE_PAIRS
-};
+inline constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
 
 // The field of a value whose product by 10^d is exactly a half unit as a
 // double: the count of units is formed exactly, then placed.
@@ -94,7 +74,7 @@ void renderFixedGenerally(double value, int w, int d, char* out);
 template <typename Count>
 [[gnu::always_inline]] inline void putPair(Count* v, char** end) {
   *end -= 2;
-  std::memcpy(*end, kDigitPairs + 2 * (*v % 100), 2);
+  std::memcpy(*end, kDigitPairs.data() + 2 * (*v % 100), 2);
   *v /= 100;
 }
 
@@ -160,14 +140,16 @@ template <typename Count>
     renderFixedGenerally(value, w, d, out);
     return;
   }
-  // product < 2^52: the conversion is exact, and so is the subtraction.
-  const std::uint64_t units = static_cast<std::uint64_t>(static_cast<std::int64_t>(product));
-  const double fraction = product - static_cast<double>(static_cast<std::int64_t>(units));
+  // Below 2^52 the conversion gives the integer part of the product, and
+  // the subtraction its fraction, exactly.
+  const std::int64_t integerPart = static_cast<std::int64_t>(product);
+  const double fraction = product - static_cast<double>(integerPart);
   if (fraction == 0.5) {
     renderFixedAtHalfUnit(value, w, d, out);
     return;
   }
-  placeCount(std::signbit(value), units + (fraction > 0.5), w, d, out);
+  const std::uint64_t units = static_cast<std::uint64_t>(integerPart) + (fraction > 0.5);
+  placeCount(std::signbit(value), units, w, d, out);
 }
 
 // Fixed W.D, the width and decimals fixed at compile time.
