@@ -1,8 +1,10 @@
 // The Fixed w.d renderer as it stood before the renderer of
-// report/fixed_field.h replaced it, kept unchanged (but for its name) as the
-// reference of bench/fixed_field_compare.cc: from the exact count of units
-// formed with a 128-bit product and shifts, its digits one at a time by
-// division by 10, and to_chars for what that path declines.
+// report/fixed_field.h replaced it, kept as the reference of
+// bench/fixed_field_compare.cc: the same code, but for its name, the field
+// width limit it took from field_editing.h, and its second path made
+// private. It forms the exact count of units with a 128-bit product and
+// shifts and writes the digits one at a time by division by 10, and takes
+// to_chars for what that path declines.
 #include "old_fixed_renderer.h"
 
 #include <bit>
