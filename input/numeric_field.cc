@@ -24,10 +24,13 @@ struct Significand {
   int count = 0;
   std::int64_t dropped = 0;      // digits beyond kMaxSignificantDigits
   bool droppedNonZero = false;
+  // The value of the digits while there are at most 19 of them.
+  std::uint64_t integer = 0;
 
   void add(char digit) {
     if (count == 0 && digit == '0') return;
     if (count < kMaxSignificantDigits) {
+      if (count < 19) integer = integer * 10 + static_cast<std::uint64_t>(digit - '0');
       digits[count++] = digit;
       return;
     }
@@ -60,9 +63,23 @@ bool isWordField(std::string_view text, std::string_view word) {
                      [](char c) { return c == ' '; });
 }
 
+// 10^0 .. 10^22: the powers of ten that are doubles exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Converts significand × 10^exponent10 once, correctly rounded. Returns false
 // when the value is too large for a double.
 bool roundToDouble(Significand& s, std::int64_t exponent10, double* value) {
+  // The digits and the power of ten both exact as doubles: one multiply or
+  // divide rounds their exact product or quotient, which is the value.
+  if (s.count <= 19 && s.integer <= (std::uint64_t{1} << 53) && exponent10 >= -22 &&
+      exponent10 <= 22) {
+    const double digits = static_cast<double>(s.integer);
+    *value = exponent10 < 0 ? digits / kExactPowersOfTen[-exponent10]
+                            : digits * kExactPowersOfTen[exponent10];
+    return true;
+  }
   if (s.droppedNonZero) {
     // A trailing 1 stands for the non-zero digits dropped: it keeps the
     // value strictly between the same two neighbours.
@@ -90,10 +107,51 @@ bool roundToDouble(Significand& s, std::int64_t exponent10, double* value) {
   return true;
 }
 
+// The common field: blanks, an optional sign, at most 19 digits with at
+// most one point among them, blanks. When the digits are at most 2^53 and
+// the decimals at most 22, both are doubles exactly and one divide rounds
+// the value. Returns false, having stored nothing, for any other text, which
+// the general conversion takes.
+bool convertPlainField(std::string_view field, int impliedDecimals, double* value) {
+  std::size_t i = 0;
+  const std::size_t n = field.size();
+  while (i < n && field[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (field[i] == '+' || field[i] == '-')) {
+    negative = field[i] == '-';
+    ++i;
+  }
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // -1: no point
+  for (; i < n; ++i) {
+    const char c = field[i];
+    if (isDigit(c)) {
+      if (++count > 19) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (decimals >= 0) ++decimals;
+    } else if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else {
+      break;
+    }
+  }
+  if (count == 0) return false;
+  for (; i < n; ++i) {
+    if (field[i] != ' ') return false;
+  }
+  const int scale = decimals >= 0 ? decimals : impliedDecimals;
+  if (digits > (std::uint64_t{1} << 53) || scale > 22) return false;
+  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[scale];
+  *value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace
 
 bool convertNumericField(std::string_view field, int impliedDecimals,
                          double* value) {
+  if (convertPlainField(field, impliedDecimals, value)) return true;
   std::size_t i = 0;
   const std::size_t n = field.size();
   while (i < n && isLeadingSpace(field[i])) ++i;

@@ -1,5 +1,5 @@
 #include "report/field_editing.h"
-#include "report/fixed_paths.h"
+#include "report/fixed_field.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +18,21 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The field from renderFixed; in the layouts' fields, renderFixedField must
+// give the same.
 std::string fixedField(double v, int w, int d) {
   std::string field(w, '?');
   renderFixed(v, w, d, field.data());
+  void (*compiled)(double, char*) = w == 10 && d == 4 ? renderFixedField<10, 4>
+                                    : w == 9 && d == 4  ? renderFixedField<9, 4>
+                                    : w == 8 && d == 4  ? renderFixedField<8, 4>
+                                    : w == 6 && d == 3  ? renderFixedField<6, 3>
+                                                        : nullptr;
+  if (compiled != nullptr) {
+    std::string other(w, '?');
+    compiled(v, other.data());
+    EXPECT_EQ(other, field) << v << " in Fixed " << w << "." << d << " by renderFixedField";
+  }
   return field;
 }
 
@@ -82,6 +94,28 @@ TEST(FieldEditing, FixedRenderings) {
       {2.5, 4, 0, "  2."},
       {-0.4, 3, 0, " 0."},
       {0.4, 1, 0, "."},
+      // Exact ties in fields without decimals; a negative one to zero.
+      {1.5, 4, 0, "  2."},
+      {0.5, 4, 0, "  0."},
+      {-0.5, 4, 0, "  0."},
+      {-0.28125, 9, 4, "  -0.2812"},
+      // Doubles just off a half unit whose product by 10^d rounds onto it:
+      // the first of each pair lies above the half, the second below.
+      {0.00025, 9, 4, "   0.0003"},
+      {0.00035, 9, 4, "   0.0003"},
+      {0.0025, 6, 3, " 0.003"},
+      {0.0055, 6, 3, " 0.005"},
+      // The doubles nearest to where a field overflows, on either side.
+      {999.99995, 8, 4, "********"},  // just above: 1000.0000
+      {-99.99995, 8, 4, "-99.9999"},  // just below in magnitude
+      {-9.9995, 6, 3, "-9.999"},
+      {99999.99995, 10, 4, "99999.9999"},
+      {-9999.99995, 10, 4, "-9999.9999"},
+      // Around 2^52 units, where the multiply gives way to exact digits,
+      // and more decimals than a 64-bit count holds.
+      {450359962737.0497, 20, 4, "   450359962737.0497"},
+      {562949953421312.1, 20, 4, "562949953421312.1250"},
+      {0.5, 24, 21, " 0.500000000000000000000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fixedField(c.value, c.w, c.d), c.field)
@@ -134,22 +168,24 @@ std::string referenceFixed(double v, int w, int d) {
   return std::string(w - body.size(), ' ') + body;
 }
 
-// Every value goes through renderFixed and through the to_chars path on its
-// own; where the integer path takes the value too, it must give the same
-// field. renderFixed alone would show the to_chars path only the few values
-// the integer path declines.
-TEST(FieldEditing, FixedPathsMatchEachOtherAndTheExactReference) {
+// Random values of every kind against the reference, in fields of any
+// width, and in the layouts' fields half of the time.
+TEST(FieldEditing, FixedMatchesTheExactReference) {
+  static const struct {
+    int w, d;
+  } kLayoutFields[] = {{10, 4}, {9, 4}, {8, 4}, {6, 3}};
   std::mt19937_64 rng(20080629);
   auto uniform = [&](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(rng);
   };
   auto unit = [&] { return std::uniform_real_distribution<double>(0, 1)(rng); };
 
-  int takenByUnits = 0;
   constexpr int kValues = 200000;
   for (int i = 0; i < kValues; ++i) {
-    const int w = uniform(1, 20);
-    const int d = uniform(0, std::min(w, 15));
+    const bool layoutField = i % 2 == 0;
+    const auto& field = kLayoutFields[uniform(0, 3)];
+    const int w = layoutField ? field.w : uniform(1, 20);
+    const int d = layoutField ? field.d : uniform(0, std::min(w, 15));
     const double sign = uniform(0, 1) ? -1.0 : 1.0;
     // Largest integer digit count a positive value can show.
     const int room = std::max(w - 1 - d, 0);
@@ -190,19 +226,7 @@ TEST(FieldEditing, FixedPathsMatchEachOtherAndTheExactReference) {
     const std::string reference = referenceFixed(v, w, d);
     ASSERT_EQ(fixedField(v, w, d), reference)
         << std::hexfloat << v << " in Fixed " << w << "." << d;
-    std::string byDigits(w, '?');
-    renderFixedByDigits(v, w, d, byDigits.data());
-    ASSERT_EQ(byDigits, reference) << std::hexfloat << v << " in Fixed " << w << "." << d;
-    std::string byUnits(w, '?');
-    if (renderFixedByUnits(v, w, d, byUnits.data())) {
-      ++takenByUnits;
-      ASSERT_EQ(byUnits, byDigits) << std::hexfloat << v << " in Fixed " << w << "." << d;
-    } else {
-      ASSERT_EQ(byUnits, std::string(w, '?')) << "written although declined";
-    }
   }
-  // The integer path must have been held against the other on a good share.
-  EXPECT_GT(takenByUnits, kValues / 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "report/compiled_layout.h"
 #include "report/free_form.h"
 #include "report/record_format.h"
 #include "report/record_writer.h"
@@ -109,11 +110,13 @@ static_assert(fitsLaidOutRecords(kSourcePrompt));
 static_assert(fitsLaidOutRecords(kScreenEntryPrompt));
 static_assert(fitsLaidOutRecords(kReportFilePrompt));
 static_assert(fitsLaidOutRecords(kReportHeader));
-static_assert(fitsLaidOutRecords(kInputEcho));
-static_assert(fitsLaidOutRecords(kIterationLine));
-static_assert(fitsLaidOutRecords(kResultBlock));
-static_assert(fitsLaidOutRecords(kNoConvergence));
 static_assert(fitsLaidOutRecords(kClosingLine));
+
+// The layouts written for every problem and trial, laid out at compile time.
+constexpr CompiledLayout kInputEchoLayout = compileLayout(kInputEcho);
+constexpr CompiledLayout kIterationLineLayout = compileLayout(kIterationLine);
+constexpr CompiledLayout kResultBlockLayout = compileLayout(kResultBlock);
+constexpr CompiledLayout kNoConvergenceLayout = compileLayout(kNoConvergence);
 
 }  // namespace
 
@@ -155,27 +158,23 @@ void writeReportHeader(RecordSink& report, std::string_view date9,
 }
 
 void writeInputEcho(RecordSink& sink, int problemNumber, const ProblemInput& in) {
-  const FieldValue values[] = {
-      static_cast<std::int32_t>(problemNumber),
-      in.XA, in.YA, in.YC, in.XG, in.YG, in.GAMMA, in.PHI, in.BETA, in.WSC};
-  writeFormatted(kInputEcho, values, sink);
+  writeCompiled<kInputEchoLayout>(sink, nullptr, static_cast<std::int32_t>(problemNumber),
+                                  in.XA, in.YA, in.YC, in.XG, in.YG, in.GAMMA, in.PHI,
+                                  in.BETA, in.WSC);
 }
 
 void writeIterationLine(RecordSink& first, RecordSink* second, double THETA,
                         double WABD, double WACGB, double RATIO, double XB) {
-  const FieldValue values[] = {THETA, WABD, WACGB, RATIO, XB};
-  writeFormatted(kIterationLine, values, first, second);
+  writeCompiled<kIterationLineLayout>(first, second, THETA, WABD, WACGB, RATIO, XB);
 }
 
 void writeResultBlock(RecordSink& first, RecordSink* second, const WedgeResult& r) {
-  const FieldValue values[] = {r.THETA, r.WABD, r.WACGB, r.PAH, r.ANGPA,
-                               r.MOT,   r.PAV,  r.XB,    r.RATIO};
-  writeFormatted(kResultBlock, values, first, second);
+  writeCompiled<kResultBlockLayout>(first, second, r.THETA, r.WABD, r.WACGB, r.PAH,
+                                    r.ANGPA, r.MOT, r.PAV, r.XB, r.RATIO);
 }
 
 void writeNoConvergence(RecordSink& first, RecordSink* second, int failedTrials) {
-  const FieldValue values[] = {static_cast<std::int32_t>(failedTrials)};
-  writeFormatted(kNoConvergence, values, first, second);
+  writeCompiled<kNoConvergenceLayout>(first, second, static_cast<std::int32_t>(failedTrials));
 }
 
 void writeClosingLine(RecordSink& console) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "report/field_editing.h"
+#include "report/fixed_field.h"
 #include "report/layouts.h"
 
 namespace {
@@ -53,7 +54,19 @@ void BM_ResultBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultBlock);
 
-// One Fixed 9.4 field, against the general-purpose printf path.
+// One Fixed 9.4 field: its width and decimals known at compile time, as the
+// layouts render it; at run time; and by the general-purpose printf path.
+void BM_FixedFieldCompiled(benchmark::State& state) {
+  char field[9];
+  double v = 24.450000000000014;
+  for (auto _ : state) {
+    renderFixedField<9, 4>(v, field);
+    benchmark::DoNotOptimize(field);
+    v += 1e-7;
+  }
+}
+BENCHMARK(BM_FixedFieldCompiled);
+
 void BM_FixedField(benchmark::State& state) {
   char field[9];
   double v = 24.450000000000014;
