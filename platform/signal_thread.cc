@@ -1,13 +1,17 @@
 #include "platform/signal_thread.h"
 
 #include <pthread.h>
-#include <signal.h>
 
 namespace {
 
 // Written before the thread starts, then only read by it.
 sigset_t waitedSignals;
 void (*signalHandler)(int) = nullptr;
+
+// The main thread's mask before blockSignalsAtStart, and whether that ran.
+// Written once before main, read later on the same thread.
+sigset_t maskAtStart;
+bool blockedAtStart = false;
 
 void* waitForSignals(void*) {
   for (;;) {
@@ -16,16 +20,36 @@ void* waitForSignals(void*) {
   }
 }
 
+// Gives back the start mask's state of each signal in `signals`.
+void restoreStartState(const sigset_t& signals) {
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (sigismember(&signals, signal) == 1 && sigismember(&maskAtStart, signal) == 0) {
+      sigaddset(&unblock, signal);
+    }
+  }
+  pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
+}
+
 }  // namespace
 
 bool startSignalThread(std::span<const int> signals, void (*handler)(int signal)) {
   sigemptyset(&waitedSignals);
+  sigset_t ignored;
+  sigemptyset(&ignored);
   for (const int signal : signals) {
     struct sigaction current;
     if (sigaction(signal, nullptr, &current) != 0) continue;
-    if (current.sa_handler == SIG_IGN) continue;
+    if (current.sa_handler == SIG_IGN) {
+      sigaddset(&ignored, signal);
+      continue;
+    }
     sigaddset(&waitedSignals, signal);
   }
+  // An ignored signal blocked at start is discarded once unblocked, also
+  // when it arrived in the meantime.
+  if (blockedAtStart) restoreStartState(ignored);
   if (sigisemptyset(&waitedSignals)) return false;
   signalHandler = handler;
 
@@ -37,8 +61,27 @@ bool startSignalThread(std::span<const int> signals, void (*handler)(int signal)
   pthread_t thread;
   const bool started = pthread_create(&thread, &attributes, waitForSignals, nullptr) == 0;
   pthread_attr_destroy(&attributes);
-  if (!started) pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (!started) {
+    if (blockedAtStart) {
+      restoreStartState(waitedSignals);
+    } else {
+      pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+  }
   return started;
 }
 
+void blockSignalsAtStart(std::span<const int> signals) {
+  sigset_t block;
+  sigemptyset(&block);
+  for (const int signal : signals) sigaddset(&block, signal);
+  if (pthread_sigmask(SIG_BLOCK, &block, &maskAtStart) == 0) blockedAtStart = true;
+}
+
+void restoreSignalsAtStart() {
+  if (blockedAtStart) pthread_sigmask(SIG_SETMASK, &maskAtStart, nullptr);
+}
+
 void ignoreBrokenPipes() { ::signal(SIGPIPE, SIG_IGN); }
+
+void ignoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
