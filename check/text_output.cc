@@ -99,6 +99,8 @@ void writeText(const std::vector<CheckedProblem>& rows, std::string* out) {
   if (!explanations.empty()) *out += "\n" + explanations;
   *out += "\n" + std::to_string(problems) + (problems == 1 ? " problem, " : " problems, ") +
           std::to_string(flagged) + " with warnings";
-  if (empty > 0) *out += ", " + std::to_string(empty) + (empty == 1 ? " file" : " files") + " without any";
+  if (empty > 0) {
+    *out += ", " + std::to_string(empty) + (empty == 1 ? " file" : " files") + " without any";
+  }
   *out += "\n";
 }

@@ -174,16 +174,14 @@ bool AtomicOutput::open(const std::string& path, std::string* err) {
   if (name.empty()) return fail(EISDIR, err);
   if (exists && ::access(finalPath_.c_str(), W_OK) != 0) return fail(errno, err);
 
-  const std::string stem =
-      directoryPrefix(finalPath_) + "." + name.substr(0, kKeptNameBytes) + ".";
+  const std::string stem = directoryPrefix(finalPath_) + "." + name.substr(0, kKeptNameBytes) + ".";
   if (stem.size() + 8 + 5 >= PATH_MAX) return fail(ENAMETOOLONG, err);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath_ = stem + randomSuffix() + ".part";
     SignalsHeld held;
     slot_ = claimSlot(tempPath_);
     if (slot_ < 0) return fail(EMFILE, err);
-    fd_ = openRetrying(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                       0666);
+    fd_ = openRetrying(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd_ >= 0) break;
     const int e = errno;
     releaseSlot(slot_);
@@ -241,9 +239,9 @@ void removeUncommittedOutputs() {
 }
 
 void removeUncommittedOutputsOnSignals() {
-  static const int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE, SIGALRM,
+  static const int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGPIPE, SIGALRM,
                                        SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGABRT};
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = endBySignal;
   // No other signal interrupts the handler.
   sigfillset(&action.sa_mask);

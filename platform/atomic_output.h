@@ -80,8 +80,8 @@ class AtomicOutput {
   bool fail(int error, std::string* err);
 
   int fd_ = -1;
-  int slot_ = -1;           // in the table of uncommitted temporary files; -1: written straight
-  std::string finalPath_;   // the final name, symbolic links followed
+  int slot_ = -1;          // in the table of uncommitted temporary files; -1: written straight
+  std::string finalPath_;  // the final name, symbolic links followed
   std::string tempPath_;
   int error_ = 0;
 };

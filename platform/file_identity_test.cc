@@ -1,10 +1,9 @@
 #include "platform/file_identity.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -26,14 +25,8 @@ TEST(OutputDenotesInput, AnySpellingOfAnInputIsThatInput) {
     const char* output;  // in the directory
     bool denotes;
   } cases[] = {
-      {"w.dat", true},
-      {"./w.dat", true},
-      {"sub/../w.dat", true},
-      {"link.dat", true},
-      {"hard.dat", true},
-      {"other.dat", true},
-      {"new.csv", false},
-      {"dangling", false},
+      {"w.dat", true},    {"./w.dat", true},   {"sub/../w.dat", true}, {"link.dat", true},
+      {"hard.dat", true}, {"other.dat", true}, {"new.csv", false},     {"dangling", false},
   };
   for (const auto& c : cases) {
     std::size_t index = 99;

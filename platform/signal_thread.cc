@@ -1,6 +1,7 @@
 #include "platform/signal_thread.h"
 
 #include <pthread.h>
+#include <time.h>
 
 namespace {
 
@@ -55,6 +56,10 @@ bool startSignalThread(std::span<const int> signals, void (*handler)(int signal)
 
   sigset_t previous;
   pthread_sigmask(SIG_BLOCK, &waitedSignals, &previous);
+  // A signal that arrived while blocked at start is taken here, before the
+  // run begins, so that the run cannot end first on its own.
+  const timespec now{0, 0};
+  for (int signal; (signal = sigtimedwait(&waitedSignals, nullptr, &now)) > 0;) handler(signal);
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);

@@ -13,6 +13,8 @@ inline constexpr int kControlSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
 
 // Blocks the signals in the calling thread and starts a detached thread
 // that waits for them and calls handler(signal) for each, one at a time.
+// Signals already pending (blocked since blockSignalsAtStart) are handed
+// to the handler first, on the calling thread, before the thread starts.
 // A signal the process inherited as ignored stays ignored and is not
 // waited for (`nohup` and the like hand the program an ignored signal on
 // purpose). Call before any other thread starts, so that every later

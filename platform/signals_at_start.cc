@@ -11,7 +11,7 @@ namespace {
 
 void blockControlSignalsFirst(int, char**, char**) { blockSignalsAtStart(kControlSignals); }
 
-[[gnu::section(".preinit_array"), gnu::used]] void (*const blockFirst)(int, char**, char**) =
-    blockControlSignalsFirst;
+[[gnu::section(".preinit_array"),
+  gnu::used]] void (*const blockFirst)(int, char**, char**) = blockControlSignalsFirst;
 
 }  // namespace

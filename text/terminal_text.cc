@@ -13,7 +13,9 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // The code point of the valid sequence at the start of s, which is
 // `length` bytes long.
 std::uint32_t codePoint(std::string_view s, std::size_t length) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i])); };
+  const auto byte = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i]));
+  };
   if (length == 1) return byte(0);
   std::uint32_t value = byte(0) & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
@@ -44,7 +46,8 @@ std::size_t appendShown(std::string_view utf8, std::size_t fits, std::string* ou
   std::size_t i = 0;
   while (i < utf8.size()) {
     std::size_t length = 1;
-    while (i + length < utf8.size() && isContinuation(static_cast<unsigned char>(utf8[i + length]))) {
+    while (i + length < utf8.size() &&
+           isContinuation(static_cast<unsigned char>(utf8[i + length]))) {
       ++length;
     }
     const std::string_view sequence = utf8.substr(i, length);
