@@ -259,25 +259,28 @@ bool blockedIn(pid_t pid, int signal) {
   return false;
 }
 
-// A companion killed while its output is in flight: stopped (SIGSTOP) at
-// each change in its directory until it is found with its output neither
-// the earlier file nor the whole new one under its final name, or with a
-// file of another name beside it, and with the signal not blocked; then
-// the signal. Every output name must hold its earlier file or the whole
-// new one, and nothing else may be left in the directory.
+// A companion killed during its write, in two ways. At once: the signal
+// goes out at the first change in the tool's directory, wherever the tool
+// then is. Stopped first: the tool is stopped (SIGSTOP) at each change
+// until it is found with an output in flight (a file beside the outputs,
+// or an output that is neither its earlier file nor the whole new one) and
+// the signal not blocked; then the signal, which must leave that output's
+// earlier file. Either way every output name holds its earlier file or the
+// whole new one, and nothing else is left in the directory.
 TEST(KilledDuringTheWrite, TheEarlierFileStaysAndNoTemporaryFileIsLeft) {
   static const struct {
     const char* name;
     std::vector<std::string> args;
     int problems;
-    std::vector<std::string> outputs;
+    const char* output;  // nullptr: the drawings walls-<n>.svg
   } tools[] = {
-      {"check", {PAWEDGE_CHECK_BIN, "-o", "out.txt", "walls.dat"}, 30000, {"out.txt"}},
-      {"draw", {PAWEDGE_DRAW_BIN, "walls.dat"}, 30, {}},
+      {"check", {PAWEDGE_CHECK_BIN, "-o", "out.txt", "walls.dat"}, 30000, "out.txt"},
+      {"draw", {PAWEDGE_DRAW_BIN, "walls.dat"}, 30, nullptr},
   };
   for (const auto& t : tools) {
-    std::vector<std::string> outputs = t.outputs;
-    for (int n = 1; outputs.empty() || (t.outputs.empty() && n <= t.problems); ++n) {
+    std::vector<std::string> outputs;
+    if (t.output != nullptr) outputs.push_back(t.output);
+    for (int n = 1; t.output == nullptr && n <= t.problems; ++n) {
       outputs.push_back("walls-" + std::to_string(n) + ".svg");
     }
     TempDir reference;
@@ -286,76 +289,77 @@ TEST(KilledDuringTheWrite, TheEarlierFileStaysAndNoTemporaryFileIsLeft) {
     std::map<std::string, std::string> complete;
     for (const std::string& name : outputs) complete[name] = readFile(reference.file(name));
 
-    for (const int sig : {SIGTERM, SIGINT}) {
-      SCOPED_TRACE(std::string(t.name) + ", " + strsignal(sig));
-      bool killed = false;
-      for (int attempt = 0; attempt < 20 && !killed; ++attempt) {
-        TempDir run, logs;
-        writeFile(run.file("walls.dat"), walls(t.problems));
-        std::map<std::string, std::string> earlier;
-        for (const std::string& name : outputs) {
-          earlier[name] = "earlier " + name + "\n";
-          writeFile(run.file(name), earlier[name]);
-        }
-        const std::set<std::string> names = entries(run.path());
-        const int watch = inotify_init1(IN_CLOEXEC);
-        ASSERT_GE(watch, 0);
-        ASSERT_GE(inotify_add_watch(watch, run.path().c_str(), IN_CREATE | IN_MODIFY), 0);
-        const Child child(t.args, run.path(), logs);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int status = 0;
-        bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < deadline) {
-          pollfd p{watch, POLLIN, 0};
-          if (poll(&p, 1, 100) == 1) {
+    for (const bool stopFirst : {false, true}) {
+      for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(std::string(t.name) + ", " + strsignal(sig) +
+                     (stopFirst ? ", stopped first" : ", at once"));
+        bool killed = false;
+        for (int attempt = 0; attempt < 20 && !killed; ++attempt) {
+          TempDir run, logs;
+          writeFile(run.file("walls.dat"), walls(t.problems));
+          std::map<std::string, std::string> earlier;
+          for (const std::string& name : outputs) {
+            earlier[name] = "earlier " + name + "\n";
+            writeFile(run.file(name), earlier[name]);
+          }
+          const std::set<std::string> names = entries(run.path());
+          const int watch = inotify_init1(IN_CLOEXEC);
+          ASSERT_GE(watch, 0);
+          ASSERT_GE(inotify_add_watch(watch, run.path().c_str(), IN_CREATE | IN_MODIFY), 0);
+          const Child child(t.args, run.path(), logs);
+          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+          int status = 0;
+          bool ended = false;
+          while (!ended && std::chrono::steady_clock::now() < deadline) {
+            pollfd p{watch, POLLIN, 0};
+            if (poll(&p, 1, 100) != 1) {
+              ended = waitpid(child.pid(), &status, WNOHANG) == child.pid();
+              continue;
+            }
             char events[65536];
             if (read(watch, events, sizeof events) <= 0) continue;
-          } else if (waitpid(child.pid(), &status, WNOHANG) == child.pid()) {
-            ended = true;
-            break;
-          } else {
-            continue;
+            if (stopFirst) {
+              kill(child.pid(), SIGSTOP);
+              if (waitpid(child.pid(), &status, WUNTRACED) != child.pid() || !WIFSTOPPED(status)) {
+                ended = true;
+                continue;
+              }
+              bool inFlight = entries(run.path()) != names;
+              for (const std::string& name : outputs) {
+                const std::string now = readFile(run.file(name));
+                inFlight = inFlight || (now != earlier[name] && now != complete[name]);
+              }
+              killed = inFlight && !blockedIn(child.pid(), sig);
+            } else {
+              killed = true;
+            }
+            if (killed) kill(child.pid(), sig);
+            if (stopFirst) kill(child.pid(), SIGCONT);
+            if (killed) ended = waitpid(child.pid(), &status, 0) == child.pid();
           }
-          kill(child.pid(), SIGSTOP);
-          if (waitpid(child.pid(), &status, WUNTRACED) != child.pid() || !WIFSTOPPED(status)) {
-            ended = true;
-            break;
+          close(watch);
+          if (!ended) {
+            kill(child.pid(), SIGKILL);
+            waitpid(child.pid(), &status, 0);
+            FAIL() << "the tool did not end within the deadline";
           }
-          bool inFlight = entries(run.path()) != names;
+          if (!killed) continue;  // never caught with its output in flight: again
+          EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+          EXPECT_EQ(child.err(), "");
+          int kept = 0;
           for (const std::string& name : outputs) {
             const std::string now = readFile(run.file(name));
-            inFlight = inFlight || (now != earlier[name] && now != complete[name]);
+            kept += now == earlier[name];
+            EXPECT_TRUE(now == earlier[name] || now == complete[name])
+                << name << " holds " << now.size() << " bytes";
           }
-          if (inFlight && !blockedIn(child.pid(), sig)) {
-            kill(child.pid(), sig);
-            killed = true;
+          if (stopFirst) {
+            EXPECT_GE(kept, 1);  // the one in flight
           }
-          kill(child.pid(), SIGCONT);
-          if (killed) {
-            ASSERT_EQ(waitpid(child.pid(), &status, 0), child.pid());
-            ended = true;
-          }
+          EXPECT_EQ(entries(run.path()), names);
         }
-        close(watch);
-        if (!ended) {
-          kill(child.pid(), SIGKILL);
-          waitpid(child.pid(), &status, 0);
-          FAIL() << "the tool did not end within the deadline";
-        }
-        if (!killed) continue;  // it wrote too fast to be caught: again
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
-        EXPECT_EQ(child.err(), "");
-        int kept = 0;
-        for (const std::string& name : outputs) {
-          const std::string now = readFile(run.file(name));
-          kept += now == earlier[name];
-          EXPECT_TRUE(now == earlier[name] || now == complete[name])
-              << name << " holds " << now.size() << " bytes";
-        }
-        EXPECT_GE(kept, 1);  // the one in flight
-        EXPECT_EQ(entries(run.path()), names);
+        EXPECT_TRUE(killed) << "never found the tool with its output in flight";
       }
-      EXPECT_TRUE(killed) << "never found the tool with its output in flight";
     }
   }
 }
