@@ -215,11 +215,12 @@ TEST(ConsoleChannelFiles, NeverTheInputFileOrTheReportFile) {
 }
 
 // A child started on its own, so that the test can stop it where it is and
-// look at it: standard output and error go to files outside the watched
-// directory.
+// look at it: standard output (unless stdoutFd is given) and error go to
+// files outside the watched directory.
 class Child {
  public:
-  Child(const std::vector<std::string>& argv, const std::string& cwd, const TempDir& logs)
+  Child(const std::vector<std::string>& argv, const std::string& cwd, const TempDir& logs,
+        int stdoutFd = -1)
       : errPath_(logs.file("err.txt")) {
     pid_ = fork();
     if (pid_ != 0) return;
@@ -232,7 +233,7 @@ class Child {
     const int in = open("/dev/null", O_RDONLY);
     if (out < 0 || err < 0 || in < 0 || chdir(cwd.c_str()) != 0) _exit(127);
     dup2(in, 0);
-    dup2(out, 1);
+    dup2(stdoutFd >= 0 ? stdoutFd : out, 1);
     dup2(err, 2);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -529,6 +530,40 @@ TEST(EarlySignal, WaitsForTheSignalThreadAndGetsItsStatus) {
     EXPECT_EQ(r.err, c.event ? eventLine(c.event) : "");
     EXPECT_EQ(fileExists(run.file("report.txt")), c.ignored);
   }
+}
+
+// --help and --version start no signal thread: the control signals that
+// the program's first code blocked are given back, so that a control-C
+// ends a run whose text waits on a full pipe.
+TEST(EarlySignal, HelpWaitingOnItsOutputEndsByControlC) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  fcntl(fds[1], F_SETFL, O_NONBLOCK);
+  const std::string block(65536, 'x');
+  while (write(fds[1], block.data(), block.size()) > 0) {
+  }
+  fcntl(fds[1], F_SETFL, 0);
+  TempDir logs;
+  const Child child({pawedgeBinary(), "--help"}, logs.path(), logs, fds[1]);
+  close(fds[1]);
+  const std::string wchan = "/proc/" + std::to_string(child.pid()) + "/wchan";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (readFile(wchan).find("pipe_write") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  kill(child.pid(), SIGINT);
+  int status = 0;
+  while (waitpid(child.pid(), &status, WNOHANG) == 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  close(fds[0]);  // a run still waiting gets EPIPE and ends
+  if (waitpid(child.pid(), &status, WNOHANG) == 0) {
+    kill(child.pid(), SIGKILL);
+    waitpid(child.pid(), &status, 0);
+  }
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "status " << status;
 }
 
 }  // namespace
