@@ -109,7 +109,7 @@ verdict() {
   for name in "$@"; do
     if cmp -s "$dir/$name" "$ref/$name"; then
       complete=$((complete + 1))
-    elif [[ "$(cat "$dir/$name")" == "earlier $name" ]]; then
+    elif cmp -s "$dir/$name" <(echo "earlier $name"); then
       earlier=$((earlier + 1))
     else
       torn=$((torn + 1))
