@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sends a control signal to build/pawedge (or $PAWEDGE) 0, 1, 2 and 5 ms
-# after it is started, N times each (default 100), and counts how the runs
+# (or the DELAYS given, in ms, fractions allowed) after it is started, N
+# times each (default 100), and counts how the runs
 # end: with the signal's documented status and diagnostic line (control-C
 # 130, control-BREAK 1, hang-up 2), killed by the signal under its default
 # action (no diagnostic), or otherwise. The program waits at its first
@@ -11,10 +12,12 @@
 #
 #   bench/signal-at-start.sh [N]
 #   PAWEDGE=path/to/pawedge bench/signal-at-start.sh [N]   another build
+#   DELAYS="0.25 0.5 0.75" bench/signal-at-start.sh [N]     other delays
 set -euo pipefail
 bin=${PAWEDGE:+$(realpath -m "$PAWEDGE")}
 cd "$(dirname "$0")/.."
 n=${1:-100}
+delays=${DELAYS:-0 1 2 5}
 bin=${bin:-$PWD/build/pawedge}
 [[ -x $bin ]] || { echo "$bin is missing: run make build first" >&2; exit 1; }
 work=$(mktemp -d)
@@ -37,7 +40,7 @@ extern char** environ;
 /* early PROGRAM SIGNAL DELAY_MS N EXPECTED_STATUS EXPECTED_LINE */
 int main(int argc, char** argv) {
   const int sig = atoi(argv[2]);
-  const long delayNs = atol(argv[3]) * 1000000L;
+  const long delayNs = (long)(atof(argv[3]) * 1e6);
   const int n = atoi(argv[4]);
   const int expected = atoi(argv[5]);
   const char* line = argv[6];
@@ -111,11 +114,11 @@ cc -O2 -o "$work/early" "$work/early.c"
 
 echo "pawedge: $bin, $n runs each"
 cd "$work"
-for delay in 0 1 2 5; do
+for delay in $delays; do
   ./early "$bin" 2 "$delay" "$n" 130 \
     "runmsg: error (200): program aborting due to control-C event"$'\n'
 done
-for delay in 0 1 2 5; do
+for delay in $delays; do
   ./early "$bin" 1 "$delay" "$n" 2 \
     "runmsg: error (200): program aborting due to window-CLOSE event"$'\n'
 done
