@@ -18,7 +18,10 @@
 //  - a FIFO, a terminal or another device (/dev/null, /dev/stdout on a pipe)
 //    has no earlier content to keep and cannot be renamed over: it is
 //    opened as it is and written straight, and commit() closes it;
-//  - a directory is refused (EISDIR).
+//  - a directory is refused (EISDIR);
+//  - nothing but a regular file is ever renamed over: a special file or a
+//    directory that takes the final name between open() and commit() makes
+//    the commit fail (EEXIST, EISDIR) and stays as it is.
 //
 // Use:
 //   AtomicOutput out;

@@ -161,6 +161,23 @@ TEST(AtomicOutput, AFifoOrADeviceIsWrittenStraight) {
   EXPECT_EQ(entries(dir), std::set<std::string>{"out.fifo"});
 }
 
+// A special file that takes the final name while the output is written is
+// never renamed over: the commit fails and the file stays.
+TEST(AtomicOutput, OnlyARegularFileIsEverRenamedOver) {
+  TempDir dir;
+  AtomicOutput out;
+  std::string err;
+  ASSERT_TRUE(out.open(dir.file("out.csv"), &err)) << err;
+  ASSERT_TRUE(out.append("bytes", &err)) << err;
+  ASSERT_EQ(mkfifo(dir.file("out.csv").c_str(), 0600), 0);
+  EXPECT_FALSE(out.commit(&err));
+  EXPECT_EQ(err, "File exists");
+  struct stat st;
+  ASSERT_EQ(lstat(dir.file("out.csv").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(entries(dir), std::set<std::string>{"out.csv"});
+}
+
 // Runs f in a child process; returns its wait status.
 template <class F>
 int inChild(F f) {

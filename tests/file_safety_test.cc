@@ -167,6 +167,27 @@ TEST(OutputIsAnInput, RefusedWhateverItsSpellingAndNothingIsTouched) {
   }
 }
 
+// A device named as the output is written as it is: never renamed over,
+// it stays a device. (No test links to a device from its temporary
+// directory: TempDir's clean-up changes modes through links.)
+TEST(OutputIsADevice, WrittenAsItIsAndNeverReplaced) {
+  TempDir dir;
+  writeFile(dir.file("w.dat"), walls(2));
+  for (const char* output : {"/dev/null", "/dev/stdout"}) {
+    SCOPED_TRACE(output);
+    const ProcessResult r = runIn(dir.path(), {PAWEDGE_CHECK_BIN, "-o", output, "w.dat"});
+    EXPECT_EQ(r.exitStatus, 1) << r.err;  // the worked example's warnings
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.find("2 problems, 2 with warnings") != std::string::npos,
+              std::string(output) == "/dev/stdout");
+    struct stat st;
+    ASSERT_EQ(lstat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+    EXPECT_EQ(entries(dir.path()), std::set<std::string>{"w.dat"});
+  }
+}
+
 // FOR_PRINT or FORT6 naming the input file or the report file: the
 // channel connected later is refused with condition 10, before its file
 // is touched; the input file and the report file keep their bytes.
