@@ -214,6 +214,13 @@ bool AtomicOutput::commit(std::string* err) {
   if (closed != 0 && errno != EINTR) return fail(errno, err);
   {
     SignalsHeld held;
+    // Only a regular file or a name that is free is ever renamed over: a
+    // device, a FIFO or a directory that took the name since open() stays
+    // (a rename over /dev/null as root would replace the device).
+    struct stat st;
+    if (::lstat(finalPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      return fail(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, err);
+    }
     if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) return fail(errno, err);
     releaseSlot(slot_);
     slot_ = -1;

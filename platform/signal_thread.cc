@@ -37,20 +37,13 @@ void restoreStartState(const sigset_t& signals) {
 
 bool startSignalThread(std::span<const int> signals, void (*handler)(int signal)) {
   sigemptyset(&waitedSignals);
-  sigset_t ignored;
-  sigemptyset(&ignored);
   for (const int signal : signals) {
     struct sigaction current;
     if (sigaction(signal, nullptr, &current) != 0) continue;
-    if (current.sa_handler == SIG_IGN) {
-      sigaddset(&ignored, signal);
-      continue;
-    }
+    // Not waited for: inherited as ignored, it stays ignored.
+    if (current.sa_handler == SIG_IGN) continue;
     sigaddset(&waitedSignals, signal);
   }
-  // An ignored signal blocked at start is discarded once unblocked, also
-  // when it arrived in the meantime.
-  if (blockedAtStart) restoreStartState(ignored);
   if (sigisemptyset(&waitedSignals)) return false;
   signalHandler = handler;
 
