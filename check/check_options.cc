@@ -18,10 +18,12 @@ const char kCheckUsage[] =
     "  --version                print the version and exit\n"
     "\n"
     "Warnings: implied-decimals:FIELD, comma-shift:FIELD, phi-range, beta-ge-phi,\n"
-    "g-off-slope, no-convergence, non-finite, below-max-wedge, no-end-line.\n"
+    "g-off-slope, no-convergence, non-finite, below-max-wedge, no-end-line,\n"
+    "no-problems (a file that holds no problem).\n"
     "\n"
     "Exit status: 0 when no problem has a warning, 1 when any has, 2 when an input\n"
-    "cannot be used, the output cannot be written, or for bad usage.\n";
+    "cannot be used, the output cannot be written or is an input, memory runs\n"
+    "out, or for bad usage.\n";
 
 const char kCheckVersion[] = "pawedge-check " PAWEDGE_VERSION "\n";
 

@@ -18,6 +18,7 @@ bool checkFile(const std::string& path, std::vector<CheckedProblem>* problems,
         problems->push_back(checkProblem(record, path, number));
         break;
       case ProblemFileReader::Status::kEnd:
+        if (problems->size() == first) problems->push_back(fileWithoutProblems(path));
         return true;
       case ProblemFileReader::Status::kFailed:
         if (reader.endedAfterProblemLine()) {

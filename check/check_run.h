@@ -21,7 +21,8 @@ struct CheckRun {
 // Reads and checks every problem of every input, in order. An input that
 // cannot be opened, read or converted contributes no problem, only its
 // reader's message (file, line and field). A file that ends right after a
-// problem line is usable: its last problem gets kNoEndLine.
+// problem line is usable: its last problem gets kNoEndLine. A file that
+// holds no problem at all gives one row of its own, with kNoProblems.
 // Precondition: installConditionThrower() has been called. The rows refer
 // to the names in `inputs`, which must outlive them.
 CheckRun checkInputs(const std::vector<std::string>& inputs);

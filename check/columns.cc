@@ -14,9 +14,10 @@ Cell result(const CheckedProblem& p, double v) {
 
 std::vector<Column> buildColumns() {
   std::vector<Column> columns = {
-      {"file", [](const CheckedProblem& p) { return bytes(p.file); }},
+      {"file", [](const CheckedProblem& p) { return bytes(p.file); }, nullptr, true},
       {"problem", [](const CheckedProblem& p) { return integer(p.problem); }},
-      {"title", [](const CheckedProblem& p) { return bytes(p.title); }},
+      {"title", [](const CheckedProblem& p) { return bytes(p.title); }, nullptr, false,
+       kTitleTextWidth},
   };
   for (const ProblemField& f : kProblemFields) columns.push_back({f.name, nullptr, f.member});
   const Column rest[] = {
@@ -35,7 +36,8 @@ std::vector<Column> buildColumns() {
       {"max_PAH", [](const CheckedProblem& p) { return result(p, p.maxPAH); }},
       {"max_plane_deg", [](const CheckedProblem& p) { return result(p, p.maxPlaneDeg); }},
       {"deviation_pct", [](const CheckedProblem& p) { return result(p, p.deviationPct); }},
-      {"warnings", [](const CheckedProblem&) { return Cell{Cell::Kind::kWarnings}; }},
+      {"warnings", [](const CheckedProblem&) { return Cell{Cell::Kind::kWarnings}; }, nullptr,
+       true},
   };
   columns.insert(columns.end(), std::begin(rest), std::end(rest));
   return columns;
@@ -49,5 +51,6 @@ const std::vector<Column>& outputColumns() {
 }
 
 Cell cellOf(const Column& c, const CheckedProblem& p) {
+  if (p.noProblem && !c.fileLevel) return Cell{Cell::Kind::kAbsent};
   return c.input != nullptr ? number(p.in.*c.input) : c.cell(p);
 }

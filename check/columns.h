@@ -3,6 +3,7 @@
 #ifndef PAWEDGE_CHECK_COLUMNS_H_
 #define PAWEDGE_CHECK_COLUMNS_H_
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -29,11 +30,20 @@ struct Column {
   // One of the two: a value of the row, or an input value.
   Cell (*cell)(const CheckedProblem&) = nullptr;
   double ProblemInput::*input = nullptr;
+  // Filled in the row of a file that holds no problem, too; every other
+  // cell of that row is absent.
+  bool fileLevel = false;
+  // The text table cuts the cell to this many characters; 0: never cut.
+  std::size_t textWidth = 0;
 };
 
 // file, problem, title, the nine inputs (from kProblemFields), converged,
 // trials, the results and warnings. Built on first use; lives for the process.
 const std::vector<Column>& outputColumns();
+
+// Titles longer than this are cut in the text table (a separator line may
+// hold 4096 bytes, and the table pads every row to its widest title).
+inline constexpr std::size_t kTitleTextWidth = 60;
 
 // The cell of column c in the row of p; valid while p lives.
 Cell cellOf(const Column& c, const CheckedProblem& p);

@@ -23,6 +23,15 @@ bool allFinite(const CheckedProblem& p) {
 
 }  // namespace
 
+CheckedProblem fileWithoutProblems(std::string_view file) {
+  CheckedProblem p;
+  p.file = file;
+  p.lineNumber = 1;
+  p.noProblem = true;
+  p.warnings.push_back({WarningKind::kNoProblems});
+  return p;
+}
+
 CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number) {
   CheckedProblem p;
   p.file = file;

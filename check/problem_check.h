@@ -30,10 +30,16 @@ struct CheckedProblem {
   double maxPlaneDeg = NAN;   // its plane
   double deviationPct = NAN;  // 100 (PAH - maxPAH) / maxPAH
   std::vector<Warning> warnings;
+  // The row stands for a file that holds no problem: only `file`,
+  // `lineNumber` and the warning kNoProblems mean anything.
+  bool noProblem = false;
 };
 
 // Checks the problem of `record`, the number-th of `file`. The caller
 // adds kNoEndLine, which only the next read can tell.
 CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number);
+
+// The row of `file`, which holds no problem: its one line and kNoProblems.
+CheckedProblem fileWithoutProblems(std::string_view file);
 
 #endif  // PAWEDGE_CHECK_PROBLEM_CHECK_H_

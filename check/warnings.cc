@@ -6,6 +6,7 @@
 #include "check/number_text.h"
 #include "check/problem_check.h"
 #include "input/problem_fields.h"
+#include "input/problem_file_reader.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kCodes[] = {
     "implied-decimals", "comma-shift", "phi-range",  "beta-ge-phi",     "g-off-slope",
     "no-convergence",   "non-finite",  "below-max-wedge", "no-end-line",
+    "no-problems",
 };
 
 std::string valueOf(const ProblemField& f, const ProblemInput& in) {
@@ -92,6 +94,9 @@ std::string explainWarning(const Warning& w, const CheckedProblem& p) {
     case WarningKind::kNoEndLine:
       text = "the file ends right after this problem line; pawedge analyses the problem, "
              "then stops with an end-of-file error for the missing separator line";
+      break;
+    case WarningKind::kNoProblems:
+      text = kNoProblemText;
       break;
   }
   const std::string kind = kCodes[static_cast<int>(w.kind)];

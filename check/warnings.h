@@ -16,6 +16,7 @@ enum class WarningKind {
   kNonFinite,        // a result that is not finite
   kBelowMaxWedge,    // PAH more than kBelowMaxWedgePercent below the maximum-thrust wedge
   kNoEndLine,        // the file ends right after the problem line
+  kNoProblems,       // the file holds no problem at all (the row stands for the file)
 };
 
 // PAH more than this many per cent below the maximum-thrust wedge's is

@@ -18,8 +18,6 @@ constexpr ControlEvent kControlEvents[] = {
     {SIGTERM, nullptr, 0},
 };
 
-constexpr int kEventSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
-
 void handleEvent(const ControlEvent& event) {
   // First release any write of the run that waits for a stalled reader:
   // it may hold a lock that the close needs, or be the close itself.
@@ -45,4 +43,6 @@ const ControlEvent* findControlEvent(int signalNumber) {
   return nullptr;
 }
 
-void installControlEventHandling() { startSignalThread(kEventSignals, handleSignal); }
+// The events' signals are the control signals that the program's first code
+// blocked (platform/signals_at_start.cc).
+void installControlEventHandling() { startSignalThread(kControlSignals, handleSignal); }

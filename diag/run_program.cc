@@ -14,8 +14,10 @@ void runProgram(void (*runRoutine)(void* context), void* context, ChannelClose c
   // FOR_NOERROR_DIALOGS is not read: Linux has no error dialog boxes to
   // suppress.
   // A closed pipe on standard output is a write error on the console
-  // output, not the end of the process.
+  // output, not the end of the process; a write past a file-size limit is
+  // one on its channel, with the file cut back to its last whole record.
   ignoreBrokenPipes();
+  ignoreFileSizeSignal();
   setChannelClose(std::move(closeChannels));
   setConditionHandler(reportCondition);
   installControlEventHandling();

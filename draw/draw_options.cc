@@ -18,7 +18,8 @@ const char kDrawUsage[] =
     "  --version                print the version and exit\n"
     "\n"
     "Exit status: 0 when every problem was drawn, 1 when reading INPUT or writing a\n"
-    "drawing failed, 2 for bad usage.\n";
+    "drawing failed or INPUT holds no problem, 2 for bad usage or when a drawing's\n"
+    "name is INPUT under another name.\n";
 
 const char kDrawVersionLine[] = "pawedge-draw " PAWEDGE_VERSION "\n";
 

@@ -92,4 +92,23 @@ TEST(DrawingNameTest, StemNumberAndFormat) {
   }
 }
 
+// The names the refusal to replace the input looks at: exactly those that
+// drawingPath gives.
+TEST(DrawingName, KnowsTheNamesOfItsDrawings) {
+  static const struct {
+    const char* name;
+    const char* stem;
+    bool isDrawing;
+  } cases[] = {
+      {"walls-1.svg", "walls", true},   {"walls-120.svg", "walls", true},
+      {"walls-01.svg", "walls", false}, {"walls-.svg", "walls", false},
+      {"walls-1.png", "walls", false},  {"walls-1a.svg", "walls", false},
+      {"walls.svg", "walls", false},    {"walls-1-2.svg", "walls", false},
+      {"walls-1-2.svg", "walls-1", true}, {"w.svg", "walls", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isDrawingName(c.name, c.stem, DrawingFormat::kSvg), c.isDrawing) << c.name;
+  }
+}
+
 }  // namespace

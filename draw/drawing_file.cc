@@ -4,15 +4,13 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "draw/drawing_metadata.h"
 #include "draw/render_sheet.h"
+#include "platform/atomic_output.h"
 
 namespace {
 
@@ -72,18 +70,6 @@ bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& p
     *error = cairo_status_to_string(status);
     return false;
   }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    *error = std::strerror(errno);
-    return false;
-  }
-  int failure = 0;
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) failure = errno ? errno : EIO;
-  if (std::fflush(file) != 0 && failure == 0) failure = errno;
-  if (std::fclose(file) != 0 && failure == 0) failure = errno;
-  if (failure == 0) return true;
-  *error = std::strerror(failure);
-  std::remove(path.c_str());
-  return false;
+  AtomicOutput file;
+  return file.open(path, error) && file.append(bytes, error) && file.commit(error);
 }

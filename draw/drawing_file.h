@@ -12,8 +12,9 @@
 inline constexpr double kPngPixelsPerPoint = 2.0;
 
 // Creates or replaces the file at path, the sheet's title in its metadata.
-// On failure returns false, sets *error to the reason (the system's text
-// where there is one) and removes what was written of the file.
+// The file appears whole or not at all (platform/atomic_output.h): on
+// failure returns false, sets *error to the reason (the system's text where
+// there is one), and an earlier file of that name is left as it was.
 bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
                   std::string* error);
 

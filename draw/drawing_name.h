@@ -22,4 +22,11 @@ std::string inputStem(std::string_view inputPath);
 std::string drawingPath(std::string_view outputDir, std::string_view stem, int number,
                         DrawingFormat format);
 
+// `name` inside outputDir; just the name when outputDir is empty.
+std::string inOutputDir(std::string_view outputDir, std::string_view name);
+
+// True when `name` (a file name, no directory) is one that drawingPath
+// gives for stem and format, for some problem number.
+bool isDrawingName(std::string_view name, std::string_view stem, DrawingFormat format);
+
 #endif  // PAWEDGE_DRAW_DRAWING_NAME_H_

@@ -23,6 +23,12 @@ struct RaisedCondition {
 // it once, before it reads anything.
 void installConditionThrower();
 
+// Why a file whose reading ends (Status::kEnd) before its first problem
+// holds nothing to check or draw: the tools say it in these words.
+inline constexpr char kNoProblemText[] =
+    "the file holds no problem: it is a single line, and a problem line follows a separator "
+    "line (only a line feed ends a line; a carriage return alone does not)";
+
 // A separator line keeps at most this many bytes of itself as a title.
 inline constexpr std::size_t kKeptSeparatorBytes = 4096;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // True when an entry named path exists and is not a directory (a link is
 // followed). Never fails: any error gives false.
@@ -23,5 +24,9 @@ void cutFileBack(int fd, std::int64_t end);
 
 // Closes a descriptor; errors are ignored.
 void closeDescriptor(int fd);
+
+// The names of the entries of the directory at path ("" is the current
+// directory), without "." and ".."; none when it cannot be read.
+std::vector<std::string> directoryEntries(const std::string& path);
 
 #endif  // PAWEDGE_PLATFORM_FILE_SYSTEM_H_

@@ -15,14 +15,18 @@
 #include "run/output_channel.h"
 
 Channels::Channels(const ChannelSetting& setting)
-    : consoleInput_(std::make_unique<ConsoleInputChannel>(kConsoleInputUnit,
-                                                          setting.standardInput, setting.fort5)),
-      defaultInput_(std::make_unique<ConsoleInputChannel>(kDefaultInputUnit,
-                                                          setting.standardInput, setting.forRead)),
+    : consoleInput_(std::make_unique<ConsoleInputChannel>(
+          kConsoleInputUnit, setting.standardInput, setting.fort5, &files_,
+          ChannelFile::kConsoleInput)),
+      defaultInput_(std::make_unique<ConsoleInputChannel>(
+          kDefaultInputUnit, setting.standardInput, setting.forRead, &files_,
+          ChannelFile::kDefaultInput)),
       consoleOutput_(std::make_unique<OutputChannel>(closed_, kConsoleOutputUnit,
-                                                     setting.standardOutput, setting.forPrint)),
+                                                     setting.standardOutput, setting.forPrint,
+                                                     &files_, ChannelFile::kConsoleOutput)),
       report_(std::make_unique<OutputChannel>(closed_, kReportUnit, setting.standardOutput,
-                                              setting.fort6)),
+                                              setting.fort6, &files_,
+                                              ChannelFile::kReportRedirect)),
       input_(std::make_unique<InputChannel>()) {}
 
 Channels::~Channels() {
@@ -56,9 +60,10 @@ void Channels::connectReportFile(std::string_view answer, bool replace) {
   const NameStatus status = formFullPath(answer, &path);
   if (status != NameStatus::kOk) {
     failure = nameFailure(status, kReportUnit, path);
-  } else if (replace && input_->file && namesOpenFile(path, input_->file->fd())) {
+  } else if (files_.clashes(ChannelFile::kReport, path)) {
     // The report would overwrite the input file being read, which the run
-    // would then read back: refused before the file is touched.
+    // would then read back, or a file another channel writes: refused
+    // before the file is touched.
     failure = {ConditionKind::kCannotOverwrite, kReportUnit, path};
   } else if (const OpenedFile f = openFile(path, how); f.fd < 0) {
     // The open waits for a FIFO's reader, so it comes before any lock.
@@ -75,7 +80,10 @@ void Channels::connectReportFile(std::string_view answer, bool replace) {
                                 .handling = RecordHandling::kCarriageControl,
                                 .unit = kReportUnit,
                                 .fileName = path};
-    if (report_->reconnect(reportFile, &failure)) return;
+    const bool reconnected = report_->reconnect(reportFile, &failure);
+    files_.disconnected(ChannelFile::kReportRedirect);
+    files_.connected(ChannelFile::kReport, f.fd);
+    if (reconnected) return;
   }
   raiseCondition(failure);
 }
@@ -88,12 +96,18 @@ void Channels::connectInputFile(std::string_view answer) {
   }
   // The same file (not merely the same name) keeps its position.
   if (file && namesOpenFile(path, file->fd())) return;
+  // A file that a channel writes is no input: it would read back what the
+  // run writes (FOR_PRINT's file, named before the input file, say).
+  if (files_.clashes(ChannelFile::kInput, path)) {
+    raiseCondition({ConditionKind::kCannotOverwrite, kInputFileUnit, path});
+  }
   file.reset();
   // Read only: the program never writes its input, and a write end of its
   // own on a FIFO would keep the file from ever ending. The open of a FIFO
   // waits for a writer; no lock is held here.
   const OpenedFile f = openFile(path, OpenHow::kExistingReadOnly);
   if (f.fd < 0) raiseCondition(openFailure(f.error, kInputFileUnit, path));
+  files_.connected(ChannelFile::kInput, f.fd);
   file.emplace(f.fd, kInputFileUnit, path);
 }
 

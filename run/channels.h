@@ -14,6 +14,7 @@
 #include "condition/condition.h"
 #include "input/line_source.h"
 #include "report/record_sink.h"
+#include "run/channel_files.h"
 
 // Unit numbers, as diagnostics show them.
 inline constexpr int kConsoleInputUnit = 5;     // standard input, "CONIN$"
@@ -70,9 +71,12 @@ class Channels {
   void connectInputFile(std::string_view answer);
   static bool reportFileExists(std::string_view answer);
   void createReportFile(std::string_view answer);
-  // Raises cannot-overwrite-existing-file, touching nothing, when the name
-  // denotes the input file that the input channel holds open.
   void replaceReportFile(std::string_view answer);
+  // No channel writes over a file that another channel reads or writes
+  // (ChannelFiles): connecting the input file, the report file, or a file
+  // of FORT5, FOR_READ, FOR_PRINT or FORT6 that is the file of another
+  // channel, by any name, raises cannot-overwrite-existing-file on the
+  // channel being connected, before its file is touched.
 
   // Closes every connected output channel once, whichever path gets here
   // first (normal stop, a raised condition, a signal); the report file
@@ -88,6 +92,7 @@ class Channels {
 
   std::mutex lock_;  // held around closeAll
   std::atomic<bool> closed_{false};
+  ChannelFiles files_;  // the run's thread's; made before the channels that use it
   std::unique_ptr<ConsoleInputChannel> consoleInput_;
   std::unique_ptr<ConsoleInputChannel> defaultInput_;
   std::unique_ptr<OutputChannel> consoleOutput_;

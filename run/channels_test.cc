@@ -252,6 +252,67 @@ TEST_F(ChannelsTest, Operations) {
   }
 }
 
+// Each file that a channel writes is no other channel's file, by any name;
+// the channel connected later is refused before its file is touched.
+TEST_F(ChannelsTest, NoChannelWritesAFileAnotherChannelReadsOrWrites) {
+  static const struct {
+    const char* name;
+    std::string ChannelSetting::*variable;  // names the file below, or nullptr
+    const char* variableFile;
+    std::string ChannelSetting::*second;    // a second variable, or nullptr
+    const char* secondFile;
+    std::vector<std::string> operations;
+    std::string transcript;
+    std::map<std::string, std::string> filesAfter;
+  } cases[] = {
+      {"FORT6 naming the input file", &ChannelSetting::fort6, "in.dat", nullptr, nullptr,
+       {"connect", "in.dat", "read", "7", "report", " REPLACE?"},
+       "line 7 [WALL]\n" + conditionLine(10, 6, "{dir}/in.dat"), {{"in.dat", "WALL\nLINE\n"}}},
+      {"the report file that FOR_PRINT writes", &ChannelSetting::forPrint, "old.rpt", nullptr,
+       nullptr, {"console", "PROMPT", "replace", "./old.rpt"},
+       conditionLine(10, 6, "{dir}/old.rpt"), {{"old.rpt", "PROMPT\r\n"}}},
+      {"FOR_PRINT's file named before the input file", &ChannelSetting::forPrint, "in.dat",
+       nullptr, nullptr, {"console", "PROMPT", "connect", "in.dat"},
+       conditionLine(10, 7, "{dir}/in.dat"), {{"in.dat", "PROMPT\r\n"}}},
+      {"an input file linked to FOR_PRINT's file", &ChannelSetting::forPrint, "screen.txt",
+       nullptr, nullptr,
+       {"console", "PROMPT", "link", "screen.txt", "alias.dat", "connect", "alias.dat"},
+       conditionLine(10, 7, "{dir}/alias.dat"), {{"screen.txt", "PROMPT\r\n"}}},
+      {"FORT6 naming FOR_PRINT's file", &ChannelSetting::forPrint, "screen.txt",
+       &ChannelSetting::fort6, "screen.txt", {"console", "PROMPT", "report", " REPLACE?"},
+       conditionLine(10, 6, "{dir}/screen.txt"), {{"screen.txt", "PROMPT\r\n"}}},
+      {"the report file that FORT6 writes", &ChannelSetting::fort6, "old.rpt", nullptr, nullptr,
+       {"report", " REPLACE?", "replace", "old.rpt"}, conditionLine(10, 6, "{dir}/old.rpt"),
+       {{"old.rpt", " REPLACE?\r\n"}}},
+      {"FOR_PRINT naming the answers FORT5 reads", &ChannelSetting::fort5, "answers.txt",
+       &ChannelSetting::forPrint, "answers.txt", {"console", "PROMPT"},
+       conditionLine(10, -1, "{dir}/answers.txt"), {{"answers.txt", "in.dat\n"}}},
+      {"FORT5 naming the file FOR_PRINT has made", &ChannelSetting::fort5, "new.txt",
+       &ChannelSetting::forPrint, "new.txt", {"console", "PROMPT", "read", "5"},
+       conditionLine(10, 5, "{dir}/new.txt"), {{"new.txt", "PROMPT\r\n"}}},
+      {"two readers of one file", &ChannelSetting::fort5, "answers.txt",
+       &ChannelSetting::forRead, "answers.txt", {"read", "5", "read", "-4", "stop"},
+       "line 5 [in.dat]\nline -4 [in.dat]\n", {{"answers.txt", "in.dat\n"}}},
+      {"a device is shared", &ChannelSetting::forPrint, "/dev/null", &ChannelSetting::fort6,
+       "/dev/null", {"console", "PROMPT", "report", " REPLACE?", "stop"}, "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : std::filesystem::directory_iterator(dirPath_)) {
+      std::filesystem::remove_all(entry.path());
+    }
+    writeFile(file("in.dat"), "WALL\nLINE\n");
+    writeFile(file("old.rpt"), "old report\r\n");
+    writeFile(file("answers.txt"), "in.dat\n");
+    ChannelSetting setting;
+    setting.*c.variable = c.variableFile;
+    if (c.second != nullptr) setting.*c.second = c.secondFile;
+    EXPECT_EQ(run(c.operations, setting), inDir(c.transcript, dirPath_));
+    EXPECT_EQ(out_, "");
+    for (const auto& [name, bytes] : c.filesAfter) EXPECT_EQ(readFile(file(name)), bytes) << name;
+  }
+}
+
 // Watching the file shows that testing it opens nothing.
 TEST_F(ChannelsTest, ExistenceTestOnlyLooksAtTheFile) {
   const std::string contents = "keep me\r\n";

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/signal_thread.h"
 #include "platform/standard_descriptors.h"
 #include "platform/write_all.h"
 
@@ -48,6 +49,9 @@ bool answerCommandLine(int argc, const char* const* argv, int* status) {
   } else {
     return false;
   }
+  // No signal thread will take the control signals: a control-C during a
+  // write held up by the terminal ends the run as it would any program.
+  restoreSignalsAtStart();
   *status = writeAll(kStandardOutput, text.data(), text.size()) == 0 ? 0 : 1;
   return true;
 }

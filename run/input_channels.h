@@ -10,15 +10,25 @@
 
 #include "input/descriptor_line_sources.h"
 #include "input/line_source.h"
+#include "run/channel_files.h"
 #include "run/console_redirect.h"
 
 // Units 5 and -4: standard input, or the file their variable names.
 class ConsoleInputChannel final : public LineSource {
  public:
-  ConsoleInputChannel(int unit, int standardInput, const std::string& variableValue)
+  // files: the table's, which outlives the channel; `slot` is this
+  // channel's place in it.
+  ConsoleInputChannel(int unit, int standardInput, const std::string& variableValue,
+                      ChannelFiles* files, ChannelFile slot)
       : unit_(unit),
         redirect_(redirectFor(variableValue)),
-        console_(standardInput, unit, "CONIN$") {}
+        console_(standardInput, unit, "CONIN$"),
+        files_(files),
+        slot_(slot) {
+    if (redirect_.active && redirect_.status == NameStatus::kOk) {
+      files_->named(slot_, redirect_.fullPath);
+    }
+  }
 
   bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
     if (!redirect_.active) return console_.readLine(buf, keep, length);
@@ -32,12 +42,14 @@ class ConsoleInputChannel final : public LineSource {
 
  private:
   // The redirected file, opened at the first read; raises when it cannot
-  // be opened.
+  // be opened, or when a channel writes it.
   void open();
 
   int unit_;
   Redirect redirect_;
   ConsoleLineSource console_;
+  ChannelFiles* files_;
+  ChannelFile slot_;
   std::optional<FileLineSource> file_;
 };
 

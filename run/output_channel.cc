@@ -12,9 +12,11 @@ namespace {
 // Connects a console output channel (unit -1, or unit 6 before the report
 // file) to standard output or to the file its variable names, which is
 // written from its start. Returns false and fills *failure when the file
-// cannot be opened.
+// cannot be opened, or when another channel reads or writes it (cannot
+// overwrite existing file, before it is touched).
 bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
-                          const std::string& variableValue, Condition* failure) {
+                          const std::string& variableValue, ChannelFiles* files,
+                          ChannelFile slot, Condition* failure) {
   const Redirect redirect = redirectFor(variableValue);
   if (!redirect.active) {
     *out = OutputFile{};
@@ -27,11 +29,16 @@ bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
     *failure = nameFailure(redirect.status, unit, redirect.fullPath);
     return false;
   }
+  if (files->clashes(slot, redirect.fullPath)) {
+    *failure = {ConditionKind::kCannotOverwrite, unit, redirect.fullPath};
+    return false;
+  }
   const OpenedFile f = openFile(redirect.fullPath, OpenHow::kExistingOrNew);
   if (f.fd < 0) {
     *failure = openFailure(f.error, unit, redirect.fullPath);
     return false;
   }
+  files->connected(slot, f.fd);
   *out = OutputFile{.fd = f.fd,
                     .owned = true,
                     .readOnly = f.readOnly,
@@ -59,7 +66,8 @@ void discard(const OutputFile& file) {
 void OutputChannel::connectAtFirstUse() {
   OutputFile next;
   Condition failure{};
-  if (!connectConsoleOutput(&next, unit_, standardOutput_, variableValue_, &failure)) {
+  if (!connectConsoleOutput(&next, unit_, standardOutput_, variableValue_, files_, redirectSlot_,
+                            &failure)) {
     raiseCondition(failure);
   }
   everConnected_ = true;

@@ -11,6 +11,7 @@
 
 #include "condition/condition.h"
 #include "report/record_sink.h"
+#include "run/channel_files.h"
 #include "run/output_file.h"
 
 // Unit -1 and unit 6. Each record write holds the channel's own lock; a
@@ -19,13 +20,16 @@
 class OutputChannel final : public RecordSink {
  public:
   // tableClosed: the channel table's flag, set once the channels are
-  // closed; it outlives the channel.
+  // closed; files: the table's files. Both outlive the channel.
+  // redirectSlot: the place in files of the file that variableValue names.
   OutputChannel(const std::atomic<bool>& tableClosed, int unit, int standardOutput,
-                std::string variableValue)
+                std::string variableValue, ChannelFiles* files, ChannelFile redirectSlot)
       : tableClosed_(tableClosed),
         unit_(unit),
         standardOutput_(standardOutput),
-        variableValue_(std::move(variableValue)) {}
+        variableValue_(std::move(variableValue)),
+        files_(files),
+        redirectSlot_(redirectSlot) {}
   void writeRecord(std::string_view record) override;
 
   // Replaces the connection (the report file takes over from standard
@@ -52,6 +56,8 @@ class OutputChannel final : public RecordSink {
   int unit_;
   int standardOutput_;
   std::string variableValue_;
+  ChannelFiles* files_;        // used by the run's thread only
+  ChannelFile redirectSlot_;
   bool everConnected_ = false;  // used by the run's thread only
   std::mutex lock_;  // held around each record write and the close
   OutputFile file_;  // guarded by lock_

@@ -191,31 +191,34 @@ TEST(ShortWrite, TheFileEndsAtItsLastWholeRecordAndOneConditionIsReported) {
     const std::size_t middle = ends[ends.size() / 2];
     const std::size_t limits[] = {1, ends[1] + 1, middle - 1, middle, middle + 1,
                                   middle + 7, full.size() - 1};
-    for (const std::size_t limit : limits) {
-      if (limit >= full.size()) continue;
-      SCOPED_TRACE("limit " + std::to_string(limit));
-      RunDir run;
-      ProcessOptions options = programIn(run, f.stdinData, env);
-      options.fileSizeLimit = static_cast<long long>(limit);
-      options.ignoredSignals = {SIGXFSZ};
-      const ProcessResult r = runProcess(options);
-      EXPECT_EQ(r.exitStatus, 38);
-      EXPECT_TRUE(startsWith(r.err, "runmsg: File too large\n" +
-                                        severe(38, "error during write, unit " +
-                                                       std::to_string(f.unit) + ", file " +
-                                                       run.real + "/" + f.file) +
-                                        kHeader))
-          << r.err;
-      EXPECT_EQ(occurrences(r.err, "runmsg: "), 2) << r.err;
-      // The last whole record that fits, then the report's line end where
-      // there is room for it.
-      std::size_t end = 0;
-      for (const std::size_t e : ends) {
-        if (e <= limit) end = e;
+    // SIGXFSZ as the system leaves it, and inherited as ignored: the same.
+    for (const bool ignored : {false, true}) {
+      for (const std::size_t limit : limits) {
+        if (limit >= full.size()) continue;
+        SCOPED_TRACE("limit " + std::to_string(limit) + (ignored ? ", SIGXFSZ ignored" : ""));
+        RunDir run;
+        ProcessOptions options = programIn(run, f.stdinData, env);
+        options.fileSizeLimit = static_cast<long long>(limit);
+        if (ignored) options.ignoredSignals = {SIGXFSZ};
+        const ProcessResult r = runProcess(options);
+        EXPECT_EQ(r.exitStatus, 38);
+        EXPECT_TRUE(startsWith(r.err, "runmsg: File too large\n" +
+                                          severe(38, "error during write, unit " +
+                                                         std::to_string(f.unit) + ", file " +
+                                                         run.real + "/" + f.file) +
+                                          kHeader))
+            << r.err;
+        EXPECT_EQ(occurrences(r.err, "runmsg: "), 2) << r.err;
+        // The last whole record that fits, then the report's line end where
+        // there is room for it.
+        std::size_t end = 0;
+        for (const std::size_t e : ends) {
+          if (e <= limit) end = e;
+        }
+        std::string expected = full.substr(0, end);
+        if (report && end > 0 && end < limit) expected += "\n";
+        EXPECT_EQ(maskRunDateAndTime(readFile(run.file(f.file))), maskRunDateAndTime(expected));
       }
-      std::string expected = full.substr(0, end);
-      if (report && end > 0 && end < limit) expected += "\n";
-      EXPECT_EQ(maskRunDateAndTime(readFile(run.file(f.file))), maskRunDateAndTime(expected));
     }
   }
 }

@@ -1,0 +1,247 @@
+#include "platform/atomic_output.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "tests/process_runner.h"
+
+namespace {
+
+// The names in dir, links included.
+std::set<std::string> entries(const TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    names.insert(e.path().filename().string());
+  }
+  return names;
+}
+
+bool isSymlink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+mode_t permissions(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Writes "new\n" in two pieces to `name` in dir and commits.
+bool writeNew(const TempDir& dir, const std::string& name, std::string* err) {
+  AtomicOutput out;
+  return out.open(dir.file(name), err) && out.append("ne", err) && out.append("w\n", err) &&
+         out.commit(err);
+}
+
+TEST(AtomicOutput, TheFinalNameGetsTheWholeFileAndNothingElseRemains) {
+  static const struct {
+    const char* name;
+    const char* target;  // the file that must hold the bytes afterwards
+    bool linkStays;      // `name` is still a symbolic link afterwards
+  } cases[] = {
+      {"new.csv", "new.csv", false},
+      {"old.csv", "old.csv", false},
+      {"link.csv", "old.csv", true},
+      {"dangling.csv", "created.csv", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writeFile(dir.file("old.csv"), "an older and longer file\n");
+    chmod(dir.file("old.csv").c_str(), 0640);
+    ASSERT_EQ(symlink("old.csv", dir.file("link.csv").c_str()), 0);
+    ASSERT_EQ(symlink("created.csv", dir.file("dangling.csv").c_str()), 0);
+    std::set<std::string> expected = entries(dir);
+    expected.insert(c.target);
+
+    std::string err;
+    ASSERT_TRUE(writeNew(dir, c.name, &err)) << err;
+    EXPECT_EQ(readFile(dir.file(c.target)), "new\n");
+    EXPECT_EQ(isSymlink(dir.file(c.name)), c.linkStays);
+    EXPECT_EQ(entries(dir), expected);  // no temporary file left
+    if (std::string(c.target) == "old.csv") {
+      EXPECT_EQ(permissions(dir.file("old.csv")), 0640u);
+    }
+  }
+}
+
+TEST(AtomicOutput, UntilTheCommitTheEarlierFileStaysAndAbandoningLeavesNoTrace) {
+  TempDir dir;
+  writeFile(dir.file("out.csv"), "earlier\n");
+  ASSERT_EQ(symlink("out.csv", dir.file("link.csv").c_str()), 0);
+  const std::set<std::string> before = entries(dir);
+  for (const char* name : {"out.csv", "link.csv", "new.csv"}) {
+    SCOPED_TRACE(name);
+    {
+      AtomicOutput out;
+      std::string err;
+      ASSERT_TRUE(out.open(dir.file(name), &err)) << err;
+      ASSERT_TRUE(out.append("half a fi", &err)) << err;
+      EXPECT_EQ(readFile(dir.file("out.csv")), "earlier\n");
+      EXPECT_EQ(entries(dir).size(), before.size() + 1);  // the temporary file
+      if (std::string(name) == "out.csv") {
+        out.abandon();
+        EXPECT_EQ(entries(dir), before);
+      }
+    }  // the others are abandoned by the destructor
+    EXPECT_EQ(entries(dir), before);
+    EXPECT_EQ(readFile(dir.file("out.csv")), "earlier\n");
+  }
+}
+
+TEST(AtomicOutput, NamesThatCannotBeReplacedAreRefused) {
+  TempDir dir;
+  ASSERT_EQ(mkdir(dir.file("sub").c_str(), 0700), 0);
+  ASSERT_EQ(symlink("sub", dir.file("dirlink").c_str()), 0);
+  static const struct {
+    const char* name;
+    int error;
+    const char* text;
+  } cases[] = {
+      {"sub", EISDIR, "Is a directory"},
+      {"dirlink", EISDIR, "Is a directory"},
+      {"missing/out.csv", ENOENT, "No such file or directory"},
+      {"sub/", EISDIR, "Is a directory"},
+  };
+  const std::set<std::string> before = entries(dir);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtomicOutput out;
+    std::string err;
+    EXPECT_FALSE(out.open(dir.file(c.name), &err));
+    EXPECT_EQ(out.error(), c.error);
+    EXPECT_EQ(err, c.text);
+    EXPECT_FALSE(out.commit(&err));
+  }
+  EXPECT_EQ(entries(dir), before);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("sub")));
+}
+
+TEST(AtomicOutput, AFifoOrADeviceIsWrittenStraight) {
+  std::string err;
+  {
+    AtomicOutput out;
+    ASSERT_TRUE(out.open("/dev/null", &err)) << err;
+    EXPECT_TRUE(out.append("discarded", &err)) << err;
+    EXPECT_TRUE(out.commit(&err)) << err;
+  }
+  struct stat st;
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+  // A full device refuses the bytes: the failure comes with its text.
+  AtomicOutput full;
+  ASSERT_TRUE(full.open("/dev/full", &err)) << err;
+  EXPECT_FALSE(full.append("x", &err));
+  EXPECT_EQ(err, "No space left on device");
+
+  TempDir dir;
+  const std::string fifo = dir.file("out.fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  AtomicOutput out;
+  ASSERT_TRUE(out.open(fifo, &err)) << err;
+  ASSERT_TRUE(out.append("through the pipe", &err)) << err;
+  ASSERT_TRUE(out.commit(&err)) << err;
+  char buf[64];
+  const ssize_t n = read(reader, buf, sizeof buf);
+  close(reader);
+  EXPECT_EQ(std::string(buf, n > 0 ? n : 0), "through the pipe");
+  EXPECT_EQ(entries(dir), std::set<std::string>{"out.fifo"});
+}
+
+// A special file that takes the final name while the output is written is
+// never renamed over: the commit fails and the file stays.
+TEST(AtomicOutput, OnlyARegularFileIsEverRenamedOver) {
+  TempDir dir;
+  AtomicOutput out;
+  std::string err;
+  ASSERT_TRUE(out.open(dir.file("out.csv"), &err)) << err;
+  ASSERT_TRUE(out.append("bytes", &err)) << err;
+  ASSERT_EQ(mkfifo(dir.file("out.csv").c_str(), 0600), 0);
+  EXPECT_FALSE(out.commit(&err));
+  EXPECT_EQ(err, "File exists");
+  struct stat st;
+  ASSERT_EQ(lstat(dir.file("out.csv").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(entries(dir), std::set<std::string>{"out.csv"});
+}
+
+// Runs f in a child process; returns its wait status.
+template <class F>
+int inChild(F f) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(f());
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid ? status : -1;
+}
+
+TEST(AtomicOutput, AFailedWriteLeavesTheEarlierFileAndNoTemporaryFile) {
+  TempDir dir;
+  writeFile(dir.file("out.csv"), "earlier\n");
+  const std::set<std::string> before = entries(dir);
+  const int status = inChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
+    AtomicOutput out;
+    std::string err;
+    if (!out.open(dir.file("out.csv"), &err)) return 91;
+    if (!out.append(std::string(600, 'x'), &err)) return 92;
+    if (out.append(std::string(600, 'y'), &err)) return 93;
+    if (out.error() != EFBIG || err != "File too large") return 94;
+    return out.commit(&err) ? 95 : 0;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readFile(dir.file("out.csv")), "earlier\n");
+  EXPECT_EQ(entries(dir), before);
+}
+
+TEST(AtomicOutput, ASignalRemovesTheTemporaryFileAndEndsTheProcessByItself) {
+  static const struct {
+    int signal;
+    bool ignored;  // inherited as ignored: the run goes on and commits
+  } cases[] = {
+      {SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGPIPE, false}, {SIGTERM, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal) + std::string(c.ignored ? ", ignored" : ""));
+    TempDir dir;
+    writeFile(dir.file("out.csv"), "earlier\n");
+    const std::set<std::string> before = entries(dir);
+    const int status = inChild([&] {
+      signal(c.signal, c.ignored ? SIG_IGN : SIG_DFL);
+      removeUncommittedOutputsOnSignals();
+      AtomicOutput first, second;
+      std::string err;
+      if (!first.open(dir.file("out.csv"), &err) || !first.append("half", &err)) return 90;
+      if (!second.open(dir.file("other.csv"), &err)) return 91;
+      raise(c.signal);
+      return first.commit(&err) ? 0 : 92;
+    });
+    if (c.ignored) {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+      EXPECT_EQ(readFile(dir.file("out.csv")), "half");
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), c.signal);
+      EXPECT_EQ(readFile(dir.file("out.csv")), "earlier\n");
+      EXPECT_EQ(entries(dir), before);
+    }
+  }
+}
+
+}  // namespace
