@@ -266,10 +266,12 @@ TempDir::TempDir() {
 
 TempDir::~TempDir() {
   std::error_code ec;
-  // Restore permissions a test may have taken away, then remove.
+  // Restore permissions a test may have taken away, then remove. Never
+  // through a symbolic link: it may point outside (a test's link to
+  // /dev/null once made the device 0700 for the whole machine).
   for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    chmod(it->path().c_str(), 0700);
+    if (!it->is_symlink(ec)) chmod(it->path().c_str(), 0700);
   }
   std::filesystem::remove_all(path_, ec);
 }
