@@ -1,0 +1,31 @@
+// pawedge-solve: the active thrust on retaining walls of any section by
+// the maximum-thrust trial wedge, and where it acts.
+#include <cstdio>
+#include <string>
+
+#include "solve/solve_options.h"
+#include "solve/solve_run.h"
+#include "text/escape_control_bytes.h"
+
+namespace {
+
+// One line on standard error; names in it may hold any byte.
+void complain(const std::string& message) {
+  std::fprintf(stderr, "pawedge-solve: %s\n", escapeControlBytes(message).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SolveOptions options;
+  std::string error;
+  if (!parseSolveOptions(argc, argv, &options, &error)) {
+    complain(error + " (see pawedge-solve --help)");
+    return kUnusable;
+  }
+  if (options.help || options.version) {
+    std::fputs(options.help ? kSolveUsage : kSolveVersion, stdout);
+    return std::fflush(stdout) == 0 ? kNoWarnings : kUnusable;
+  }
+  return runSolve(options, complain);
+}
