@@ -34,6 +34,7 @@ bool isWallHeader(std::string_view line, std::size_t i) {
 }  // namespace
 
 bool WallChunker::beginsWall(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (inside_ == Inside::kNothing && arrayDepth_ == 0) {
     const std::size_t i = skipBlanks(line, 0);
     if (i < line.size() && line[i] == '[') {

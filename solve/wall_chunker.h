@@ -17,8 +17,8 @@
 
 class WallChunker {
  public:
-  // Takes the next line of the document, without its line end; true when
-  // it begins a new wall.
+  // Takes the next line of the document, without its line feed (a CR
+  // before it may stay); true when it begins a new wall.
   bool beginsWall(std::string_view line);
 
  private:

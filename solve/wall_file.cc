@@ -24,9 +24,7 @@ class Parts {
   // One line without its line feed.
   bool line(std::string_view text) {
     ++number_;
-    std::string_view bare = text;
-    if (!bare.empty() && bare.back() == '\r') bare.remove_suffix(1);
-    if (chunker_.beginsWall(bare)) {
+    if (chunker_.beginsWall(text)) {
       if (!finish()) return false;
       first_ = number_;
     }
