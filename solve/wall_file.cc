@@ -84,10 +84,17 @@ class Lines {
 
 }  // namespace
 
+bool readWallText(std::string_view text, const std::string& name, std::string* units,
+                  const WallFile::WallHandler& onWall, std::string* error) {
+  Parts parts(name, units, onWall, error);
+  Lines lines(&parts);
+  return lines.take(text) && lines.end();
+}
+
 bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* error) {
+  if (kept_) return readWallText(bytes_, path_, units, onWall, error);
   Parts parts(path_, units, onWall, error);
   Lines lines(&parts);
-  if (kept_) return lines.take(bytes_) && lines.end();
 
   BlockReader reader;
   if (const int e = reader.open(path_); e != 0) {

@@ -6,8 +6,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "solve/wall_input.h"
+
+// The walls of a document held in memory, as WallFile::read hands them
+// on; name is the file name its errors give.
+bool readWallText(std::string_view text, const std::string& name, std::string* units,
+                  const std::function<bool(const WallInput&, std::string*)>& onWall,
+                  std::string* error);
 
 class WallFile {
  public:

@@ -8,10 +8,15 @@
 #include <vector>
 
 // The header-only build, without exceptions: a parse error comes back as
-// a value.
+// a value. The library's own assertions are off, as in a release build,
+// in every build: toml++ 3.3 asserts on some input that its parser then
+// reports as an error (a table header "[[ [14, 12]]", found by fuzzing).
 #define TOML_HEADER_ONLY 1
 #define TOML_EXCEPTIONS 0
+#define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
+
+#include "solve/ascii_toml.h"
 
 namespace {
 
@@ -26,20 +31,43 @@ std::string shown(double v) {
 // Where in the file, and the error text.
 class Errors {
  public:
-  Errors(const std::string& file, int lineOffset, std::string* error)
-      : file_(file), offset_(lineOffset), error_(error) {}
+  Errors(const std::string& file, int lineOffset, const AsciiToml* ascii, std::string* error)
+      : file_(file), offset_(lineOffset), ascii_(ascii), error_(error) {}
+
+  // line and column of the rewritten part.
+  bool atPlace(int line, int column, std::string_view key, const std::string& what) {
+    *error_ = file_ + ":" + std::to_string(line + offset_) + ":" + std::to_string(column) + ": " +
+              std::string(key) + ": " + what;
+    return false;
+  }
 
   bool at(const toml::source_region& where, std::string_view key, const std::string& what) {
-    *error_ = file_ + ":" + std::to_string(where.begin.line + offset_) + ":" +
-              std::to_string(where.begin.column) + ": " + std::string(key) + ": " + what;
-    return false;
+    const int line = static_cast<int>(where.begin.line);
+    return atPlace(line, ascii_->originalColumn(line, static_cast<int>(where.begin.column)), key,
+                   what);
   }
 
  private:
   const std::string& file_;
   int offset_;
+  const AsciiToml* ascii_;
   std::string* error_;
 };
+
+// The part rewritten in ASCII and parsed; false with the error.
+bool parsePart(std::string_view text, const std::string& file, AsciiToml* ascii, Errors* errors,
+               toml::parse_result* parsed) {
+  std::string doc, what;
+  int line, column;
+  if (!ascii->rewrite(text, &doc, &line, &column, &what)) {
+    return errors->atPlace(line, column, "syntax", what);
+  }
+  *parsed = toml::parse(doc, file);
+  if (!*parsed) {
+    return errors->at(parsed->error().source(), "syntax", std::string(parsed->error().description()));
+  }
+  return true;
+}
 
 // A range check: empty when v is acceptable, else what it must be.
 using Range = std::function<std::string(double)>;
@@ -277,9 +305,10 @@ bool readCrack(TableKeys& keys, GeneralSection* s) {
 
 bool parsePreamble(std::string_view text, const std::string& file, std::string* units,
                    std::string* error) {
-  Errors errors(file, 0, error);
-  toml::parse_result parsed = toml::parse(text, file);
-  if (!parsed) return errors.at(parsed.error().source(), "syntax", std::string(parsed.error().description()));
+  AsciiToml ascii;
+  Errors errors(file, 0, &ascii, error);
+  toml::parse_result parsed;
+  if (!parsePart(text, file, &ascii, &errors, &parsed)) return false;
   const toml::table& root = parsed.table();
   TableKeys keys(root, "", &errors);
   if (root.contains("wall")) return keys.error("wall", "write each wall as a [[wall]] table");
@@ -294,9 +323,10 @@ bool parsePreamble(std::string_view text, const std::string& file, std::string* 
 
 bool parseWall(std::string_view text, int firstLine, const std::string& file, WallInput* wall,
                std::string* error) {
-  Errors errors(file, firstLine - 1, error);
-  toml::parse_result parsed = toml::parse(text, file);
-  if (!parsed) return errors.at(parsed.error().source(), "syntax", std::string(parsed.error().description()));
+  AsciiToml ascii;
+  Errors errors(file, firstLine - 1, &ascii, error);
+  toml::parse_result parsed;
+  if (!parsePart(text, file, &ascii, &errors, &parsed)) return false;
   const toml::table& root = parsed.table();
   TableKeys top(root, "", &errors);
   // Only the wall itself: a key after a header belongs to that header's table.

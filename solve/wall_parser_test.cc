@@ -183,3 +183,42 @@ TEST(WallParserTest, Preamble) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallParserTest, TextBeyondAsciiReadsAsWritten) {
+  // Titles in each kind of string, and text beyond ASCII in comments; the
+  // library sees only ASCII (solve/ascii_toml.h).
+  static const struct {
+    const char* title;     // as written after "title = "
+    const char* expected;  // its value, or the start of the error
+    bool ok;
+  } cases[] = {
+      {"\"caf\xC3\xA9 \xCE\xA2 \xE2\xB0\xB0 \xF0\x9F\x98\x80\"  # \xC3\xA9t\xC3\xA9",
+       "caf\xC3\xA9 \xCE\xA2 \xE2\xB0\xB0 \xF0\x9F\x98\x80", true},
+      {"'C:\\dir \"q\" \xC3\xA9'", "C:\\dir \"q\" \xC3\xA9", true},
+      {"'''a ''b'' \"\"\" \\ \xC3\xA9'''", "a ''b'' \"\"\" \\ \xC3\xA9", true},
+      {"'''\xC3\xA9'''''", "\xC3\xA9''", true},
+      {"\"\"\"x\\\n   \xC3\xA9 \"\"\"", "x\xC3\xA9 ", true},
+      {"\"\\t\\u00e9\"", "\t\xC3\xA9", true},
+      {"caf\xC3\xA9", "t.toml:2:12: syntax: a character beyond ASCII outside a string", false},
+      {"\"caf\xE9\"", "t.toml:2:13: syntax: not UTF-8", false},
+      {"\"\\\xC3\xA9\"", "t.toml:2:10: syntax: an escape of a character beyond ASCII", false},
+      // The library's column, after a widened character, is the file's.
+      {"\"\xC3\xA9\xC3\xA9\" x", "t.toml:2:14: syntax:", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "[[wall]]\ntitle = " + std::string(c.title) +
+                             "\nheight = 1\ngamma = 1\nphi = 30\ndelta = 0\n";
+    WallInput w;
+    std::string error;
+    EXPECT_EQ(parseWall(text, 1, "t.toml", &w, &error), c.ok) << c.title << "\n" << error;
+    if (c.ok) {
+      EXPECT_EQ(w.title, c.expected) << c.title;
+    } else {
+      EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected) << c.title;
+    }
+  }
+}
+
+}  // namespace
