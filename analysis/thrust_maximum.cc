@@ -88,9 +88,9 @@ class Search {
   Search(const WedgeFrame& f, ThrustSearchTrace* trace) : f_(f), trace_(trace) {}
 
   // The trial at rhoDeg with the derivative.
-  TrialForces<Dual> trial(const ExitPlace& place, double rhoDeg, double lineLimit) {
+  TrialForces<Dual> trial(const ExitPlace& place, double rhoDeg, double reference) {
     const Dual rad = Dual(rhoDeg, 1.0) * kRadiansPerDegree;
-    const TrialForces<Dual> t = evaluateTrial(f_, place, cos(rad), sin(rad), lineLimit);
+    const TrialForces<Dual> t = evaluateTrial(f_, place, cos(rad), sin(rad), reference);
     note(rhoDeg, t.P.v);
     return t;
   }
@@ -118,7 +118,7 @@ class Search {
     const double mid = 0.5 * (a + b);
     const double c = std::cos(mid * kRadiansPerDegree), s = std::sin(mid * kRadiansPerDegree);
     const ExitPlace place = findExit(f_, c, s);
-    const double lineLimit = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
+    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
 
     const double range = hi_ - lo_;
     const int intervals = std::max(
@@ -128,10 +128,10 @@ class Search {
     for (int i = 0; i <= intervals; ++i) {
       const double rho = i == intervals ? b : a + i * h;
       const std::vector<Kink>* kinks = i == 0 ? atA : i == intervals ? atB : nullptr;
-      const TrialForces<Dual> t = trial(place, rho, lineLimit);
+      const TrialForces<Dual> t = trial(place, rho, reference);
       offerEnd(rho, kinks, place, t);
       if (i > 0 && previousSlope > 0.0 && t.P.d < 0.0) {
-        refine(place, lineLimit, previousRho, previousSlope, rho, t.P.d);
+        refine(place, reference, previousRho, previousSlope, rho, t.P.d);
       }
       previousRho = rho;
       previousSlope = t.P.d;
@@ -193,8 +193,8 @@ class Search {
   bool positiveAtPole(double rhoDeg) {
     const double c = std::cos(rhoDeg * kRadiansPerDegree), s = std::sin(rhoDeg * kRadiansPerDegree);
     const ExitPlace place = findExit(f_, c, s);
-    const double lineLimit = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
-    return evaluateTrial(f_, place, c, s, lineLimit).N > 0.0;
+    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
+    return evaluateTrial(f_, place, c, s, reference).N > 0.0;
   }
 
   // A grid trial; at a kink the plane through the kink's point, when that
@@ -221,7 +221,7 @@ class Search {
   // slope with the Illinois modification, to kRhoTolerance. Only the last
   // trial is offered: near the maximum P is flat to rounding, and the
   // largest P of the trials there need not be the one closest to it.
-  void refine(const ExitPlace& place, double lineLimit, double a, double slopeA, double b,
+  void refine(const ExitPlace& place, double reference, double a, double slopeA, double b,
               double slopeB) {
     int side = 0;
     double x = NAN;
@@ -230,7 +230,7 @@ class Search {
       if (b - a <= kRhoTolerance * std::max(std::fabs(a), std::fabs(b))) break;
       x = b - slopeB * ((b - a) / (slopeB - slopeA));
       if (!(x > a && x < b)) x = 0.5 * (a + b);
-      t = trial(place, x, lineLimit);
+      t = trial(place, x, reference);
       if (!(t.P.d != 0.0)) break;  // zero, or NaN
       if (t.P.d > 0.0) {
         a = x;

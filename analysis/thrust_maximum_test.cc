@@ -67,6 +67,14 @@ std::vector<Tricky> trickySections() {
   s.loadInertia = true;
   s.kh = 0.1;
   t.push_back({"back leaning into the soil", s});
+  // pawedge's section: a slope to G, the surcharge as a strip from G; the
+  // maximum lies just beyond G, where rounding can put the plane through G
+  // a hair short of the strip.
+  s = base(25.3843, 36.1723, 4.1740);
+  s.gamma = 0.1137;
+  s.ground = {{18.4909, 29.6654}};
+  s.strips = {{18.4909, INFINITY, 0.4062}};
+  t.push_back({"pawedge's section", s});
   s = base(5, 35, 0);
   s.ground = {{4, 8}, {6, 5.5}, {20, 5.5}};  // a berm: the ground falls behind it
   s.strips = {{12, 16, 50}};

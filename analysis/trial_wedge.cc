@@ -30,7 +30,7 @@ int segmentOverHeel(const WedgeFrame& f, double* height) {
 // the exit.
 template <class T>
 TrialForces<T> finish(const WedgeFrame& f, Point<T> exit, T crack, Point<T> top, int last, T c,
-                      T s, double lineLimit) {
+                      T s, double reference) {
   thread_local std::vector<Point<T>> polygon;
   polygon.clear();
   polygon.push_back({T(0.0), T(0.0)});
@@ -49,7 +49,7 @@ TrialForces<T> finish(const WedgeFrame& f, Point<T> exit, T crack, Point<T> top,
   } else {
     t.W = f.gamma * area;
   }
-  t.Q = surfaceLoad(f.loads, f.xTop, exit.x, lineLimit);
+  t.Q = surfaceLoad(f.loads, f.xTop, exit.x, reference);
   t.L = sqrt(exit.x * exit.x + exit.y * exit.y);
   t.U = f.hasWater ? poreForce(t.L, exit.y, f.waterLevel, f.gammaW) : T(0.0);
   t.Fc = f.hasWater && f.crackFilled ? crackWaterForce(crack, f.gammaW) : T(0.0);
@@ -162,7 +162,7 @@ ExitPlace findExit(const WedgeFrame& f, double c, double s) {
 
 template <class T>
 TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T c, T s,
-                             double lineLimit) {
+                             double reference) {
   const int n = lastVertex(f);
   switch (place.kind) {
     case ExitKind::kOnGround: {
@@ -178,18 +178,18 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T c, T
         exit = {r * c, r * s};
       }
       const T crack = f.crackDepth;
-      return finish(f, exit, crack, Point<T>{exit.x, exit.y + f.crackDepth}, j, c, s, lineLimit);
+      return finish(f, exit, crack, Point<T>{exit.x, exit.y + f.crackDepth}, j, c, s, reference);
     }
     case ExitKind::kAtWallTop: {
       const Point<T> exit{T(f.xTop), f.xTop * s / c};
       const Point<T> top{T(f.ground[0].x), T(f.ground[0].y)};
-      return finish(f, exit, f.height - exit.y, top, 0, c, s, lineLimit);
+      return finish(f, exit, f.height - exit.y, top, 0, c, s, reference);
     }
     case ExitKind::kAtHeel: {
       double g0;
       segmentOverHeel(f, &g0);
       return finish(f, Point<T>{T(0.0), T(0.0)}, T(g0), Point<T>{T(0.0), T(g0)}, place.segment,
-                    c, s, lineLimit);
+                    c, s, reference);
     }
   }
   return {};

@@ -93,11 +93,12 @@ struct TrialForces {
   Point<T> exit;     // the plane's upper end (the crack's foot)
 };
 
-// The trial of direction (cosRho, sinRho) leaving the ground at `place`,
-// with the line loads up to lineLimit on the wedge (see surfaceLoad).
+// The trial of direction (cosRho, sinRho) leaving the ground at `place`;
+// reference: the exit's x of a plane inside the same smooth piece, which
+// decides the loads on the wedge (see surfaceLoad).
 template <class T>
 TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T cosRho, T sinRho,
-                             double lineLimit);
+                             double reference);
 
 // The trial whose plane ends exactly at `exit`, a point of the lowered
 // ground on segment place.segment (kOnGround only): a plane through a

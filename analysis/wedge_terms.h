@@ -80,21 +80,24 @@ struct SurfaceLoads {
 
 // The vertical load on the ground between xTop (the top of the back) and
 // xExit (where the wedge leaves the ground): the surcharge and the strips
-// over that length, and the line loads with xTop <= x <= lineLimit.
-// lineLimit is xExit itself for a plane through a load, else any x on the
-// same side of every line load as xExit.
+// over that length, and the line loads with xTop <= x <= reference.
+// reference decides which loads and which strip ends the wedge reaches: it
+// is xExit itself for a plane through a load point, else the exit of a
+// plane inside the same smooth piece, so that at a piece's end the load
+// (and its derivative) is the piece's own even when rounding puts xExit a
+// hair past a strip's end.
 template <class T>
-T surfaceLoad(const SurfaceLoads& loads, double xTop, T xExit, double lineLimit) {
+T surfaceLoad(const SurfaceLoads& loads, double xTop, T xExit, double reference) {
   T q = 0.0;
-  if (valueOf(xExit) > xTop) q = q + loads.surcharge * (xExit - xTop);
+  if (reference > xTop) q = q + loads.surcharge * (xExit - xTop);
   for (const StripLoad& s : loads.strips) {
     const double from = s.from > xTop ? s.from : xTop;
-    if (valueOf(xExit) <= from) continue;
-    const T to = s.to < valueOf(xExit) ? T(s.to) : xExit;
+    if (reference <= from) continue;
+    const T to = s.to < reference ? T(s.to) : xExit;
     q = q + s.q * (to - from);
   }
   for (const LineLoad& l : loads.lines) {
-    if (l.x >= xTop && l.x <= lineLimit) q = q + T(l.q);
+    if (l.x >= xTop && l.x <= reference) q = q + T(l.q);
   }
   return q;
 }

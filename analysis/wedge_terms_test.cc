@@ -44,8 +44,11 @@ TEST(WedgeTermsTest, SurfaceLoadOnTheWedge) {
   loads.lines = {{-2, 1000}, {-1, 7}, {5, 30}, {5.5, 300}};
   // 0.5 * 6 + 10 * 1 + 1 * 1 + 2 * 1 (from T on) + 7 (at T) + 30 (at the exit).
   EXPECT_DOUBLE_EQ(surfaceLoad(loads, -1.0, 5.0, 5.0), 3 + 10 + 1 + 2 + 7 + 30);
-  // A limit below the exit's load leaves it off.
+  // A reference below the exit's load leaves it off.
   EXPECT_DOUBLE_EQ(surfaceLoad(loads, -1.0, 5.0, 4.9), 3 + 10 + 1 + 2 + 7);
+  // The reference, not a rounded exit, decides whether a strip is reached:
+  // an exit a hair short of the strip from 4 still carries its slope.
+  EXPECT_DOUBLE_EQ(surfaceLoad(loads, -1.0, Dual(3.9999999999, 1.0), 4.5).d, 0.5 + 1);
   // The derivative along the exit: the surcharge and the open strip.
   const Dual q = surfaceLoad(loads, -1.0, Dual(5.0, 1.0), 5.0);
   EXPECT_DOUBLE_EQ(q.d, 0.5 + 1);
