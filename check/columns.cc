@@ -54,3 +54,39 @@ Cell cellOf(const Column& c, const CheckedProblem& p) {
   if (p.noProblem && !c.fileLevel) return Cell{Cell::Kind::kAbsent};
   return c.input != nullptr ? number(p.in.*c.input) : c.cell(p);
 }
+
+std::vector<std::string_view> columnNames() {
+  std::vector<std::string_view> names;
+  for (const Column& c : outputColumns()) names.push_back(c.name);
+  return names;
+}
+
+std::vector<Field> rowFields(const CheckedProblem& p, std::vector<std::string>* codes) {
+  codes->clear();
+  for (const Warning& w : p.warnings) codes->push_back(warningCode(w));
+  std::vector<Field> fields;
+  for (const Column& c : outputColumns()) {
+    const Cell cell = cellOf(c, p);
+    switch (cell.kind) {
+      case Cell::Kind::kBytes:
+        fields.push_back(Field::Text(cell.bytes, c.textWidth));
+        break;
+      case Cell::Kind::kInteger:
+        fields.push_back(Field::Integer(cell.integer));
+        break;
+      case Cell::Kind::kBoolean:
+        fields.push_back(Field::Boolean(cell.boolean));
+        break;
+      case Cell::Kind::kNumber:
+        fields.push_back(Field::Number(cell.number));
+        break;
+      case Cell::Kind::kAbsent:
+        fields.push_back(Field::Absent());
+        break;
+      case Cell::Kind::kWarnings:
+        fields.push_back(Field::List(codes));
+        break;
+    }
+  }
+  return fields;
+}

@@ -4,10 +4,12 @@
 #define PAWEDGE_CHECK_COLUMNS_H_
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "check/problem_check.h"
+#include "tabular/field.h"
 
 struct Cell {
   enum class Kind {
@@ -47,5 +49,12 @@ inline constexpr std::size_t kTitleTextWidth = 60;
 
 // The cell of column c in the row of p; valid while p lives.
 Cell cellOf(const Column& c, const CheckedProblem& p);
+
+// The names of the columns, in order.
+std::vector<std::string_view> columnNames();
+
+// The row of p as the shared writers take it; *codes receives p's warning
+// codes, to which the warnings field refers. Valid while p and *codes live.
+std::vector<Field> rowFields(const CheckedProblem& p, std::vector<std::string>* codes);
 
 #endif  // PAWEDGE_CHECK_COLUMNS_H_

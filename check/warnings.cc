@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analysis/off_slope.h"
-#include "check/number_text.h"
+#include "tabular/number_text.h"
 #include "check/problem_check.h"
 #include "input/problem_fields.h"
 #include "input/problem_file_reader.h"

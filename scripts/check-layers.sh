@@ -2,7 +2,8 @@
 # Checks the folders' layers in the sources themselves:
 #  - a folder includes only folders below it in LAYERS, and of those only
 #    the ones it lists, so the graph of folders has no cycle;
-#  - platform/, text/, condition/ and analysis/ include no other folder;
+#  - platform/, text/, condition/ and analysis/ include no other folder,
+#    tabular/ only text/;
 #  - no source outside platform/ uses the operating system's interfaces:
 #    its headers, or raw calls such as ::open.
 # Tests, test drivers, benchmarks and fuzz targets are test code and are
@@ -14,6 +15,7 @@ cd "$(dirname "$0")/.."
 LAYERS=(
   "platform:"
   "text:"
+  "tabular:text"
   "condition:"
   "analysis:"
   "report:analysis"
@@ -21,7 +23,8 @@ LAYERS=(
   "diag:condition platform text"
   "run:analysis condition diag input platform report"
   "draw:analysis condition input platform text"
-  "check:analysis condition input platform text"
+  "check:analysis condition input platform tabular text"
+  "solve:analysis platform tabular text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
 SYSTEM_CALL='(^|[^A-Za-z_.>])::(open|close|read|write|stat|fstat|lstat|lseek|ftruncate|poll|pause|_exit|raise|kill|signal|sigaction|sigwait)\('

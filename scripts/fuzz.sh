@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds the libFuzzer targets of fuzz/ with CMake in
 # build-fuzz/ (PAWEDGE_FUZZ=ON: clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer), then runs each target for half of SECONDS
-# (default 60), one after the other:
+# UndefinedBehaviorSanitizer), then runs the targets for SECONDS in all
+# (default 60), one after the other, each for a third of SECONDS:
 #   problem_line_fuzzer  the problem-line readers on arbitrary text
 #   problem_fuzzer       one whole problem from nine raw doubles
+#   solve_fuzzer         pawedge-solve's TOML reader and engine on arbitrary
+#                        bytes, each finite maximum checked against its
+#                        force polygon
 # Prints one line per target with its run count. Exits 0 when nothing was
 # found, non-zero on a crash, a leak, a timeout or a failed build; the tail
 # of the build log or of the target's log is shown only then.
@@ -13,7 +16,7 @@
 #
 # Logs: build-fuzz/build.log, build-fuzz/TARGET.log. Each target's corpus
 # grows in build-fuzz/corpus-TARGET; its seeds (fuzz/seeds,
-# fuzz/problem_seeds) are read, never written. A crash leaves its input in
+# fuzz/problem_seeds, fuzz/solve_seeds) are read, never written. A crash leaves its input in
 # build-fuzz/TARGET-crash-* (leak-*, timeout-* likewise); replay it with
 #   build-fuzz/TARGET build-fuzz/TARGET-crash-...
 # e.g. build-fuzz/problem_fuzzer build-fuzz/problem_fuzzer-crash-1234abcd.
@@ -82,8 +85,9 @@ run_target() {
   return "$status"
 }
 
-first=$(((seconds + 1) / 2))
-second=$((seconds / 2 > 0 ? seconds / 2 : 1))
+third=$((seconds / 3 > 0 ? seconds / 3 : 1))
+first=$((seconds - 2 * third > 0 ? seconds - 2 * third : 1))
+second=$third
 # Both targets run even when the first fails; the first failure's status is
 # the exit status.
 failed=0
@@ -92,5 +96,8 @@ run_target problem_line_fuzzer "$first" fuzz/seeds 4096 || status=$?
 ((failed)) || failed=$status
 status=0
 run_target problem_fuzzer "$second" fuzz/problem_seeds 72 || status=$?
+((failed)) || failed=$status
+status=0
+run_target solve_fuzzer "$third" fuzz/solve_seeds 4096 || status=$?
 ((failed)) || failed=$status
 exit "$failed"

@@ -10,7 +10,8 @@ packages=(
   clang libclang-rt-14-dev      # libFuzzer target
   libdw-dev                     # traceback: libdw's headers; libdw1 is loaded when one is written
   libcairo2-dev                 # pawedge-draw
-  nlohmann-json3-dev            # pawedge-check: JSON output
+  nlohmann-json3-dev            # pawedge-check and pawedge-solve: JSON output
+  libtomlplusplus-dev           # pawedge-solve: its TOML input (used header-only)
   fonts-dejavu-core             # pawedge-draw: a font for the text of PNG and PDF drawings
   util-linux                    # setpriv, used by the permission tests
   time                          # /usr/bin/time for bench/batch.sh

@@ -1,6 +1,6 @@
-// Numbers as pawedge-check writes them.
-#ifndef PAWEDGE_CHECK_NUMBER_TEXT_H_
-#define PAWEDGE_CHECK_NUMBER_TEXT_H_
+// Numbers as the companions write them.
+#ifndef PAWEDGE_TABULAR_NUMBER_TEXT_H_
+#define PAWEDGE_TABULAR_NUMBER_TEXT_H_
 
 #include <string>
 
@@ -14,4 +14,4 @@ std::string shortest(double v);
 // shortest() writes them.
 std::string withDecimals(double v, int decimals);
 
-#endif  // PAWEDGE_CHECK_NUMBER_TEXT_H_
+#endif  // PAWEDGE_TABULAR_NUMBER_TEXT_H_

@@ -1,4 +1,4 @@
-#include "check/number_text.h"
+#include "tabular/number_text.h"
 
 #include <charconv>
 #include <cmath>

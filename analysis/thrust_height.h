@@ -1,0 +1,40 @@
+// Where the active thrust acts on the back. PAH(s) is the largest
+// horizontal thrust on the top s of the back: the same section with its
+// heel moved up the back to depth s below T. The pressure is
+// p(s) = dPAH/ds, and its moment about the heel is, by parts,
+//   M = integral from 0 to H of PAH(s) ds,
+// so the resultant acts at YBAR = M / PAH(H) above the heel.
+//
+// M is integrated by adaptive Gauss-Kronrod (7-15) quadrature over s to
+// 1e-9 of its size. PAH(s) has kinks where the heel passes the water table
+// or the crack's depth, which split the range from the start, and where the
+// critical plane moves from one piece or kink to another, which are found
+// by bisection between two samples whose critical planes differ.
+#ifndef PAWEDGE_ANALYSIS_THRUST_HEIGHT_H_
+#define PAWEDGE_ANALYSIS_THRUST_HEIGHT_H_
+
+#include <vector>
+
+#include "analysis/general_section.h"
+
+struct ThrustSample {
+  double depth;  // s
+  double PAH;    // PAH(s), NaN where unbounded
+};
+
+struct ThrustHeight {
+  double moment = 0.0;  // M; NaN when some PAH(s) is not finite
+  double ybar = 0.0;    // M / PAH(H)
+};
+
+// The horizontal thrust of a wall (P's horizontal part plus the water on
+// the back) for the top `depth` of the back, and whether it is bounded.
+// zc: the section's crack depth.
+double horizontalThrustOfTop(const GeneralSection& s, double zc, double depth);
+
+// PAHwall: PAH(H). samples, when not null, receives every PAH(s)
+// evaluated, ordered by depth.
+ThrustHeight thrustHeight(const GeneralSection& s, double zc, double PAHwall,
+                          std::vector<ThrustSample>* samples);
+
+#endif  // PAWEDGE_ANALYSIS_THRUST_HEIGHT_H_

@@ -1,0 +1,294 @@
+#include "analysis/thrust_maximum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+// Grid intervals over the whole range of planes; a piece gets its share,
+// and at least kMinPieceIntervals.
+constexpr int kRangeIntervals = 32;
+constexpr int kMinPieceIntervals = 2;
+// How close to an open end (a flat plane, or a plane on which
+// cos(RHO - PHI - OMEGA - DELTA) vanishes) the first trial goes, as a
+// fraction of the range.
+constexpr double kOpenEndMargin = 1e-7;
+// The refinement of a maximum stops when its bracket is this narrow,
+// relative to RHO.
+constexpr double kRhoTolerance = 1e-12;
+constexpr int kMaxRefinements = 200;
+
+// A plane through a point of the lowered ground where P has a kink.
+struct Kink {
+  double rhoDeg;
+  Point<double> point;
+  PlaneAt at;
+};
+
+TrialForces<double> valuesOf(const TrialForces<Dual>& t) {
+  return {t.P.v,  t.N.v, t.D.v, t.W.v, t.Q.v, t.U.v, t.Fc.v, t.L.v, t.crack.v,
+          {t.exit.x.v, t.exit.y.v}};
+}
+
+// The height of the lowered ground at x >= f.xTop.
+double loweredGroundAt(const WedgeFrame& f, double x) {
+  const int n = static_cast<int>(f.ground.size()) - 1;
+  int k = 0;
+  while (k < n && f.ground[k + 1].x <= x) ++k;
+  double y = f.ground[n].y;
+  if (k < n) {
+    const Point<double>& a = f.ground[k];
+    const Point<double>& b = f.ground[k + 1];
+    y = a.y + (x - a.x) * ((b.y - a.y) / (b.x - a.x));
+  }
+  return y - f.crackDepth;
+}
+
+// The kinks strictly inside (lo, hi), ascending; loads before ground
+// points at the same plane.
+std::vector<Kink> kinksBetween(const WedgeFrame& f, double lo, double hi) {
+  std::vector<Kink> kinks;
+  const auto add = [&](Point<double> p, PlaneAt at) {
+    if (!(p.y > 0.0)) return;
+    const double rho = std::atan2(p.y, p.x) / kRadiansPerDegree;
+    if (rho > lo && rho < hi) kinks.push_back({rho, p, at});
+  };
+  for (std::size_t k = 0; k < f.loads.lines.size(); ++k) {
+    const double x = f.loads.lines[k].x;
+    if (x >= f.xTop) add({x, loweredGroundAt(f, x)}, {PlaneSite::kLine, static_cast<int>(k) + 1});
+  }
+  for (std::size_t k = 0; k < f.loads.strips.size(); ++k) {
+    for (const double x : {f.loads.strips[k].from, f.loads.strips[k].to}) {
+      if (x > f.xTop && std::isfinite(x)) {
+        add({x, loweredGroundAt(f, x)}, {PlaneSite::kStrip, static_cast<int>(k) + 1});
+      }
+    }
+  }
+  for (std::size_t i = 0; i < f.ground.size(); ++i) {
+    add(loweredVertex(f, static_cast<int>(i)), {PlaneSite::kGround, static_cast<int>(i)});
+  }
+  std::stable_sort(kinks.begin(), kinks.end(),
+                   [](const Kink& a, const Kink& b) { return a.rhoDeg < b.rhoDeg; });
+  return kinks;
+}
+
+// The point lies on the exit's segment of the lowered ground.
+bool onSegment(const WedgeFrame& f, const ExitPlace& place, Point<double> p) {
+  if (place.kind != ExitKind::kOnGround) return false;
+  const int n = static_cast<int>(f.ground.size()) - 1;
+  const int j = place.segment;
+  if (p.x < f.ground[j].x) return false;
+  return j == n || p.x <= f.ground[j + 1].x;
+}
+
+class Search {
+ public:
+  Search(const WedgeFrame& f, ThrustSearchTrace* trace) : f_(f), trace_(trace) {}
+
+  // The trial at rhoDeg with the derivative.
+  TrialForces<Dual> trial(const ExitPlace& place, double rhoDeg, double reference) {
+    const Dual rad = Dual(rhoDeg, 1.0) * kRadiansPerDegree;
+    const TrialForces<Dual> t = evaluateTrial(f_, place, cos(rad), sin(rad), reference);
+    note(rhoDeg, t.P.v);
+    return t;
+  }
+
+  void note(double rhoDeg, double P) {
+    if (trace_ != nullptr) trace_->trials.push_back({rhoDeg, P});
+  }
+
+  void offer(double P, double rhoDeg, PlaneAt at, const ExitPlace& place,
+             const TrialForces<double>& forces) {
+    if (P > best_.P || std::isnan(best_.P)) {
+      if (std::isnan(P)) return;
+      best_.P = P;
+      best_.rhoDeg = rhoDeg;
+      best_.at = at;
+      best_.exit = place;
+      best_.forces = forces;
+    }
+  }
+
+  // The piece [a, b] of planes, with the kinks at its ends (null for an
+  // open end or the range's end).
+  void searchPiece(double a, double b, const std::vector<Kink>* atA,
+                   const std::vector<Kink>* atB) {
+    const double mid = 0.5 * (a + b);
+    const double c = std::cos(mid * kRadiansPerDegree), s = std::sin(mid * kRadiansPerDegree);
+    const ExitPlace place = findExit(f_, c, s);
+    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
+
+    const double range = hi_ - lo_;
+    const int intervals = std::max(
+        kMinPieceIntervals, static_cast<int>(std::ceil((b - a) / (range / kRangeIntervals))));
+    const double h = (b - a) / intervals;
+    double previousRho = a, previousSlope = 0.0;
+    for (int i = 0; i <= intervals; ++i) {
+      const double rho = i == intervals ? b : a + i * h;
+      const std::vector<Kink>* kinks = i == 0 ? atA : i == intervals ? atB : nullptr;
+      const TrialForces<Dual> t = trial(place, rho, reference);
+      offerEnd(rho, kinks, place, t);
+      if (i > 0 && previousSlope > 0.0 && t.P.d < 0.0) {
+        refine(place, reference, previousRho, previousSlope, rho, t.P.d);
+      }
+      previousRho = rho;
+      previousSlope = t.P.d;
+    }
+  }
+
+  ThrustMaximum run() {
+    const double po = f_.phiDeg + f_.batterDeg, pod = po + f_.deltaDeg;
+    lo_ = 0.0;
+    hi_ = 90.0 + f_.batterDeg;
+    bool loPole = false, hiPole = false;
+    // cos(RHO - PHI - OMEGA - DELTA) > 0 between its zeros at RHO = pod - 90
+    // and RHO = pod + 90.
+    if (pod - 90.0 >= lo_) {
+      lo_ = pod - 90.0;
+      loPole = true;
+    }
+    if (pod + 90.0 <= hi_) {
+      hi_ = pod + 90.0;
+      hiPole = true;
+    }
+    if (!(lo_ < hi_)) return best_;
+    if (loPole ? positiveAtPole(lo_) : flatPlaneGrowth(f_) >= 0.0) return unbounded();
+    if (hiPole && positiveAtPole(hi_)) return unbounded();
+
+    const std::vector<Kink> kinks = kinksBetween(f_, lo_, hi_);
+    const double margin = kOpenEndMargin * (hi_ - lo_);
+    // Each piece runs from one group of kinks at the same plane to the next.
+    double a = lo_ + margin;
+    std::vector<Kink> groupA, groupB;
+    std::size_t k = 0;
+    bool first = true;
+    while (true) {
+      groupB.clear();
+      double b;
+      if (k < kinks.size()) {
+        b = kinks[k].rhoDeg;
+        while (k < kinks.size() && kinks[k].rhoDeg == b) groupB.push_back(kinks[k++]);
+      } else {
+        b = hiPole ? hi_ - margin : hi_;
+      }
+      searchPiece(a, b, first ? nullptr : &groupA, groupB.empty() ? nullptr : &groupB);
+      if (trace_ != nullptr && !groupB.empty()) trace_->kinksDeg.push_back(b);
+      if (groupB.empty()) break;
+      groupA.swap(groupB);
+      a = b;
+      first = false;
+    }
+    return best_;
+  }
+
+ private:
+  ThrustMaximum unbounded() {
+    ThrustMaximum m;
+    m.unbounded = true;
+    return m;
+  }
+
+  bool positiveAtPole(double rhoDeg) {
+    const double c = std::cos(rhoDeg * kRadiansPerDegree), s = std::sin(rhoDeg * kRadiansPerDegree);
+    const ExitPlace place = findExit(f_, c, s);
+    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
+    return evaluateTrial(f_, place, c, s, reference).N > 0.0;
+  }
+
+  // A grid trial; at a kink the plane through the kink's point, when that
+  // point is on this piece's segment.
+  void offerEnd(double rho, const std::vector<Kink>* kinks, const ExitPlace& place,
+                const TrialForces<Dual>& t) {
+    if (kinks == nullptr) {
+      offer(t.P.v, rho, {}, place, valuesOf(t));
+      return;
+    }
+    for (const Kink& k : *kinks) {
+      if (onSegment(f_, place, k.point)) {
+        const TrialForces<double> exact = evaluateTrialThrough(f_, place, k.point);
+        note(rho, exact.P);
+        offer(exact.P, rho, k.at, place, exact);
+        return;
+      }
+    }
+    // The plane touches the kink's point and leaves the ground beyond it.
+    offer(t.P.v, rho, kinks->front().at, place, valuesOf(t));
+  }
+
+  // The maximum between a (rising) and b (falling): regula falsi on the
+  // slope with the Illinois modification, to kRhoTolerance. Only the last
+  // trial is offered: near the maximum P is flat to rounding, and the
+  // largest P of the trials there need not be the one closest to it.
+  void refine(const ExitPlace& place, double reference, double a, double slopeA, double b,
+              double slopeB) {
+    int side = 0;
+    double x = NAN;
+    TrialForces<Dual> t{};
+    for (int i = 0; i < kMaxRefinements; ++i) {
+      if (b - a <= kRhoTolerance * std::max(std::fabs(a), std::fabs(b))) break;
+      x = b - slopeB * ((b - a) / (slopeB - slopeA));
+      if (!(x > a && x < b)) x = 0.5 * (a + b);
+      t = trial(place, x, reference);
+      if (!(t.P.d != 0.0)) break;  // zero, or NaN
+      if (t.P.d > 0.0) {
+        a = x;
+        slopeA = t.P.d;
+        if (side == -1) slopeB *= 0.5;
+        side = -1;
+      } else {
+        b = x;
+        slopeB = t.P.d;
+        if (side == 1) slopeA *= 0.5;
+        side = 1;
+      }
+    }
+    if (!std::isnan(x)) offer(t.P.v, x, {}, place, valuesOf(t));
+  }
+
+  const WedgeFrame& f_;
+  ThrustSearchTrace* trace_;
+  double lo_ = 0.0, hi_ = 0.0;
+  ThrustMaximum best_;
+};
+
+}  // namespace
+
+double flatPlaneGrowth(const WedgeFrame& f) {
+  const double top = f.ground.back().y;
+  const double h = top - f.crackDepth;
+  if (!(h > 0.0)) return -INFINITY;
+  // Per unit of the exit's distance: the wedge's area, its part below the
+  // table, and the pore force.
+  const double area = top - 0.5 * h;
+  double below = 0.0, pore = 0.0;
+  if (f.hasWater && f.waterLevel > 0.0) {
+    const double w = f.waterLevel;
+    if (w <= h) {
+      below = w * w / (2.0 * h);
+      pore = f.gammaW * (w * w / (2.0 * h));
+    } else {
+      below = w - 0.5 * h;
+      pore = f.gammaW * (w - 0.5 * h);
+    }
+  }
+  const double weight = f.hasWater ? soilWeight(area, below, f.gamma, f.gammaSat) : f.gamma * area;
+  double load = f.loads.surcharge;
+  for (const StripLoad& s : f.loads.strips) {
+    if (s.to == INFINITY) load += s.q;
+  }
+  double horizontal, vertical;
+  if (f.loadInertia) {
+    horizontal = f.kh * (weight + load);
+    vertical = (1.0 - f.kv) * (weight + load);
+  } else {
+    horizontal = f.kh * weight;
+    vertical = (1.0 - f.kv) * weight + load;
+  }
+  return horizontal * f.cosPhi - vertical * f.sinPhi - f.cohesion * f.cosPhi + pore * f.sinPhi;
+}
+
+ThrustMaximum maximumThrust(const WedgeFrame& f, ThrustSearchTrace* trace) {
+  return Search(f, trace).run();
+}

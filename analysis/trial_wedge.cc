@@ -1,0 +1,208 @@
+#include "analysis/trial_wedge.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+int lastVertex(const WedgeFrame& f) { return static_cast<int>(f.ground.size()) - 1; }
+
+// The ground segment over x = 0 (last vertex with x <= 0) and the ground's
+// height there. Precondition: f.xTop <= 0.
+int segmentOverHeel(const WedgeFrame& f, double* height) {
+  const int n = lastVertex(f);
+  int k = 0;
+  while (k < n && f.ground[k + 1].x <= 0.0) ++k;
+  if (k == n) {
+    *height = f.ground[n].y;
+  } else {
+    const Point<double>& a = f.ground[k];
+    const Point<double>& b = f.ground[k + 1];
+    *height = a.y + (0.0 - a.x) * ((b.y - a.y) / (b.x - a.x));
+  }
+  return k;
+}
+
+// The thrust of a wedge once its exit, crack and top are known; the
+// polygon is the heel, T, the ground points 1..last, the crack's top and
+// the exit.
+template <class T>
+TrialForces<T> finish(const WedgeFrame& f, Point<T> exit, T crack, Point<T> top, int last, T c,
+                      T s, double reference) {
+  thread_local std::vector<Point<T>> polygon;
+  polygon.clear();
+  polygon.push_back({T(0.0), T(0.0)});
+  for (int i = 0; i <= last; ++i) polygon.push_back({T(f.ground[i].x), T(f.ground[i].y)});
+  polygon.push_back(top);
+  polygon.push_back(exit);
+
+  TrialForces<T> t;
+  t.exit = exit;
+  t.crack = crack;
+  // The polygon runs clockwise: up the back, along the ground, down.
+  const T area = -polygonArea(polygon.data(), polygon.size());
+  if (f.hasWater) {
+    const T below = -polygonAreaBelow(polygon.data(), polygon.size(), f.waterLevel);
+    t.W = soilWeight(area, below, f.gamma, f.gammaSat);
+  } else {
+    t.W = f.gamma * area;
+  }
+  t.Q = surfaceLoad(f.loads, f.xTop, exit.x, reference);
+  t.L = sqrt(exit.x * exit.x + exit.y * exit.y);
+  t.U = f.hasWater ? poreForce(t.L, exit.y, f.waterLevel, f.gammaW) : T(0.0);
+  t.Fc = f.hasWater && f.crackFilled ? crackWaterForce(crack, f.gammaW) : T(0.0);
+
+  const T sinRP = s * f.cosPhi - c * f.sinPhi;  // sin(RHO - PHI)
+  const T cosRP = c * f.cosPhi + s * f.sinPhi;
+  const T sinRPO = s * f.cosPO - c * f.sinPO;   // sin(RHO - PHI - OMEGA)
+  const T cosRPO = c * f.cosPO + s * f.sinPO;
+  t.D = c * f.cosPOD + s * f.sinPOD;            // cos(RHO - PHI - OMEGA - DELTA)
+  T horizontal, vertical;
+  if (f.loadInertia) {
+    horizontal = f.kh * (t.W + t.Q);
+    vertical = (1.0 - f.kv) * (t.W + t.Q);
+  } else {
+    horizontal = f.kh * t.W;
+    vertical = (1.0 - f.kv) * t.W + t.Q;
+  }
+  t.N = horizontal * cosRP + vertical * sinRP - f.cohesion * t.L * f.cosPhi -
+        f.adhesion * f.wallLength * sinRPO + t.U * f.sinPhi - f.wallWater * cosRPO +
+        t.Fc * cosRP;
+  t.P = t.N / t.D;
+  return t;
+}
+
+}  // namespace
+
+double sectionCrackDepth(const GeneralSection& s) {
+  switch (s.crack) {
+    case CrackRule::kNone:
+      return 0.0;
+    case CrackRule::kDepth:
+      return s.crackDepth;
+    case CrackRule::kRankine:
+      return rankineCrackDepth(s.cohesion, s.gamma, s.phiDeg, s.surcharge);
+  }
+  return 0.0;
+}
+
+WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) {
+  WedgeFrame f;
+  const double tanOmega = std::tan(s.batterDeg * kRadiansPerDegree);
+  // The heel's place in the section's own frame.
+  const double y0 = s.height - heelDepth;
+  const double x0 = -(y0 * tanOmega);
+  f.height = heelDepth;
+  f.xTop = -(s.height * tanOmega) - x0;
+  f.ground.reserve(s.ground.size() + 1);
+  f.ground.push_back({f.xTop, heelDepth});
+  for (const GroundPoint& p : s.ground) f.ground.push_back({p.x - x0, p.y - y0});
+  f.crackDepth = zc;
+  f.loads.surcharge = s.surcharge;
+  for (const StripLoad& l : s.strips) f.loads.strips.push_back({l.from - x0, l.to - x0, l.q});
+  for (const LineLoad& l : s.lines) f.loads.lines.push_back({l.x - x0, l.q});
+  f.hasWater = s.hasWater;
+  f.waterLevel = s.water.level - y0;
+  f.gamma = s.gamma;
+  f.gammaSat = s.water.gammaSat;
+  f.gammaW = s.water.gammaW;
+  f.crackFilled = s.water.crackFilled;
+  f.cohesion = s.cohesion;
+  f.adhesion = s.adhesion;
+  f.kh = s.kh;
+  f.kv = s.kv;
+  f.loadInertia = s.loadInertia;
+  f.phiDeg = s.phiDeg;
+  f.batterDeg = s.batterDeg;
+  f.deltaDeg = s.deltaDeg;
+  f.wallLength = wallLengthBelowCrack(heelDepth, zc, s.batterDeg);
+  f.wallWater = s.hasWater ? wallWaterForce(f.waterLevel, heelDepth, s.batterDeg, s.water.gammaW)
+                           : 0.0;
+  const double po = s.phiDeg + s.batterDeg, pod = po + s.deltaDeg;
+  f.sinPhi = std::sin(s.phiDeg * kRadiansPerDegree);
+  f.cosPhi = std::cos(s.phiDeg * kRadiansPerDegree);
+  f.sinPO = std::sin(po * kRadiansPerDegree);
+  f.cosPO = std::cos(po * kRadiansPerDegree);
+  f.sinPOD = std::sin(pod * kRadiansPerDegree);
+  f.cosPOD = std::cos(pod * kRadiansPerDegree);
+  return f;
+}
+
+ExitPlace findExit(const WedgeFrame& f, double c, double s) {
+  const int n = lastVertex(f);
+  int j = 0;
+  if (f.xTop > 0.0) {
+    const Point<double> top = loweredVertex(f, 0);
+    if (top.x * s >= top.y * c) return {ExitKind::kAtWallTop, 0};
+  } else {
+    double g0;
+    j = segmentOverHeel(f, &g0);
+    if (g0 - f.crackDepth <= 0.0) return {ExitKind::kAtHeel, j};
+    if (c < 0.0) {
+      // Leftward, toward T: the plane crosses segment j when it passes at
+      // or above the segment's left end.
+      for (; j > 0; --j) {
+        const Point<double> v = loweredVertex(f, j);
+        if (v.x * s <= v.y * c) break;
+      }
+      return {ExitKind::kOnGround, j};
+    }
+    if (c == 0.0) return {ExitKind::kOnGround, j};
+  }
+  // Rightward: the plane crosses segment j when it passes at or above the
+  // segment's right end; the level beyond the last vertex it always meets.
+  for (; j < n; ++j) {
+    const Point<double> v = loweredVertex(f, j + 1);
+    if (v.x * s >= v.y * c) break;
+  }
+  return {ExitKind::kOnGround, j};
+}
+
+template <class T>
+TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T c, T s,
+                             double reference) {
+  const int n = lastVertex(f);
+  switch (place.kind) {
+    case ExitKind::kOnGround: {
+      const int j = place.segment;
+      Point<T> exit;
+      if (j == n) {
+        const double level = f.ground[n].y - f.crackDepth;
+        exit = {level * c / s, T(level)};
+      } else {
+        const Point<double> a = loweredVertex(f, j), b = loweredVertex(f, j + 1);
+        const double ex = b.x - a.x, ey = b.y - a.y;
+        const T r = (a.x * ey - a.y * ex) / (c * ey - s * ex);
+        exit = {r * c, r * s};
+      }
+      const T crack = f.crackDepth;
+      return finish(f, exit, crack, Point<T>{exit.x, exit.y + f.crackDepth}, j, c, s, reference);
+    }
+    case ExitKind::kAtWallTop: {
+      const Point<T> exit{T(f.xTop), f.xTop * s / c};
+      const Point<T> top{T(f.ground[0].x), T(f.ground[0].y)};
+      return finish(f, exit, f.height - exit.y, top, 0, c, s, reference);
+    }
+    case ExitKind::kAtHeel: {
+      double g0;
+      segmentOverHeel(f, &g0);
+      return finish(f, Point<T>{T(0.0), T(0.0)}, T(g0), Point<T>{T(0.0), T(g0)}, place.segment,
+                    c, s, reference);
+    }
+  }
+  return {};
+}
+
+template TrialForces<double> evaluateTrial(const WedgeFrame&, const ExitPlace&, double, double,
+                                           double);
+template TrialForces<Dual> evaluateTrial(const WedgeFrame&, const ExitPlace&, Dual, Dual, double);
+
+TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& place,
+                                         Point<double> exit) {
+  const double length = std::hypot(exit.x, exit.y);
+  const double c = exit.x / length, s = exit.y / length;
+  return finish(f, exit, f.crackDepth, Point<double>{exit.x, exit.y + f.crackDepth},
+                place.segment, c, s, exit.x);
+}

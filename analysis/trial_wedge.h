@@ -1,0 +1,109 @@
+// One trial wedge of a general section: the plane through the heel rising
+// at RHO, its exit from the ground, and the thrust that the force polygon
+// gives for it.
+//
+// With a tension crack of depth zc the plane runs from the heel to the
+// first point where it comes within zc of the ground (the ground lowered
+// by zc), and the crack runs vertically from there up to the ground. The
+// wedge is bounded by the back, the ground, the crack and the plane. Its
+// equilibrium, projected on the normal of the plane's reaction (at PHI to
+// the plane's normal), gives
+//
+//   P cos(RHO-PHI-OMEGA-DELTA) = kh W cos(RHO-PHI) + ((1-kv) W + Q) sin(RHO-PHI)
+//       - c L cos PHI - ca Lw sin(RHO-PHI-OMEGA) + U sin PHI
+//       - Uw cos(RHO-PHI-OMEGA) + Fc cos(RHO-PHI)
+//
+// with P the thrust on the back at OMEGA + DELTA below the horizontal, W
+// the soil's weight, Q the surface loads (with kh and kv on them too when
+// loadInertia), L the plane's length, Lw the back's length below the
+// crack, U the pore force on the plane, Uw the water force on the back and
+// Fc the water force in a filled crack.
+#ifndef PAWEDGE_ANALYSIS_TRIAL_WEDGE_H_
+#define PAWEDGE_ANALYSIS_TRIAL_WEDGE_H_
+
+#include <vector>
+
+#include "analysis/dual.h"
+#include "analysis/general_section.h"
+#include "analysis/wedge_terms.h"
+
+// What every trial for one heel shares: the section in the frame of a heel
+// at depth `height` below the top of the back T, so that the heel is the
+// origin.
+struct WedgeFrame {
+  double height = 0.0;          // of the back above this heel
+  double xTop = 0.0;            // x of T
+  std::vector<Point<double>> ground;  // T, then the ground points; level beyond the last
+  double crackDepth = 0.0;      // zc
+  SurfaceLoads loads;
+  bool hasWater = false;
+  double waterLevel = 0.0;      // above this heel (may be <= 0)
+  double gamma = 0.0, gammaSat = 0.0, gammaW = 0.0;
+  bool crackFilled = false;
+  double cohesion = 0.0, adhesion = 0.0;
+  double kh = 0.0, kv = 0.0;
+  bool loadInertia = false;
+  double phiDeg = 0.0, batterDeg = 0.0, deltaDeg = 0.0;
+  // The constant terms and the sines and cosines the trials use.
+  double wallLength = 0.0;  // Lw
+  double wallWater = 0.0;   // Uw
+  double sinPhi = 0.0, cosPhi = 0.0;
+  double sinPO = 0.0, cosPO = 0.0;    // of PHI + OMEGA
+  double sinPOD = 0.0, cosPOD = 0.0;  // of PHI + OMEGA + DELTA
+};
+
+// The crack depth of a section: 0 without a crack, the Rankine depth or
+// the given one.
+double sectionCrackDepth(const GeneralSection& s);
+
+// The frame of the heel at depth `heelDepth` below T (0 < heelDepth <=
+// s.height; s.height is the wall itself), with the crack depth zc.
+WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc);
+
+// The ground lowered by zc: the plane's exit lies on it.
+inline Point<double> loweredVertex(const WedgeFrame& f, int i) {
+  return {f.ground[i].x, f.ground[i].y - f.crackDepth};
+}
+
+// Where a plane leaves the ground.
+enum class ExitKind {
+  kOnGround,   // on segment `segment` of the lowered ground: from vertex segment
+               // to segment + 1, or level beyond the last vertex
+  kAtWallTop,  // a back leaning into the soil: the plane is within zc of the
+               // ground where it passes under T; the crack runs up to T
+  kAtHeel,     // the heel itself is within zc of the ground above it
+};
+
+struct ExitPlace {
+  ExitKind kind = ExitKind::kOnGround;
+  int segment = 0;  // kOnGround: the segment; kAtHeel: the ground segment over x = 0
+  bool operator==(const ExitPlace&) const = default;
+};
+
+// Where the plane of direction (cosRho, sinRho) first comes within zc of
+// the ground. Precondition: 0 < RHO < 90 + OMEGA.
+ExitPlace findExit(const WedgeFrame& f, double cosRho, double sinRho);
+
+// The terms and the thrust of one trial.
+template <class T>
+struct TrialForces {
+  T P, N, D;         // P = N / D
+  T W, Q, U, Fc, L;  // weight, surface loads, pore force, crack water, plane length
+  T crack;           // the crack's length at the exit
+  Point<T> exit;     // the plane's upper end (the crack's foot)
+};
+
+// The trial of direction (cosRho, sinRho) leaving the ground at `place`;
+// reference: the exit's x of a plane inside the same smooth piece, which
+// decides the loads on the wedge (see surfaceLoad).
+template <class T>
+TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T cosRho, T sinRho,
+                             double reference);
+
+// The trial whose plane ends exactly at `exit`, a point of the lowered
+// ground on segment place.segment (kOnGround only): a plane through a
+// ground point or below a load is computed through that very point.
+TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& place,
+                                         Point<double> exit);
+
+#endif  // PAWEDGE_ANALYSIS_TRIAL_WEDGE_H_

@@ -1,0 +1,55 @@
+#include "analysis/wall_solution.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "analysis/mononobe_okabe.h"
+#include "analysis/trial_wedge.h"
+
+namespace {
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+}  // namespace
+
+double firstSlopeDeg(const GeneralSection& s) {
+  if (s.ground.empty()) return 0.0;
+  const double xTop = -(s.height * std::tan(s.batterDeg * kRadiansPerDegree));
+  return std::atan2(s.ground[0].y - s.height, s.ground[0].x - xTop) / kRadiansPerDegree;
+}
+
+WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
+  WallSolution w;
+  w.crackDepth = sectionCrackDepth(s);
+  w.psiDeg = seismicAngle(s.kh, s.kv);
+  w.KAE_MO = mononobeOkabe(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s), s.kh, s.kv);
+
+  GeneralSection still = s;
+  still.kh = 0.0;
+  still.kv = 0.0;
+  const ThrustMaximum quiet = maximumThrust(makeWedgeFrame(still, s.height, w.crackDepth), nullptr);
+  w.Pstatic = quiet.P;
+
+  const WedgeFrame f = makeWedgeFrame(s, s.height, w.crackDepth);
+  w.Uwall = f.wallWater;
+  const ThrustMaximum m = maximumThrust(f, trace != nullptr ? &trace->search : nullptr);
+  if (m.unbounded) {
+    w.unbounded = true;
+    return w;
+  }
+  const double od = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
+  const double o = s.batterDeg * kRadiansPerDegree;
+  w.P = m.P;
+  w.PAH = m.P * std::cos(od) + w.Uwall * std::cos(o);
+  w.PAV = m.P * std::sin(od) + w.Uwall * std::sin(o);
+  w.planeDeg = m.rhoDeg;
+  w.planeAt = m.at;
+  w.W = m.forces.W;
+  w.Q = m.forces.Q;
+  w.U = m.forces.U;
+  w.K = m.P / (0.5 * s.gamma * s.height * s.height);
+  w.dPseismic = w.P - w.Pstatic;
+  const ThrustHeight h =
+      thrustHeight(s, w.crackDepth, w.PAH, trace != nullptr ? &trace->pressure : nullptr);
+  w.ybar = h.ybar;
+  w.MOT = w.PAH * w.ybar;
+  return w;
+}

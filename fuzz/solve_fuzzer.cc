@@ -1,0 +1,74 @@
+// pawedge-solve's reader and engine on arbitrary bytes taken as a TOML
+// file: no crash, no undefined behaviour, and every finite maximum
+// satisfies the force polygon of the trial it was computed from, checked
+// by summing the forces on the wedge in x and y (a route of its own, not
+// the engine's projected equation): their sum, less the plane's reaction,
+// must lie along that reaction.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <string_view>
+
+#include "analysis/thrust_maximum.h"
+#include "analysis/wall_solution.h"
+#include "solve/wall_file.h"
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+// Walls solved per input, so that each input stays quick.
+constexpr int kWallsPerInput = 3;
+
+void checkForcePolygon(const GeneralSection& s) {
+  const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
+  const ThrustMaximum m = maximumThrust(f, nullptr);
+  if (m.unbounded || !std::isfinite(m.P)) return;
+  const TrialForces<double>& t = m.forces;
+  // The plane's direction, from the exit where there is one.
+  const double length = std::hypot(t.exit.x, t.exit.y);
+  const double c = length > 0 ? t.exit.x / length : std::cos(m.rhoDeg * kDeg);
+  const double sn = length > 0 ? t.exit.y / length : std::sin(m.rhoDeg * kDeg);
+  const double o = s.batterDeg * kDeg, od = (s.batterDeg + s.deltaDeg) * kDeg;
+  const double loadH = s.loadInertia ? s.kh * t.Q : 0.0;
+  const double loadV = s.loadInertia ? (1 - s.kv) * t.Q : t.Q;
+  const double forces[][2] = {
+      {m.P * std::cos(od), m.P * std::sin(od)},                  // the back's thrust
+      {-s.kh * t.W - loadH, -(1 - s.kv) * t.W - loadV},            // weight and loads
+      {s.cohesion * t.L * c, s.cohesion * t.L * sn},               // cohesion, up the plane
+      {-t.U * sn, t.U * c},                                        // pore force, normal
+      {-s.adhesion * f.wallLength * std::sin(o), s.adhesion * f.wallLength * std::cos(o)},
+      {f.wallWater * std::cos(o), f.wallWater * std::sin(o)},      // water on the back
+      {-t.Fc, 0.0},                                                // water in the crack
+  };
+  double x = 0, y = 0, scale = 0;
+  for (const auto& v : forces) {
+    x += v[0];
+    y += v[1];
+    scale += std::fabs(v[0]) + std::fabs(v[1]);
+  }
+  // The reaction lies along (-sin(RHO - PHI), cos(RHO - PHI)).
+  const double sp = std::sin(s.phiDeg * kDeg), cp = std::cos(s.phiDeg * kDeg);
+  const double along = x * (c * cp + sn * sp) + y * (sn * cp - c * sp);
+  if (!(std::fabs(along) <= 1e-8 * scale + 1e-300)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string units, error;
+  int walls = 0;
+  readWallText(
+      text, "fuzz.toml", &units,
+      [&](const WallInput& w, std::string*) {
+        if (++walls > kWallsPerInput) return false;
+        const WallSolution solution = solveWall(w.section, nullptr);
+        static_cast<void>(solution);
+        checkForcePolygon(w.section);
+        return true;
+      },
+      &error);
+  return 0;
+}

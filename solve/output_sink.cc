@@ -1,0 +1,55 @@
+#include "solve/output_sink.h"
+
+#include "platform/atomic_output.h"
+#include "platform/standard_descriptors.h"
+#include "platform/system_error_text.h"
+#include "platform/write_all.h"
+
+namespace {
+
+std::string errorText(int error) {
+  const char* text = systemErrorText(error);
+  return text != nullptr ? text : "error " + std::to_string(error);
+}
+
+class StandardOutput : public OutputSink {
+ public:
+  bool write(std::string_view bytes, std::string* error) override {
+    if (const int e = writeAll(kStandardOutput, bytes.data(), bytes.size()); e != 0) {
+      *error = "cannot write to standard output: " + errorText(e);
+      return false;
+    }
+    return true;
+  }
+  bool finish(std::string*) override { return true; }
+};
+
+// The file appears whole or not at all (platform/atomic_output.h).
+class FileOutput : public OutputSink {
+ public:
+  explicit FileOutput(std::string path) : path_(std::move(path)) {}
+  bool open(std::string* error) { return file_.open(path_, &reason_) || fail(error); }
+  bool write(std::string_view bytes, std::string* error) override {
+    return file_.append(bytes, &reason_) || fail(error);
+  }
+  bool finish(std::string* error) override { return file_.commit(&reason_) || fail(error); }
+
+ private:
+  bool fail(std::string* error) {
+    *error = "cannot write " + path_ + ": " + reason_;
+    return false;
+  }
+  std::string path_;
+  std::string reason_;
+  AtomicOutput file_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputSink> standardOutputSink() { return std::make_unique<StandardOutput>(); }
+
+std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, std::string* error) {
+  auto sink = std::make_unique<FileOutput>(path);
+  if (!sink->open(error)) return nullptr;
+  return sink;
+}

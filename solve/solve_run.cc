@@ -1,0 +1,115 @@
+#include "solve/solve_run.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/file_identity.h"
+#include "solve/report_writer.h"
+#include "solve/wall_file.h"
+#include "solve/wall_report.h"
+#include "tabular/text_table.h"
+
+namespace {
+
+// Output is handed to the sink in pieces of about this size.
+constexpr std::size_t kFlushSize = 1 << 16;
+
+struct Input {
+  WallFile file;
+  bool usable = false;
+  std::string units;
+};
+
+}  // namespace
+
+int runSolve(const SolveOptions& options, const Complaint& complain) {
+  // The output never replaces an input, whatever its spelling: refused
+  // before anything is read or written.
+  if (std::size_t input; !options.output.empty() &&
+                         outputDenotesInput(options.output, options.inputs, &input)) {
+    complain("cannot write " + options.output + ": it is the input file " +
+             options.inputs[input]);
+    return kUnusable;
+  }
+
+  int status = kNoWarnings;
+  std::vector<Input> inputs;
+  for (const std::string& path : options.inputs) inputs.push_back({WallFile(path), false, ""});
+
+  // First reading: every file checked whole; the widths measured.
+  TextWidths widths;
+  std::string units;
+  for (Input& in : inputs) {
+    std::string error;
+    std::size_t titleWidth = 0;
+    const auto measure = [&](const WallInput& wall, std::string*) {
+      titleWidth = std::max(titleWidth, textWidth({shownText(wall.title), false}));
+      return true;
+    };
+    if (!in.file.read(&in.units, measure, &error)) {
+      complain(error);
+      status = kUnusable;
+      continue;
+    }
+    if (units.empty()) units = in.units;
+    if (in.units != units) {
+      complain(in.file.path() + ": units " + in.units + " differ from the " + units +
+               " of the inputs before it");
+      status = kUnusable;
+      continue;
+    }
+    in.usable = true;
+    widths.file = std::max(widths.file, textWidth({shownText(in.file.path()), false}));
+    widths.title = std::max(widths.title, titleWidth);
+  }
+  if (units.empty()) units = "ft-kip";
+
+  std::string error;
+  std::unique_ptr<OutputSink> sink =
+      options.output.empty() ? standardOutputSink() : atomicFileSink(options.output, &error);
+  if (sink == nullptr) {
+    complain(error);
+    return kUnusable;
+  }
+  ReportWriter writer(options.format, units, widths);
+  std::string out;
+  writer.begin(&out);
+  bool written = true;
+  const auto flush = [&](std::size_t atLeast) {
+    if (written && out.size() >= atLeast) {
+      written = sink->write(out, &error);
+      out.clear();
+    }
+    return written;
+  };
+
+  // Second reading: each wall solved and written as it comes.
+  for (Input& in : inputs) {
+    if (!in.usable) continue;
+    int number = 0;
+    const auto solve = [&](const WallInput& wall, std::string* stop) {
+      const WallReport r = reportWall(in.file.path(), ++number, wall);
+      if (!r.warnings.empty()) status = std::max(status, kSomeWarnings);
+      writer.row(&out, r);
+      if (!flush(kFlushSize)) {
+        *stop = error;
+        return false;
+      }
+      return true;
+    };
+    std::string units2;
+    if (!in.file.read(&units2, solve, &error)) {
+      // The output failed, or the file changed since its first reading.
+      complain(written ? error + " (read again; the rows before it are written)" : error);
+      status = kUnusable;
+      if (!written) return kUnusable;
+    }
+  }
+  writer.end(&out);
+  if (!flush(0) || !sink->finish(&error)) {
+    complain(error);
+    return kUnusable;
+  }
+  return status;
+}

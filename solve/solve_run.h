@@ -1,0 +1,30 @@
+// A whole run of pawedge-solve over its inputs, once the command line is
+// read.
+//
+// Every input is read twice: first to check it whole (nothing is written
+// for a file with an error, and the text table's widths are measured),
+// then to solve and write its walls one at a time, so that memory stays
+// flat however many walls a file holds. An input that cannot be read twice
+// (a pipe) is kept in memory by the first reading.
+#ifndef PAWEDGE_SOLVE_SOLVE_RUN_H_
+#define PAWEDGE_SOLVE_SOLVE_RUN_H_
+
+#include <functional>
+#include <string>
+
+#include "solve/output_sink.h"
+#include "solve/solve_options.h"
+
+// Exit statuses; an input or output failure outranks a warning.
+inline constexpr int kNoWarnings = 0;
+inline constexpr int kSomeWarnings = 1;
+inline constexpr int kUnusable = 2;
+
+// Each line for standard error, without its line end.
+using Complaint = std::function<void(const std::string& line)>;
+
+// Opens the output (standard output when options.output is empty), runs,
+// and returns the exit status.
+int runSolve(const SolveOptions& options, const Complaint& complain);
+
+#endif  // PAWEDGE_SOLVE_SOLVE_RUN_H_

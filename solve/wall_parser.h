@@ -1,0 +1,29 @@
+// The TOML of pawedge-solve's input, one part at a time (see
+// solve/wall_chunker.h): the preamble before the first wall, and each
+// [[wall]] table. Every key is checked: an unknown key, a missing required
+// one, a value of the wrong type or out of its range, and the checks
+// between values are errors that name the file, line, column and key. A
+// misspelt key is an unknown key, never a default.
+#ifndef PAWEDGE_SOLVE_WALL_PARSER_H_
+#define PAWEDGE_SOLVE_WALL_PARSER_H_
+
+#include <string>
+#include <string_view>
+
+#include "solve/wall_input.h"
+
+// The units every output names.
+inline constexpr const char* kUnitNames[] = {"ft-kip", "m-kN"};
+
+// The preamble: text from line 1, before any [[wall]]. Sets *units
+// ("ft-kip" when the file names none). Returns false with *error as
+// "FILE:LINE:COLUMN: KEY: what is wrong".
+bool parsePreamble(std::string_view text, const std::string& file, std::string* units,
+                   std::string* error);
+
+// One wall: text beginning with its [[wall]] header, which is line
+// firstLine of the file. Returns false with *error as above.
+bool parseWall(std::string_view text, int firstLine, const std::string& file, WallInput* wall,
+               std::string* error);
+
+#endif  // PAWEDGE_SOLVE_WALL_PARSER_H_

@@ -1,0 +1,224 @@
+#include "solve/wall_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A wall with every key; line 3 of its file.
+const char kWall[] =
+    "[[wall]]\n"                                  // 3
+    "title = \"W\"\n"                             // 4
+    "height = 6\n"                                // 5
+    "batter = 5.0\n"                              // 6
+    "ground = [[2.0, 7.0], [9, 8.5]]\n"           // 7
+    "gamma = 18.0\n"                              // 8
+    "phi = 30.0\n"                                // 9
+    "cohesion = 4.0\n"                            // 10
+    "adhesion = 2.0\n"                            // 11
+    "crack = 1.5\n"                               // 12
+    "delta = 15.0\n"                              // 13
+    "kh = 0.1\n"                                  // 14
+    "kv = -0.05\n"                                // 15
+    "load_inertia = true\n"                       // 16
+    "surcharge = 5.0\n"                           // 17
+    "[[wall.strip]]\n"                            // 18
+    "from = 9.0\n"                                // 19
+    "to = inf\n"                                  // 20
+    "q = 10\n"                                    // 21
+    "[[wall.line]]\n"                             // 22
+    "x = 3.0\n"                                   // 23
+    "q = 50.0\n"                                  // 24
+    "[wall.water]\n"                              // 25
+    "level = 3.0\n"                               // 26
+    "gamma_sat = 20.0\n"                          // 27
+    "gamma_w = 9.81\n"                            // 28
+    "crack_filled = true\n";                      // 29
+
+// kWall with one line replaced by another (or removed when it is empty).
+std::string withLine(int line, const std::string& text) {
+  std::string out, all = kWall;
+  int number = 3;
+  for (std::size_t start = 0; start < all.size(); ++number) {
+    const std::size_t end = all.find('\n', start);
+    const std::string current = all.substr(start, end - start);
+    if (number != line) {
+      out += current + "\n";
+    } else if (!text.empty()) {
+      out += text + "\n";
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST(WallParserTest, EveryKeyRead) {
+  WallInput w;
+  std::string error;
+  ASSERT_TRUE(parseWall(kWall, 3, "w.toml", &w, &error)) << error;
+  const GeneralSection& s = w.section;
+  EXPECT_EQ(w.line, 3);
+  EXPECT_EQ(w.title, "W");
+  EXPECT_EQ(s.height, 6);
+  EXPECT_EQ(s.batterDeg, 5);
+  ASSERT_EQ(s.ground.size(), 2u);
+  EXPECT_EQ(s.ground[1].x, 9);
+  EXPECT_EQ(s.ground[1].y, 8.5);
+  EXPECT_EQ(s.gamma, 18);
+  EXPECT_EQ(s.phiDeg, 30);
+  EXPECT_EQ(s.cohesion, 4);
+  EXPECT_EQ(s.adhesion, 2);
+  EXPECT_EQ(s.crack, CrackRule::kDepth);
+  EXPECT_EQ(s.crackDepth, 1.5);
+  EXPECT_EQ(s.deltaDeg, 15);
+  EXPECT_EQ(s.kh, 0.1);
+  EXPECT_EQ(s.kv, -0.05);
+  EXPECT_TRUE(s.loadInertia);
+  EXPECT_EQ(s.surcharge, 5);
+  ASSERT_EQ(s.strips.size(), 1u);
+  EXPECT_EQ(s.strips[0].to, INFINITY);
+  EXPECT_EQ(s.strips[0].q, 10);
+  ASSERT_EQ(s.lines.size(), 1u);
+  EXPECT_EQ(s.lines[0].q, 50);
+  EXPECT_TRUE(s.hasWater);
+  EXPECT_EQ(s.water.gammaSat, 20);
+  EXPECT_EQ(s.water.gammaW, 9.81);
+  EXPECT_TRUE(s.water.crackFilled);
+  EXPECT_TRUE(w.seismicGiven);
+}
+
+TEST(WallParserTest, DefaultsOfTheOptionalKeys) {
+  static const struct {
+    const char* text;
+    CrackRule crack;
+  } cases[] = {
+      {"[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\n", CrackRule::kNone},
+      {"[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\ncohesion = 10\n",
+       CrackRule::kRankine},
+      {"[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\ncohesion = 10\ncrack = \"none\"\n",
+       CrackRule::kNone},
+  };
+  for (const auto& c : cases) {
+    WallInput w;
+    std::string error;
+    ASSERT_TRUE(parseWall(c.text, 1, "d.toml", &w, &error)) << error;
+    EXPECT_EQ(w.section.crack, c.crack) << c.text;
+    EXPECT_TRUE(w.section.ground.empty());
+    EXPECT_FALSE(w.section.hasWater);
+    EXPECT_EQ(w.section.kh, 0.0);
+    EXPECT_EQ(w.section.kv, 0.0);
+    EXPECT_FALSE(w.seismicGiven);
+  }
+}
+
+TEST(WallParserTest, ErrorsNameFileLineColumnAndKey) {
+  static const struct {
+    int line;              // of kWall to replace, or 0 to append
+    const char* text;      // the replacement
+    const char* expected;  // the start of the error
+  } cases[] = {
+      {9, "phii = 30.0", "w.toml:9:1: phii: unknown key"},
+      {9, "", "w.toml:3:1: phi: required key missing"},
+      {5, "", "w.toml:3:1: height: required key missing"},
+      {8, "", "w.toml:3:1: gamma: required key missing"},
+      {13, "", "w.toml:3:1: delta: required key missing"},
+      {9, "phi = \"30\"", "w.toml:9:7: phi: must be a number"},
+      {9, "phi = 90.0", "w.toml:9:7: phi: must be at least 0 and below 90"},
+      {5, "height = -1", "w.toml:5:10: height: must be greater than 0"},
+      {5, "height = nan", "w.toml:5:10: height: must be a finite number"},
+      {6, "batter = 45", "w.toml:6:10: batter: must lie between -45 and 45"},
+      {7, "ground = [[2.0, 7.0], [1.5, 8.5]]", "w.toml:7:23: ground[2]: x must be greater"},
+      {7, "ground = [[-2.0, 7.0]]", "w.toml:7:11: ground[1]: must lie to the right of the top"},
+      {7, "ground = [[2.0, 7.0, 1]]", "w.toml:7:11: ground[1]: must be a point [x, y]"},
+      {7, "ground = [[2.0, 0.0]]", "w.toml:7:11: ground[1]: must lie above the heel"},
+      {12, "crack = \"deep\"", "w.toml:12:9: crack: must be \"rankine\", \"none\" or a depth"},
+      {15, "kv = 1.0", "w.toml:15:6: kv: must be below 1"},
+      {16, "load_inertia = 1", "w.toml:16:16: load_inertia: must be true or false"},
+      {20, "to = 5.0", "w.toml:20:6: strip[1].to: must not lie before from"},
+      {21, "q = 10\nwidth = 3", "w.toml:22:1: strip[1].width: unknown key"},
+      {24, "", "w.toml:22:1: line[1].q: required key missing"},
+      {27, "gamma_sat = 9.0", "w.toml:27:13: water.gamma_sat: must be at least 9.81"},
+      {26, "level = 8.0", "w.toml:26:9: water.level: must not lie above the ground"},
+      {28, "", "w.toml:25:1: water.gamma_w: required key missing"},
+      {13, "delta = 15.0\nbatter = -40", "w.toml:14:10: syntax: "},  // a key given twice
+      {13, "delta = -80", ""},  // fine: PHI + OMEGA + DELTA = -45
+      {11, "adhesion = -1", "w.toml:11:12: adhesion: must be at least 0"},
+      {4, "title = 3", "w.toml:4:9: title: must be a string"},
+      {4, "title = \"unterminated", "w.toml:4:"},  // a syntax error, placed in the file
+      {0, "[other]\nx = 1", "w.toml:30:2: other: unknown key"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.line > 0 ? withLine(c.line, c.text) : std::string(kWall) + c.text + "\n";
+    WallInput w;
+    std::string error;
+    const bool ok = parseWall(text, 3, "w.toml", &w, &error);
+    if (*c.expected == '\0') {
+      EXPECT_TRUE(ok) << c.text << ": " << error;
+      continue;
+    }
+    EXPECT_FALSE(ok) << c.text;
+    EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected) << c.text;
+  }
+}
+
+TEST(WallParserTest, Preamble) {
+  static const struct {
+    const char* text;
+    bool ok;
+    const char* units;  // or the start of the error
+  } cases[] = {
+      {"", true, "ft-kip"},
+      {"# walls\nunits = \"m-kN\"\n", true, "m-kN"},
+      {"units = \"SI\"\n", false, "p.toml:1:9: units: must be \"ft-kip\" or \"m-kN\""},
+      {"unit = \"m-kN\"\n", false, "p.toml:1:1: unit: unknown key"},
+      {"wall = [{height = 3}]\n", false, "p.toml:1:8: wall: write each wall as a [[wall]] table"},
+  };
+  for (const auto& c : cases) {
+    std::string units, error;
+    EXPECT_EQ(parsePreamble(c.text, "p.toml", &units, &error), c.ok) << c.text;
+    EXPECT_EQ(c.ok ? units : error.substr(0, std::string(c.units).size()), c.units) << error;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallParserTest, TextBeyondAsciiReadsAsWritten) {
+  // Titles in each kind of string, and text beyond ASCII in comments; the
+  // library sees only ASCII (solve/ascii_toml.h).
+  static const struct {
+    const char* title;     // as written after "title = "
+    const char* expected;  // its value, or the start of the error
+    bool ok;
+  } cases[] = {
+      {"\"caf\xC3\xA9 \xCE\xA2 \xE2\xB0\xB0 \xF0\x9F\x98\x80\"  # \xC3\xA9t\xC3\xA9",
+       "caf\xC3\xA9 \xCE\xA2 \xE2\xB0\xB0 \xF0\x9F\x98\x80", true},
+      {"'C:\\dir \"q\" \xC3\xA9'", "C:\\dir \"q\" \xC3\xA9", true},
+      {"'''a ''b'' \"\"\" \\ \xC3\xA9'''", "a ''b'' \"\"\" \\ \xC3\xA9", true},
+      {"'''\xC3\xA9'''''", "\xC3\xA9''", true},
+      {"\"\"\"x\\\n   \xC3\xA9 \"\"\"", "x\xC3\xA9 ", true},
+      {"\"\\t\\u00e9\"", "\t\xC3\xA9", true},
+      {"caf\xC3\xA9", "t.toml:2:12: syntax: a character beyond ASCII outside a string", false},
+      {"\"caf\xE9\"", "t.toml:2:13: syntax: not UTF-8", false},
+      {"\"\\\xC3\xA9\"", "t.toml:2:10: syntax: an escape of a character beyond ASCII", false},
+      // The library's column, after a widened character, is the file's.
+      {"\"\xC3\xA9\xC3\xA9\" x", "t.toml:2:14: syntax:", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "[[wall]]\ntitle = " + std::string(c.title) +
+                             "\nheight = 1\ngamma = 1\nphi = 30\ndelta = 0\n";
+    WallInput w;
+    std::string error;
+    EXPECT_EQ(parseWall(text, 1, "t.toml", &w, &error), c.ok) << c.title << "\n" << error;
+    if (c.ok) {
+      EXPECT_EQ(w.title, c.expected) << c.title;
+    } else {
+      EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected) << c.title;
+    }
+  }
+}
+
+}  // namespace

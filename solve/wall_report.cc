@@ -1,0 +1,70 @@
+#include "solve/wall_report.h"
+
+#include <cmath>
+
+WallReport reportWall(std::string_view file, int number, const WallInput& in) {
+  WallReport r;
+  r.file = file;
+  r.number = number;
+  r.input = &in;
+  r.solution = solveWall(in.section, nullptr);
+  r.warnings = wallWarnings(in, r.solution);
+  return r;
+}
+
+const std::vector<std::string_view>& reportColumns() {
+  static const std::vector<std::string_view> names = {
+      "file",  "wall",        "title", "P",    "PAH", "PAV",     "plane_deg", "plane_at",
+      "W",     "Q",           "U",     "U_wall", "crack_depth", "ybar", "MOT", "K",
+      "psi_deg", "KAE_MO",    "P_static", "dP_seismic", "warnings", "line"};
+  return names;
+}
+
+std::string planeAtText(const PlaneAt& at) {
+  switch (at.site) {
+    case PlaneSite::kInterior:
+      return "interior";
+    case PlaneSite::kGround:
+      return "ground:" + std::to_string(at.index);
+    case PlaneSite::kLine:
+      return "line:" + std::to_string(at.index);
+    case PlaneSite::kStrip:
+      return "strip:" + std::to_string(at.index);
+  }
+  return "";
+}
+
+std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* texts,
+                                std::vector<std::string>* codes) {
+  const WallSolution& w = r.solution;
+  texts->assign(1, planeAtText(w.planeAt));
+  codes->clear();
+  for (const SolveWarning k : r.warnings) codes->push_back(warningCode(k));
+  // A value that needs the thrust is absent when there is none.
+  const auto result = [&](double v) { return w.unbounded ? Field::Absent() : Field::Number(v); };
+  const auto maybe = [](double v) { return std::isnan(v) ? Field::Absent() : Field::Number(v); };
+  return {
+      Field::Text(r.file),
+      Field::Integer(r.number),
+      Field::Text(r.input->title),
+      result(w.P),
+      result(w.PAH),
+      result(w.PAV),
+      result(w.planeDeg),
+      w.unbounded ? Field::Absent() : Field::Text((*texts)[0]),
+      result(w.W),
+      result(w.Q),
+      result(w.U),
+      Field::Number(w.Uwall),
+      Field::Number(w.crackDepth),
+      result(w.ybar),
+      result(w.MOT),
+      result(w.K),
+      Field::Number(w.psiDeg),
+      maybe(w.KAE_MO),
+      maybe(w.Pstatic),
+      result(w.dPseismic),
+      Field::List(codes),
+      Field::Integer(r.input->line),
+  };
+}

@@ -1,0 +1,42 @@
+// One wall's row of pawedge-solve's output: the columns every format
+// writes, in order, and their values.
+#ifndef PAWEDGE_SOLVE_WALL_REPORT_H_
+#define PAWEDGE_SOLVE_WALL_REPORT_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/wall_solution.h"
+#include "solve/solve_warnings.h"
+#include "solve/wall_input.h"
+#include "tabular/field.h"
+
+struct WallReport {
+  std::string_view file;  // the input's name as given
+  int number = 0;         // 1-based within its file
+  const WallInput* input = nullptr;
+  WallSolution solution;
+  std::vector<SolveWarning> warnings;
+};
+
+// Solves the wall. file and in must outlive the report.
+WallReport reportWall(std::string_view file, int number, const WallInput& in);
+
+// file, wall, title, P, PAH, PAV, plane_deg, plane_at, W, Q, U, U_wall,
+// crack_depth, ybar, MOT, K, psi_deg, KAE_MO, P_static, dP_seismic,
+// warnings, line.
+const std::vector<std::string_view>& reportColumns();
+
+// How many leading columns the text table shows (all but line).
+inline constexpr std::size_t kTextColumns = 21;
+
+// The row; *texts and *codes hold what its fields refer to and must
+// outlive them.
+std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* texts,
+                                std::vector<std::string>* codes);
+
+// "interior", "ground:2", "line:1", "strip:3".
+std::string planeAtText(const PlaneAt& at);
+
+#endif  // PAWEDGE_SOLVE_WALL_REPORT_H_
