@@ -122,7 +122,7 @@ TEST_F(SolveCliTest, StatusesForUsageAndFiles) {
        "pawedge-solve: unknown format 'xml' (text, csv or json) (see pawedge-solve --help)\n"},
       {"no input", {"--format", "csv"}, 2, "no INPUT given"},
       {"output is an input", {"-o", "./clean.toml", "clean.toml"}, 2,
-       "pawedge-solve: the output ./clean.toml is the input clean.toml\n"},
+       "pawedge-solve: cannot write ./clean.toml: it is the input file clean.toml\n"},
       {"output unwritable", {"-o", "no/such/dir.csv", "clean.toml"}, 2,
        "pawedge-solve: cannot write no/such/dir.csv: No such file or directory\n"},
       {"version", {"--version"}, 0, ""},
