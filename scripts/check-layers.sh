@@ -20,10 +20,11 @@ LAYERS=(
   "analysis:"
   "report:analysis"
   "input:analysis condition platform"
+  "review:analysis input"
   "diag:condition platform text"
   "run:analysis condition diag input platform report"
-  "draw:analysis condition input platform text"
-  "check:analysis condition input platform tabular text"
+  "draw:analysis condition input platform review text"
+  "check:analysis condition input platform review tabular text"
   "solve:analysis platform tabular text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
