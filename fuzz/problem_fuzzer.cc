@@ -4,7 +4,7 @@
 // subnormals, huge and negative values all occur; a shorter input is padded
 // with zero bytes and bytes past the 72nd are ignored.
 //
-// The problem goes through the program's own code as run/pawedge.cpp's
+// The problem goes through the program's own code as run/pawedge.cc's
 // ReportSetup and Analyse states take it, into memory sinks: the report
 // header and the input echo to the report file, every failed trial's
 // iteration line to the console and then the report file, the result block
@@ -409,7 +409,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   LoggedSink<PlainBytes> console('C', order);
   LoggedSink<CarriageControlBytes> report('R', order);
 
-  // As run/pawedge.cpp's ReportSetup and Analyse states.
+  // As run/pawedge.cc's ReportSetup and Analyse states.
   writeReportHeader(report, "29-JUN-08", "    ", "14:05:09");
   writeInputEcho(report, kProblemNumber, in);
   std::vector<Trial> trials;
