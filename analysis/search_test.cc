@@ -117,6 +117,35 @@ TEST(WedgeSearch, WorkedExamples) {
   }
 }
 
+// The search hands back the trial it converged on and that trial's thrust:
+// the wedge at the reported THETA, whose values the result block shows.
+TEST(WedgeSearch, CarriesTheConvergedTrialAndItsThrust) {
+  for (const WorkedExample& ex : kWorkedExamples) {
+    SCOPED_TRACE(ex.name);
+    const SearchOutcome outcome = search(ex.in).outcome;
+    ASSERT_TRUE(outcome.converged.has_value());
+    const WedgeResult& r = *outcome.result;
+    const TrialWedge& t = outcome.converged->trial;
+    const Thrust& thrust = outcome.converged->thrust;
+    const TrialWedge atTheta = evaluateTrial(ex.in, r.THETA, computePSI(ex.in));
+    const struct {
+      const char* label;
+      double carried, expected;
+    } values[] = {
+        {"THETA", t.THETA, r.THETA}, {"WABD", t.WABD, r.WABD},     {"WACGB", t.WACGB, r.WACGB},
+        {"XB", t.XB, r.XB},          {"RATIO", t.RATIO, r.RATIO},  {"PAH", thrust.PAH, r.PAH},
+        {"ANGPA", thrust.ANGPA, r.ANGPA}, {"MOT", thrust.MOT, r.MOT}, {"PAV", thrust.PAV, r.PAV},
+        {"YB", t.YB, atTheta.YB},    {"XD", t.XD, atTheta.XD},     {"YD", t.YD, atTheta.YD},
+        {"LBE", t.LBE, atTheta.LBE}, {"XB at THETA", t.XB, atTheta.XB},
+    };
+    for (const auto& v : values) EXPECT_EQ(v.carried, v.expected) << v.label;
+    EXPECT_EQ(t.geometryCase, atTheta.geometryCase);
+    EXPECT_EQ(thrust.angleRule, computeThrust(ex.in, atTheta).angleRule);
+  }
+  // Without convergence there is no wedge to carry.
+  EXPECT_FALSE(search({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}).outcome.converged);
+}
+
 TEST(WedgeSearch, ThetaDriftsAndIsNotRoundedToTheGrid) {
   EXPECT_EQ(search({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}).outcome.result->THETA,
             24.450000000000014);
