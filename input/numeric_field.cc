@@ -93,7 +93,7 @@ bool roundToDouble(Significand& s, std::int64_t exponent10, double* value) {
 }  // namespace
 
 bool convertNumericField(std::string_view field, int impliedDecimals,
-                         double* value) {
+                         double* value, bool* scaled) {
   std::size_t i = 0;
   const std::size_t n = field.size();
   while (i < n && isLeadingSpace(field[i])) ++i;
@@ -108,10 +108,12 @@ bool convertNumericField(std::string_view field, int impliedDecimals,
   if (isWordField(field.substr(word), "INF")) {
     *value = negative ? -std::numeric_limits<double>::infinity()
                       : std::numeric_limits<double>::infinity();
+    if (scaled != nullptr) *scaled = false;
     return true;
   }
   if (isWordField(field.substr(word), "NAN")) {
     *value = std::numeric_limits<double>::quiet_NaN();
+    if (scaled != nullptr) *scaled = false;
     return true;
   }
 
@@ -169,6 +171,7 @@ bool convertNumericField(std::string_view field, int impliedDecimals,
 
   if (!anyDigit) {
     *value = 0.0;
+    if (scaled != nullptr) *scaled = false;
     return true;
   }
   double magnitude = 0.0;
@@ -180,5 +183,7 @@ bool convertNumericField(std::string_view field, int impliedDecimals,
     }
   }
   *value = negative ? -magnitude : magnitude;
+  // Leading zeros are not kept, so only a digit other than 0 counts.
+  if (scaled != nullptr) *scaled = significand.count > 0 && !point;
   return true;
 }
