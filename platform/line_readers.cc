@@ -1,4 +1,4 @@
-#include "platform/console_line_reader.h"
+#include "platform/line_readers.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console_line_reader.h"
+#include "platform/line_readers.h"
 #include "platform/file_line_reader.h"
 #include "tests/process_runner.h"
 

@@ -2,8 +2,8 @@
 // the console input and the default console input). A read never takes
 // more than the line it returns, so the next reader, or a program that
 // inherits the descriptor, finds the following line unread.
-#ifndef PAWEDGE_PLATFORM_CONSOLE_LINE_READER_H_
-#define PAWEDGE_PLATFORM_CONSOLE_LINE_READER_H_
+#ifndef PAWEDGE_PLATFORM_LINE_READERS_H_
+#define PAWEDGE_PLATFORM_LINE_READERS_H_
 
 #include <cstddef>
 
@@ -31,4 +31,4 @@ class ConsoleLineReader {
   int fd_;
 };
 
-#endif  // PAWEDGE_PLATFORM_CONSOLE_LINE_READER_H_
+#endif  // PAWEDGE_PLATFORM_LINE_READERS_H_
