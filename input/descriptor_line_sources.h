@@ -10,7 +10,6 @@
 
 #include "input/line_source.h"
 #include "platform/line_readers.h"
-#include "platform/file_line_reader.h"
 
 // Standard input, or another descriptor shared with other readers: takes
 // no byte beyond the line it returns.
