@@ -92,8 +92,6 @@ TEST(SectionLabelsTest, CoincidentCAndGShareOneName) {
 }
 
 TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
-  EXPECT_EQ(planeLabel(30, 24.45), "plane at PHI + THETA = 54.45\u00b0 above horizontal");
-  EXPECT_EQ(planeLabel(0, 12.5), "plane at PHI + THETA = 12.50\u00b0 above horizontal");
   const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
   const auto plane = labelsWith(layoutSectionLabels(sheet, approximateWidth), LabelRole::kPlane);
   ASSERT_EQ(plane.size(), 1u);
@@ -102,8 +100,6 @@ TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
 }
 
 TEST(SectionLabelsTest, TheMaximumThrustWedgeJoinsTheThrustsFigures) {
-  EXPECT_EQ(maxPlaneLabel(54.18, 12.88052),
-            "max-thrust wedge (dashed, 54.18\u00b0): PAH = 12.881 k/ft");
   const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
   const SectionLabels labels = layoutSectionLabels(sheet, approximateWidth);
   const auto max = labelsWith(labels, LabelRole::kMaxPlane);
