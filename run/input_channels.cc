@@ -4,6 +4,20 @@
 #include "platform/file_open.h"
 #include "run/open_failure.h"
 
+ConsoleInputChannel::ConsoleInputChannel(int unit, int standardInput,
+                                         const std::string& variableValue)
+    : unit_(unit), redirect_(redirectFor(variableValue)), console_(standardInput, unit, "CONIN$") {}
+
+bool ConsoleInputChannel::readLine(char* buf, std::size_t keep, std::size_t* length) {
+  if (!redirect_.active) return console_.readLine(buf, keep, length);
+  if (!file_) open();
+  return file_->readLine(buf, keep, length);
+}
+
+const std::string& ConsoleInputChannel::fileName() const {
+  return redirect_.active ? redirect_.fullPath : console_.fileName();
+}
+
 void ConsoleInputChannel::open() {
   if (redirect_.status != NameStatus::kOk) {
     raiseCondition(nameFailure(redirect_.status, unit_, redirect_.fullPath));
@@ -11,4 +25,12 @@ void ConsoleInputChannel::open() {
   const OpenedFile f = openFile(redirect_.fullPath, OpenHow::kExistingReadOnly);
   if (f.fd < 0) raiseCondition(openFailure(f.error, unit_, redirect_.fullPath));
   file_.emplace(f.fd, unit_, redirect_.fullPath);
+}
+
+bool InputChannel::readLine(char* buf, std::size_t keep, std::size_t* length) {
+  return file ? file->readLine(buf, keep, length) : false;
+}
+
+const std::string& InputChannel::fileName() const {
+  return file ? file->fileName() : noName_;
 }

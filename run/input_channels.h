@@ -15,24 +15,17 @@
 // Units 5 and -4: standard input, or the file their variable names.
 class ConsoleInputChannel final : public LineSource {
  public:
-  ConsoleInputChannel(int unit, int standardInput, const std::string& variableValue)
-      : unit_(unit),
-        redirect_(redirectFor(variableValue)),
-        console_(standardInput, unit, "CONIN$") {}
+  // standardInput: the descriptor of standard input, not owned.
+  // variableValue: the value of the channel's variable (FORT5, FOR_READ).
+  ConsoleInputChannel(int unit, int standardInput, const std::string& variableValue);
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
-    if (!redirect_.active) return console_.readLine(buf, keep, length);
-    if (!file_) open();
-    return file_->readLine(buf, keep, length);
-  }
+  // A redirected channel opens its file at the first read, and raises
+  // when it cannot.
+  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
   int unit() const override { return unit_; }
-  const std::string& fileName() const override {
-    return redirect_.active ? redirect_.fullPath : console_.fileName();
-  }
+  const std::string& fileName() const override;
 
  private:
-  // The redirected file, opened at the first read; raises when it cannot
-  // be opened.
   void open();
 
   int unit_;
@@ -44,11 +37,9 @@ class ConsoleInputChannel final : public LineSource {
 // Unit 7: nothing until connectInputFile; reads as ended until then.
 class InputChannel final : public LineSource {
  public:
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
-    return file ? file->readLine(buf, keep, length) : false;
-  }
+  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
   int unit() const override { return kInputFileUnit; }
-  const std::string& fileName() const override { return file ? file->fileName() : noName_; }
+  const std::string& fileName() const override;
 
   std::optional<FileLineSource> file;
 
