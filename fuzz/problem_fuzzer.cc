@@ -39,7 +39,6 @@
 #include "fuzz/search_oracle.h"
 #include "report/layouts.h"
 #include "report/memory_sink.h"
-#include "report/problem_records.h"
 #include "report/record_sink.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "input/readers.h"
 #include "platform/local_clock.h"
 #include "report/layouts.h"
-#include "report/problem_records.h"
 #include "run/channels.h"
 #include "run/command_line.h"
 #include "run/run_clock.h"
