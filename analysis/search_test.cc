@@ -1,13 +1,14 @@
 #include "analysis/search.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/printed_value.h"
 
 // Readable failure messages; found by argument-dependent lookup.
 void PrintTo(SearchStop stop, std::ostream* os) {
@@ -16,14 +17,6 @@ void PrintTo(SearchStop stop, std::ostream* os) {
 }
 
 namespace {
-
-// A value as a fixed field with 4 decimals shows it (exact binary value,
-// ties to even): what the worked examples print.
-std::string dec4(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", v);
-  return buf;
-}
 
 struct Trial {
   double THETA, WABD, WACGB, RATIO, XB;

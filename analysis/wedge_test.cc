@@ -1,13 +1,13 @@
 #include "analysis/wedge.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "analysis/search.h"
+#include "tests/printed_value.h"
 
 // Readable failure messages; found by argument-dependent lookup.
 void PrintTo(ThrustAngleRule rule, std::ostream* os) {
@@ -16,14 +16,6 @@ void PrintTo(ThrustAngleRule rule, std::ostream* os) {
 }
 
 namespace {
-
-// A value as a fixed field with 4 decimals shows it (exact binary value,
-// ties to even): what the worked examples print.
-std::string dec4(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", v);
-  return buf;
-}
 
 // The THETA that the search converges on for a problem that converges.
 double convergedTheta(const ProblemInput& in) {
