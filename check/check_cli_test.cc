@@ -45,22 +45,23 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
   } cases[] = {
       {"clean", {"--format", "csv", "clean.dat"}, 0, "clean.dat,1,WALL 2,", ""},
       {"warnings", {"--format=csv", "clean.dat", "warned.dat"}, 1,
-       "implied-decimals:WSC;below-max-wedge\r\n", ""},
-      {"no final separator", {"--format", "csv", "noend.dat"}, 1, ",no-end-line\r\n", ""},
+       "implied-decimals:WSC;below-max-wedge;below-max-moment,", ""},
+      {"no final separator", {"--format", "csv", "noend.dat"}, 1, ",no-end-line,", ""},
       {"missing input", {"clean.dat", "missing.dat"}, 2, "clean.dat",
        "pawedge-check: cannot open missing.dat: No such file or directory\n"},
       {"bad field wins over a warning", {"--format", "csv", "bad.dat", "warned.dat"}, 2, "warned.dat",
        "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"},
       {"an empty file", {"empty.dat"}, 2, "0 problems", "pawedge-check: empty.dat: the file is empty\n"},
       {"unknown format", {"--format", "xml", "clean.dat"}, 2, "",
-       "pawedge-check: unknown format 'xml' (text, csv or json) (see pawedge-check --help)\n"},
+       "pawedge-check: unknown format 'xml' (text, csv, json or toml) (see pawedge-check --help)\n"},
       {"unknown option", {"--fromat", "csv", "clean.dat"}, 2, "", "unknown option '--fromat'"},
       {"-o without a file", {"clean.dat", "-o"}, 2, "", "option -o needs a value"},
       {"no input", {"--format", "csv"}, 2, "", "no INPUT given"},
       {"output unwritable", {"-o", "no/such/dir.csv", "clean.dat"}, 2, "",
        "pawedge-check: cannot write no/such/dir.csv: No such file or directory\n"},
       {"version", {"--version"}, 0, "pawedge-check 1.1.0\n", ""},
-      {"help", {"--help"}, 0, "Usage: pawedge-check [--format text|csv|json] [-o FILE] INPUT...\n",
+      {"help", {"--help"}, 0, "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] "
+       "INPUT...\n",
        ""},
   };
   write("clean.dat", kClean);
