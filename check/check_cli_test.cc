@@ -18,6 +18,8 @@ const char kWarned[] = "WALL 1\n    4.0   20.0   22.0   10.0   27.0 .120   30.0 
 const char kBadBeta[] =
     "WALL 2\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250\n"
     "WALL 2 AGAIN\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.5x5 0.250\nEND\n";
+// PAH 0.6 % and MOT 5.3 % below the maximum-thrust wedge's.
+const char kMomentLow[] = "LEVEL 15 FT, 0.1 KSF\n4.,15.,15.,0.,15.,.12,30.,0.,.1\nEND\n";
 const char kNoEndLine[] = "WALL 2\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250\n";
 
 class CheckCliTest : public testing::Test {
@@ -59,6 +61,16 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
       {"no input", {"--format", "csv"}, 2, "", "no INPUT given"},
       {"output unwritable", {"-o", "no/such/dir.csv", "clean.dat"}, 2, "",
        "pawedge-check: cannot write no/such/dir.csv: No such file or directory\n"},
+      {"moment below the default tolerance", {"--format", "csv", "moment.dat"}, 1,
+       ",below-max-moment,", ""},
+      {"a tolerance above it", {"--format", "csv", "--tolerance=5.5", "moment.dat"}, 0,
+       "true,", ""},
+      {"the text names the tolerance", {"--tolerance", "3.5", "clean.dat"}, 0,
+       "flag PAH and MOT more than 3.5 % below", ""},
+      {"a negative tolerance", {"--tolerance", "-1", "clean.dat"}, 2, "",
+       "pawedge-check: the tolerance '-1' is not a percentage of 0 or more"},
+      {"a tolerance without a value", {"clean.dat", "--tolerance"}, 2, "",
+       "option --tolerance needs a value"},
       {"version", {"--version"}, 0, "pawedge-check 1.1.0\n", ""},
       {"help", {"--help"}, 0, "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] "
        "INPUT...\n",
@@ -68,6 +80,7 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
   write("warned.dat", kWarned);
   write("bad.dat", kBadBeta);
   write("noend.dat", kNoEndLine);
+  write("moment.dat", kMomentLow);
   write("empty.dat", "");
   for (const auto& c : cases) {
     const ProcessResult r = run(c.args);
