@@ -110,6 +110,21 @@ TEST_F(CheckCliTest, WritesTheOutputFileInsteadOfStandardOutput) {
   EXPECT_TRUE(json.starts_with("[\n{\"file\":\"clean.dat\",\"problem\":1,")) << json;
 }
 
+TEST_F(CheckCliTest, AnInputThatCannotBeReadTwiceIsCheckedWhole) {
+  // Standard input, a pipe: read once, its rows held until written.
+  write("clean.dat", kClean);
+  ProcessOptions o;
+  o.argv = {PAWEDGE_CHECK_BIN, "--format", "csv", "clean.dat", "/dev/stdin"};
+  o.cwd = dir_.path();
+  o.stdinData = std::string(kNoEndLine) + kWarned;
+  const ProcessResult r = runProcess(o);
+  EXPECT_EQ(r.exitStatus, 1) << r.err;
+  EXPECT_NE(r.out.find("\r\nclean.dat,1,WALL 2,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\r\n/dev/stdin,1,WALL 2,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\r\n/dev/stdin,2,WALL 1,"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("/dev/stdin,3,"), std::string::npos) << r.out;
+}
+
 // The values pawedge's report prints for each problem of `input`: THETA,
 // PAH, ANGLE OF PA and MOT, as printed.
 std::vector<std::vector<std::string>> pawedgeResults(const TempDir& dir, const std::string& input) {
