@@ -34,8 +34,8 @@ WriteOutcome reportWriteFailure(OutputFile* file, int error, Condition* failure)
 WriteOutcome setEndAfterFirstRecord(OutputFile* file, Condition* failure) {
   // The file was written from its start: it ends right after the first
   // record, and later records extend it.
-  if (const int error = setFileEnd(file->fd, file->recordEnd); error != 0) {
-    *failure = writeFailure(*file, error);
+  if (const Status status = setFileEnd(file->fd, file->recordEnd); !status.ok()) {
+    *failure = writeFailure(*file, status.osError());
     return WriteOutcome::kFailed;
   }
   file->setEndAtFirstRecord = false;
