@@ -55,7 +55,7 @@ bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
 void discard(const OutputFile& file) {
   if (file.owned) {
     OutputFile unused = file;
-    Condition ignored;
+    Status ignored;
     unused.handling = RecordHandling::kPlain;  // nothing was written to end
     closeOutputFile(&unused, &ignored);
   }
@@ -82,11 +82,13 @@ void OutputChannel::connectAtFirstUse() {
 void OutputChannel::writeRecord(std::string_view record) {
   if (tableClosed_) return;
   if (!everConnected_) connectAtFirstUse();
-  Condition failure{};
+  Status failure;
   WriteOutcome outcome;
+  int unit = 0;
   {
     std::lock_guard<std::mutex> guard(lock_);
     if (tableClosed_) return;
+    unit = file_.unit;
     outcome = writeOutputRecord(&file_, record, &failure);
   }
   switch (outcome) {
@@ -97,7 +99,7 @@ void OutputChannel::writeRecord(std::string_view record) {
       if (!thisThreadEndsProcess()) waitForProcessEnd();
       return;
     case WriteOutcome::kFailed:
-      raiseCondition(failure);
+      raiseCondition(conditionOf(failure, unit, failure.what()));
   }
 }
 
@@ -108,7 +110,10 @@ bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
     discard(next);
     return true;
   }
-  const bool closed = closeOutputFile(&file_, failure);
+  const int unit = file_.unit;
+  Status status;
+  const bool closed = closeOutputFile(&file_, &status);
+  if (!closed) *failure = conditionOf(status, unit, status.what());
   connected(std::move(next));
   return closed;
 }
@@ -116,5 +121,9 @@ bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
 bool OutputChannel::close(Condition* failure) {
   if (onStandardOutput_) return true;
   std::lock_guard<std::mutex> guard(lock_);
-  return closeOutputFile(&file_, failure);
+  const int unit = file_.unit;
+  Status status;
+  if (closeOutputFile(&file_, &status)) return true;
+  *failure = conditionOf(status, unit, status.what());
+  return false;
 }
