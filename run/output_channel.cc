@@ -1,5 +1,6 @@
 #include "run/output_channel.h"
 
+#include <thread>
 #include <utility>
 
 #include "platform/file_open.h"
@@ -71,26 +72,22 @@ void OutputChannel::connectAtFirstUse() {
     raiseCondition(failure);
   }
   everConnected_ = true;
-  std::lock_guard<std::mutex> guard(lock_);
-  if (tableClosed_) {
+  if (!beginUse()) {
     discard(next);
     return;
   }
   connected(std::move(next));
+  endUse();
 }
 
 void OutputChannel::writeRecord(std::string_view record) {
   if (tableClosed_) return;
   if (!everConnected_) connectAtFirstUse();
   Status failure;
-  WriteOutcome outcome;
-  int unit = 0;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (tableClosed_) return;
-    unit = file_.unit;
-    outcome = writeOutputRecord(&file_, record, &failure);
-  }
+  if (!beginUse()) return;
+  const int unit = file_.unit;
+  const WriteOutcome outcome = writeOutputRecord(&file_, record, &failure);
+  endUse();
   switch (outcome) {
     case WriteOutcome::kWritten:
       return;
@@ -105,8 +102,7 @@ void OutputChannel::writeRecord(std::string_view record) {
 
 bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
   everConnected_ = true;
-  std::lock_guard<std::mutex> guard(lock_);
-  if (tableClosed_) {
+  if (!beginUse()) {
     discard(next);
     return true;
   }
@@ -115,12 +111,18 @@ bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
   const bool closed = closeOutputFile(&file_, &status);
   if (!closed) *failure = conditionOf(status, unit, status.what());
   connected(std::move(next));
+  endUse();
   return closed;
 }
 
 bool OutputChannel::close(Condition* failure) {
+  // Only a write on the run's thread can be under way here, never one of
+  // the calling thread: the table's close is not made from inside a write.
+  while (inUse_.load()) {
+    if (onStandardOutput_) return true;
+    std::this_thread::yield();
+  }
   if (onStandardOutput_) return true;
-  std::lock_guard<std::mutex> guard(lock_);
   const int unit = file_.unit;
   Status status;
   if (closeOutputFile(&file_, &status)) return true;

@@ -1,6 +1,6 @@
 // One connection of a writing channel: the descriptor, how records become
-// bytes on it, and what the channel remembers between records. The channel
-// table holds its lock around every call.
+// bytes on it, and what the channel remembers between records. Used by one
+// thread at a time (run/output_channel.h says which).
 #ifndef PAWEDGE_RUN_OUTPUT_FILE_H_
 #define PAWEDGE_RUN_OUTPUT_FILE_H_
 
