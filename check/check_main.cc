@@ -7,7 +7,6 @@
 
 #include "check/check_options.h"
 #include "check/check_run.h"
-#include "input/problem_file_reader.h"
 #include "platform/atomic_output.h"
 #include "platform/file_identity.h"
 #include "platform/process_ending.h"
@@ -59,6 +58,5 @@ int main(int argc, char** argv) {
     return kUnusable;
   }
 
-  installConditionThrower();
   return runCheck(options, complain);
 }

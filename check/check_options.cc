@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/tool_command_line.h"
+#include "options/tool_command_line.h"
 
 const char kCheckUsage[] =
     "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] INPUT...\n"

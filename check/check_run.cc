@@ -10,6 +10,7 @@
 #include "platform/output_sink.h"
 #include "tabular/text_table.h"
 #include "text/separator_title.h"
+#include "status/status.h"
 
 namespace {
 
@@ -37,22 +38,21 @@ std::size_t titleWidth(const std::string& separator) {
 template <class OnProblem>
 bool readProblems(Input* in, OnProblem&& onProblem, std::string* error) {
   ProblemFileReader reader;
-  if (!reader.open(*in->path, error)) return false;
+  Status status;
+  if (!reader.open(*in->path, &status)) {
+    *error = "cannot open " + status.ToString();
+    return false;
+  }
   in->problems = 0;
   ProblemRecord record;
-  for (;;) {
-    switch (reader.next(&record, error)) {
-      case ProblemFileReader::Status::kProblem:
-        onProblem(record, ++in->problems);
-        break;
-      case ProblemFileReader::Status::kEnd:
-        in->endedAfterProblemLine = false;
-        return true;
-      case ProblemFileReader::Status::kFailed:
-        in->endedAfterProblemLine = reader.endedAfterProblemLine();
-        return in->endedAfterProblemLine;
-    }
+  while (reader.next(&record, &status)) onProblem(record, ++in->problems);
+  if (status.ok()) {  // the file ended where a problem line was due
+    in->endedAfterProblemLine = false;
+    return true;
   }
+  in->endedAfterProblemLine = reader.endedAfterProblemLine();
+  if (!in->endedAfterProblemLine) *error = status.ToString();
+  return in->endedAfterProblemLine;
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ using Complaint = std::function<void(const std::string& line)>;
 // only its reader's message (file, line and field). A file that ends right
 // after a problem line is usable: its last problem gets kNoEndLine. A file
 // that holds no problem at all gives one row of its own, with kNoProblems.
-// Precondition: installConditionThrower() has been called. Returns the
-// exit status.
+// Returns the exit status.
 int runCheck(const CheckOptions& options, const Complaint& complain);
 
 #endif  // PAWEDGE_CHECK_CHECK_RUN_H_

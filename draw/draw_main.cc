@@ -13,6 +13,7 @@
 #include "draw/drawing_title.h"
 #include "draw/sheet.h"
 #include "input/problem_file_reader.h"
+#include "status/status.h"
 #include "platform/atomic_output.h"
 #include "platform/file_identity.h"
 #include "platform/file_system.h"
@@ -51,7 +52,8 @@ int fail(const std::string& message) {
 int drawAll(const DrawOptions& options) {
   std::string error;
   ProblemFileReader reader;
-  if (!reader.open(options.input, &error)) return fail(error);
+  Status status;
+  if (!reader.open(options.input, &status)) return fail("cannot open " + status.ToString());
   const std::string stem = inputStem(options.input);
   // No drawing replaces the input, whatever the name it has among the
   // drawings (a link, a second name): refused before any is written.
@@ -65,14 +67,10 @@ int drawAll(const DrawOptions& options) {
   }
   for (int number = 1;; ++number) {
     ProblemRecord problem;
-    switch (reader.next(&problem, &error)) {
-      case ProblemFileReader::Status::kEnd:
-        if (number == 1) return fail(options.input + ": " + kNoProblemText);
-        return 0;
-      case ProblemFileReader::Status::kFailed:
-        return fail(error);
-      case ProblemFileReader::Status::kProblem:
-        break;
+    if (!reader.next(&problem, &status)) {
+      if (!status.ok()) return fail(status.ToString());
+      if (number == 1) return fail(options.input + ": " + kNoProblemText);
+      return 0;
     }
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
     const Sheet sheet =
@@ -102,7 +100,6 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : kRunFailure;
   }
 
-  installConditionThrower();
   const int status = drawAll(options);
   // Cairo and its font library keep caches for the life of the process;
   // freeing them leaves a leak check at exit only the tool's own memory.

@@ -56,7 +56,7 @@ bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
 void discard(const OutputFile& file) {
   if (file.owned) {
     OutputFile unused = file;
-    Condition ignored;
+    Status ignored;
     unused.handling = RecordHandling::kPlain;  // nothing was written to end
     closeOutputFile(&unused, &ignored);
   }
@@ -83,8 +83,9 @@ void OutputChannel::connectAtFirstUse() {
 void OutputChannel::writeRecord(std::string_view record) {
   if (tableClosed_) return;
   if (!everConnected_) connectAtFirstUse();
-  Condition failure{};
+  Status failure;
   if (!beginUse()) return;
+  const int unit = file_.unit;
   const WriteOutcome outcome = writeOutputRecord(&file_, record, &failure);
   endUse();
   switch (outcome) {
@@ -95,7 +96,7 @@ void OutputChannel::writeRecord(std::string_view record) {
       if (!thisThreadEndsProcess()) waitForProcessEnd();
       return;
     case WriteOutcome::kFailed:
-      raiseCondition(failure);
+      raiseCondition(conditionOf(failure, unit, failure.what()));
   }
 }
 
@@ -105,7 +106,10 @@ bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
     discard(next);
     return true;
   }
-  const bool closed = closeOutputFile(&file_, failure);
+  const int unit = file_.unit;
+  Status status;
+  const bool closed = closeOutputFile(&file_, &status);
+  if (!closed) *failure = conditionOf(status, unit, status.what());
   connected(std::move(next));
   endUse();
   return closed;
@@ -119,5 +123,9 @@ bool OutputChannel::close(Condition* failure) {
     std::this_thread::yield();
   }
   if (onStandardOutput_) return true;
-  return closeOutputFile(&file_, failure);
+  const int unit = file_.unit;
+  Status status;
+  if (closeOutputFile(&file_, &status)) return true;
+  *failure = conditionOf(status, unit, status.what());
+  return false;
 }
