@@ -22,10 +22,11 @@ LAYERS=(
   "analysis:"
   "report:analysis"
   "input:analysis condition platform status"
+  "review:analysis input"
   "diag:condition platform text"
   "run:analysis condition diag input platform report status"
-  "draw:analysis condition input options platform status text"
-  "check:analysis condition input options platform status tabular text"
+  "draw:analysis condition input options platform review status text"
+  "check:analysis condition input options platform review status tabular text"
   "solve:analysis options platform tabular text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
