@@ -7,7 +7,7 @@
 
 #include "check/check_options.h"
 #include "check/check_run.h"
-#include "platform/atomic_output.h"
+#include "platform/companion_process.h"
 #include "platform/file_identity.h"
 #include "platform/process_ending.h"
 #include "platform/signal_thread.h"
@@ -22,22 +22,10 @@ void complain(const std::string& message) {
   std::fprintf(stderr, "pawedge-check: %s\n", escapeControlBytes(message).c_str());
 }
 
-// Memory ran out: one line and status 2, with nothing left half written.
-// Allocates nothing.
-[[noreturn]] void outOfMemory() {
-  removeUncommittedOutputs();
-  static const char kMessage[] = "pawedge-check: out of memory\n";
-  writeAll(kStandardError, kMessage, sizeof kMessage - 1);
-  endProcess(kUnusable);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file-size limit makes a write fail (EFBIG) instead of killing the tool.
-  ignoreFileSizeSignal();
-  removeUncommittedOutputsOnSignals();
-  std::set_new_handler(outOfMemory);
+  prepareCompanionProcess("pawedge-check", kUnusable);
 
   CheckOptions options;
   std::string error;

@@ -9,11 +9,6 @@
 
 namespace {
 
-std::string errorText(int error) {
-  const char* text = systemErrorText(error);
-  return text != nullptr ? text : "error " + std::to_string(error);
-}
-
 // Collects the parts of a document from its lines and parses each.
 class Parts {
  public:
@@ -98,7 +93,7 @@ bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* 
 
   BlockReader reader;
   if (const int e = reader.open(path_); e != 0) {
-    *error = path_ + ": cannot open: " + errorText(e);
+    *error = path_ + ": cannot open: " + systemErrorMessage(e);
     return false;
   }
   const bool keep = !reader.regular();
@@ -106,7 +101,7 @@ bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* 
   for (;;) {
     std::size_t got;
     if (const int e = reader.read(block, sizeof block, &got); e != 0) {
-      *error = path_ + ": cannot read: " + errorText(e);
+      *error = path_ + ": cannot read: " + systemErrorMessage(e);
       return false;
     }
     if (got == 0) break;
