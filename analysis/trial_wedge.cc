@@ -29,14 +29,58 @@ int segmentOverHeel(const WedgeFrame& f, double* height) {
 // polygon is the heel, T, the ground points 1..last, the crack's top and
 // the exit.
 template <class T>
+void traceOutline(const WedgeFrame& f, Point<T> exit, Point<T> top, int last,
+                  std::vector<Point<T>>* polygon) {
+  polygon->clear();
+  polygon->push_back({T(0.0), T(0.0)});
+  for (int i = 0; i <= last; ++i) polygon->push_back({T(f.ground[i].x), T(f.ground[i].y)});
+  polygon->push_back(top);
+  polygon->push_back(exit);
+}
+
+// The area of the polygon p[0..n) and the first moments of that area
+// about the axes (the integrals of x and of y over it); signed.
+struct AreaMoments {
+  double area = 0.0, mx = 0.0, my = 0.0;
+};
+AreaMoments areaMoments(const std::vector<Point<double>>& p) {
+  AreaMoments m;
+  const std::size_t n = p.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point<double>& a = p[i];
+    const Point<double>& b = p[i + 1 == n ? 0 : i + 1];
+    const double cross = a.x * b.y - b.x * a.y;
+    m.area += 0.5 * cross;
+    m.mx += cross * (a.x + b.x) / 6.0;
+    m.my += cross * (a.y + b.y) / 6.0;
+  }
+  return m;
+}
+
+// The part of the polygon at or below `level` (below = true) or at or
+// above it.
+std::vector<Point<double>> clipAtLevel(const std::vector<Point<double>>& p, double level,
+                                       bool below) {
+  std::vector<Point<double>> out;
+  const std::size_t n = p.size();
+  const auto inside = [&](const Point<double>& q) { return below ? q.y <= level : q.y >= level; };
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point<double>& a = p[i];
+    const Point<double>& b = p[i + 1 == n ? 0 : i + 1];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      const double t = (level - a.y) / (b.y - a.y);
+      out.push_back({a.x + t * (b.x - a.x), level});
+    }
+  }
+  return out;
+}
+
+template <class T>
 TrialForces<T> finish(const WedgeFrame& f, Point<T> exit, T crack, Point<T> top, int last, T c,
                       T s, double reference) {
   thread_local std::vector<Point<T>> polygon;
-  polygon.clear();
-  polygon.push_back({T(0.0), T(0.0)});
-  for (int i = 0; i <= last; ++i) polygon.push_back({T(f.ground[i].x), T(f.ground[i].y)});
-  polygon.push_back(top);
-  polygon.push_back(exit);
+  traceOutline(f, exit, top, last, &polygon);
 
   TrialForces<T> t;
   t.exit = exit;
@@ -205,4 +249,38 @@ TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& p
   const double c = exit.x / length, s = exit.y / length;
   return finish(f, exit, f.crackDepth, Point<double>{exit.x, exit.y + f.crackDepth},
                 place.segment, c, s, exit.x);
+}
+
+std::vector<Point<double>> wedgeOutline(const WedgeFrame& f, const ExitPlace& place,
+                                        Point<double> exit) {
+  std::vector<Point<double>> polygon;
+  switch (place.kind) {
+    case ExitKind::kOnGround:
+      traceOutline(f, exit, Point<double>{exit.x, exit.y + f.crackDepth}, place.segment,
+                   &polygon);
+      break;
+    case ExitKind::kAtWallTop:
+      traceOutline(f, exit, f.ground[0], 0, &polygon);
+      break;
+    case ExitKind::kAtHeel: {
+      double g0;
+      segmentOverHeel(f, &g0);
+      traceOutline(f, Point<double>{0.0, 0.0}, Point<double>{0.0, g0}, place.segment, &polygon);
+      break;
+    }
+  }
+  return polygon;
+}
+
+WeightCentroid weightCentroid(const WedgeFrame& f, const std::vector<Point<double>>& outline) {
+  // The outline runs clockwise: its signed area and moments are negative.
+  AreaMoments dry = areaMoments(outline), wet;
+  if (f.hasWater) {
+    dry = areaMoments(clipAtLevel(outline, f.waterLevel, false));
+    wet = areaMoments(clipAtLevel(outline, f.waterLevel, true));
+  }
+  const double weight = -(f.gamma * dry.area + f.gammaSat * wet.area);
+  const double mx = -(f.gamma * dry.mx + f.gammaSat * wet.mx);
+  const double my = -(f.gamma * dry.my + f.gammaSat * wet.my);
+  return {{mx / weight, my / weight}, weight};
 }

@@ -106,4 +106,18 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T cosR
 TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& place,
                                          Point<double> exit);
 
+// The outline of the trial wedge whose plane ends at `exit` (TrialForces::exit)
+// leaving the ground at `place`: the heel, T, the ground points it spans, the
+// crack's top and the exit, clockwise, as the trial weighs it.
+std::vector<Point<double>> wedgeOutline(const WedgeFrame& f, const ExitPlace& place,
+                                        Point<double> exit);
+
+// Where the weight of a wedge of that outline acts, and how much it is:
+// gamma above the water table, gammaSat below it.
+struct WeightCentroid {
+  Point<double> at;
+  double weight;
+};
+WeightCentroid weightCentroid(const WedgeFrame& f, const std::vector<Point<double>>& outline);
+
 #endif  // PAWEDGE_ANALYSIS_TRIAL_WEDGE_H_
