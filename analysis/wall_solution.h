@@ -37,8 +37,8 @@ struct WallSolveTrace {
   // The critical wedge, when the thrust is finite: its outline (the heel,
   // up the back to T, along the ground, down the crack to the plane's
   // upper end, clockwise) and where its weight W acts, as for kh W.
-  std::vector<Point<double>> wedge;
-  Point<double> weightAt{NAN, NAN};
+  std::vector<PlanePoint<double>> wedge;
+  PlanePoint<double> weightAt{NAN, NAN};
 };
 
 // Precondition: the section meets GeneralSection's preconditions.
