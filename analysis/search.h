@@ -23,10 +23,20 @@ enum class SearchStop {
   kThetaStalled,  // a step left THETA where it was, so no later trial differs
 };
 
+// The trial that passed the agreement test and its thrust: the wedge that
+// the result block reports.
+struct ConvergedWedge {
+  TrialWedge trial;  // B, D, the geometry case and the weights
+  Thrust thrust;     // PAH, ANGPA, PAV, MOT and the rule that chose ANGPA
+};
+
+// What the search found for one problem: the whole analysis of it.
 struct SearchOutcome {
   SearchStop stop = SearchStop::kConverged;
-  int failedTrials = 0;               // trials handed to the observer
-  std::optional<WedgeResult> result;  // present exactly when stop is kConverged
+  int failedTrials = 0;  // trials handed to the observer
+  // Both present exactly when stop is kConverged.
+  std::optional<ConvergedWedge> converged;
+  std::optional<WedgeResult> result;  // the result block's values, taken from converged
 };
 
 // Runs the search for one problem. observer(THETA, WABD, WACGB, RATIO, XB)
@@ -50,6 +60,7 @@ SearchOutcome runWedgeSearch(const ProblemInput& in, Observer&& observer) {
     if (trialAgrees(trial.RATIO)) {
       const Thrust thrust = computeThrust(in, trial);
       outcome.stop = SearchStop::kConverged;
+      outcome.converged = ConvergedWedge{trial, thrust};
       outcome.result = WedgeResult{.THETA = trial.THETA,
                                    .WABD = trial.WABD,
                                    .WACGB = trial.WACGB,

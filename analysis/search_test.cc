@@ -1,7 +1,6 @@
 #include "analysis/search.h"
 
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -9,25 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/printed_value.h"
+
 // Readable failure messages; found by argument-dependent lookup.
 void PrintTo(SearchStop stop, std::ostream* os) {
   static const char* const kNames[] = {"kConverged", "kTrialLimit", "kThetaStalled"};
   *os << kNames[static_cast<int>(stop)];
 }
-void PrintTo(ThrustAngleRule rule, std::ostream* os) {
-  static const char* const kNames[] = {"kSlopePastXLIM", "kBOnLevel", "kBOnSlope"};
-  *os << kNames[static_cast<int>(rule)];
-}
 
 namespace {
-
-// A value as a fixed field with 4 decimals shows it (exact binary value,
-// ties to even): what the worked examples print.
-std::string dec4(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", v);
-  return buf;
-}
 
 struct Trial {
   double THETA, WABD, WACGB, RATIO, XB;
@@ -121,6 +110,35 @@ TEST(WedgeSearch, WorkedExamples) {
   }
 }
 
+// The search hands back the trial it converged on and that trial's thrust:
+// the wedge at the reported THETA, whose values the result block shows.
+TEST(WedgeSearch, CarriesTheConvergedTrialAndItsThrust) {
+  for (const WorkedExample& ex : kWorkedExamples) {
+    SCOPED_TRACE(ex.name);
+    const SearchOutcome outcome = search(ex.in).outcome;
+    ASSERT_TRUE(outcome.converged.has_value());
+    const WedgeResult& r = *outcome.result;
+    const TrialWedge& t = outcome.converged->trial;
+    const Thrust& thrust = outcome.converged->thrust;
+    const TrialWedge atTheta = evaluateTrial(ex.in, r.THETA, computePSI(ex.in));
+    const struct {
+      const char* label;
+      double carried, expected;
+    } values[] = {
+        {"THETA", t.THETA, r.THETA}, {"WABD", t.WABD, r.WABD},     {"WACGB", t.WACGB, r.WACGB},
+        {"XB", t.XB, r.XB},          {"RATIO", t.RATIO, r.RATIO},  {"PAH", thrust.PAH, r.PAH},
+        {"ANGPA", thrust.ANGPA, r.ANGPA}, {"MOT", thrust.MOT, r.MOT}, {"PAV", thrust.PAV, r.PAV},
+        {"YB", t.YB, atTheta.YB},    {"XD", t.XD, atTheta.XD},     {"YD", t.YD, atTheta.YD},
+        {"LBE", t.LBE, atTheta.LBE}, {"XB at THETA", t.XB, atTheta.XB},
+    };
+    for (const auto& v : values) EXPECT_EQ(v.carried, v.expected) << v.label;
+    EXPECT_EQ(t.geometryCase, atTheta.geometryCase);
+    EXPECT_EQ(thrust.angleRule, computeThrust(ex.in, atTheta).angleRule);
+  }
+  // Without convergence there is no wedge to carry.
+  EXPECT_FALSE(search({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}).outcome.converged);
+}
+
 TEST(WedgeSearch, ThetaDriftsAndIsNotRoundedToTheGrid) {
   EXPECT_EQ(search({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}).outcome.result->THETA,
             24.450000000000014);
@@ -176,81 +194,6 @@ TEST(WedgeSearch, IterationValuesOfFailedTrials) {
   const SearchRun back = search({4, 20, 20, 0, 20, 0.12, 75, 0, 0});
   EXPECT_EQ(dec4(back.trials[0].WABD), "4.1357");
   EXPECT_EQ(dec4(back.trials[0].WACGB), "2.0997");
-}
-
-TEST(WedgeTrial, ConvergedTrialGeometry) {
-  static const struct {
-    ProblemInput in;
-    int geometryCase;
-    const char *XB, *YB, *XD, *YD, *LBE;
-  } cases[] = {
-      {{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, 1,
-       "19.2945", "27.0000", "32.1098", "18.5386", "13.7354"},
-      {{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25}, 2,
-       "56.9530", "50.4764", "71.1697", "41.0898", "15.2374"},
-  };
-  for (const auto& c : cases) {
-    const TrialWedge t =
-        evaluateTrial(c.in, search(c.in).outcome.result->THETA, computePSI(c.in));
-    EXPECT_EQ(t.geometryCase, c.geometryCase);
-    EXPECT_EQ(dec4(t.XB), c.XB);
-    EXPECT_EQ(dec4(t.YB), c.YB);
-    EXPECT_EQ(dec4(t.XD), c.XD);
-    EXPECT_EQ(dec4(t.YD), c.YD);
-    EXPECT_EQ(dec4(t.LBE), c.LBE);
-  }
-  const ProblemInput case2 = cases[1].in;
-  // The first trial of the same problem is case 1: the case changes from
-  // trial to trial.
-  EXPECT_EQ(evaluateTrial(case2, 10.0, computePSI(case2)).geometryCase, 1);
-  EXPECT_EQ(evaluateTrial(case2, 20.0, computePSI(case2)).geometryCase, 2);
-}
-
-TEST(WedgeTrial, BExactlyAtGIsCase2) {
-  // YG / tan(PHI + THETA) == XG exactly: tan(45 deg / DPR) is not exactly 1,
-  // so pick XG from the computed XB itself.
-  ProblemInput in{4, 20, 22, 0, 27, 0.12, 30, 26.565, 0.25};
-  in.XG = in.YG / std::tan((in.PHI + 15.0) / DPR);
-  EXPECT_EQ(evaluateTrial(in, 15.0, computePSI(in)).geometryCase, 2);
-  in.XG = std::nextafter(in.XG, 0.0);
-  EXPECT_EQ(evaluateTrial(in, 15.0, computePSI(in)).geometryCase, 1);
-}
-
-TEST(WedgeThrust, AngleRuleOfTheConvergedTrial) {
-  static const struct {
-    ProblemInput in;
-    ThrustAngleRule rule;
-    const char* ANGPA;
-  } cases[] = {
-      {{4, 20, 22, 40, 42, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kSlopePastXLIM, "26.5650"},
-      {{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kBOnLevel, "9.9262"},
-      {{4, 40, 22, 60, 52, 0.12, 30, 26.565, 0.25}, ThrustAngleRule::kBOnSlope, "26.5650"},
-  };
-  for (const auto& c : cases) {
-    const TrialWedge t =
-        evaluateTrial(c.in, search(c.in).outcome.result->THETA, computePSI(c.in));
-    const Thrust thrust = computeThrust(c.in, t);
-    EXPECT_EQ(thrust.angleRule, c.rule) << c.ANGPA;
-    EXPECT_EQ(dec4(thrust.ANGPA), c.ANGPA);
-  }
-}
-
-TEST(WedgeTrial, NaNBranchOutcomes) {
-  // NaN XG: the case test and the XLIM test are unordered.
-  const double nan = std::nan("");
-  ProblemInput in{4, 20, 22, nan, 27, 0.12, 30, 26.565, 0.25};
-  const TrialWedge t = evaluateTrial(in, 10.0, computePSI(in));
-  EXPECT_EQ(t.geometryCase, 2);
-  const Thrust nanG = computeThrust(in, t);
-  EXPECT_EQ(nanG.angleRule, ThrustAngleRule::kSlopePastXLIM);
-  EXPECT_EQ(nanG.ANGPA, in.BETA);
-  // NaN XB with an ordered XLIM >= XG: rule 3 gives BETA as well.
-  TrialWedge nanB = t;
-  nanB.XB = nan;
-  ProblemInput ordered{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25};
-  const Thrust thrust = computeThrust(ordered, nanB);
-  EXPECT_EQ(thrust.angleRule, ThrustAngleRule::kBOnSlope);
-  EXPECT_EQ(thrust.ANGPA, ordered.BETA);
 }
 
 TEST(WedgeSearch, AgreementTestIsStrictAndFailsOnNaN) {

@@ -3,14 +3,9 @@
 #include "analysis/max_thrust_wedge.h"
 #include "analysis/off_slope.h"
 #include "input/line_hazards.h"
+#include "text/separator_title.h"
 
 namespace {
-
-std::string trimBlanks(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
 
 bool allFinite(const CheckedProblem& p) {
   const WedgeResult& r = *p.result;
@@ -37,7 +32,7 @@ CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, 
   p.file = file;
   p.problem = number;
   p.lineNumber = record.lineNumber;
-  p.title = trimBlanks(record.separator);
+  p.title = separatorTitle(record.separator);
   p.in = record.values;
   const ProblemInput& in = p.in;
 

@@ -19,7 +19,7 @@ struct CheckedProblem {
   std::string_view file;  // the input's name as given; its owner outlives the row
   int problem = 0;        // from 1 within its file
   int lineNumber = 0;     // of the problem line
-  std::string title;      // the separator line without leading and trailing blanks, as bytes
+  std::string title;      // separatorTitle of the separator line, as bytes
   ProblemInput in{};
   SearchStop stop = SearchStop::kConverged;
   int trials = 0;                     // trials evaluated, the converged one included

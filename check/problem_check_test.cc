@@ -84,7 +84,7 @@ TEST(ProblemCheckTest, KeepsPawedgesResultAndTheRowsIdentity) {
   EXPECT_EQ(p.file, "walls.dat");
   EXPECT_EQ(p.problem, 3);
   EXPECT_EQ(p.lineNumber, 2);
-  EXPECT_EQ(p.title, "\tWALL 1");  // blanks trimmed, nothing else
+  EXPECT_EQ(p.title, "WALL 1");  // blanks and tabs trimmed at either end
   ASSERT_TRUE(p.result);
   // The first worked example: 17 failed trials, then the converged one.
   EXPECT_EQ(p.trials, 18);

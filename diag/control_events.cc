@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "diag/process_end.h"
+#include "diag/channel_close.h"
 #include "diag/report_condition.h"
 #include "platform/process_ending.h"
 #include "platform/signal_thread.h"

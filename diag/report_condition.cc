@@ -5,8 +5,8 @@
 #include "diag/diagnostic_line.h"
 #include "diag/diagnostic_settings.h"
 #include "diag/diagnostic_stream.h"
-#include "diag/process_end.h"
-#include "diag/stack_walk.h"
+#include "diag/channel_close.h"
+#include "diag/trace_capture.h"
 #include "diag/traceback.h"
 #include "platform/process_ending.h"
 

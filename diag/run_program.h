@@ -4,7 +4,7 @@
 #ifndef PAWEDGE_DIAG_RUN_PROGRAM_H_
 #define PAWEDGE_DIAG_RUN_PROGRAM_H_
 
-#include "diag/process_end.h"
+#include "diag/channel_close.h"
 
 // Runs runRoutine(context). closeChannels closes the program's channels
 // when a raised condition or a console event ends the run; it is called

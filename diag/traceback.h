@@ -1,7 +1,7 @@
 // The layout of the traceback that follows a severe diagnostic: the table
 // of call frames, innermost first, or its verbose form, and the size limit
 // of a whole diagnostic block. Pure text forming; the frames come from
-// stack_walk.h.
+// trace_capture.h.
 #ifndef PAWEDGE_DIAG_TRACEBACK_H_
 #define PAWEDGE_DIAG_TRACEBACK_H_
 

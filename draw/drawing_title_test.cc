@@ -14,7 +14,7 @@ TEST(DrawingTitleTest, SeparatorLineBecomesCleanUtf8) {
   } cases[] = {
       {"as written", "WALL 1  SLOPE 2:1 FROM C", "WALL 1  SLOPE 2:1 FROM C"},
       {"trailing blanks, tabs and CRs", "WALL 1 \t\r \r", "WALL 1"},
-      {"leading blanks stay", "  WALL 1", "  WALL 1"},
+      {"leading blanks, tabs and CRs", " \t\r WALL 1", "WALL 1"},
       {"only blanks", " \r\t ", ""},
       {"inner tab", "A\tB", "A B"},
       {"NUL and ESC", std::string("A\0B\x1b[31mC", 9), "A\uFFFDB\uFFFD[31mC"},

@@ -19,11 +19,8 @@ struct ProblemAnalysis {
   ProblemInput input;
   SearchOutcome outcome;
   // Every trial in search order: the failed ones as the observer saw them,
-  // then the converged one when the search converged.
+  // then the converged one (outcome.converged) when the search converged.
   std::vector<TrialPoint> trials;
-  // The converged trial (points B and D, its case), present exactly when
-  // outcome.result is.
-  std::optional<TrialWedge> converged;
   // The maximum-thrust wedge of the same section with the thrust at the
   // reported ANGPA: present when the search converged and its PAH and
   // plane are finite.

@@ -10,7 +10,9 @@
 
 void renderSheet(cairo_t* cr, const Sheet& sheet);
 
-// The three parts of the sheet, each in its own panel.
+// The three parts of the sheet, each in its own panel: the section
+// (render_section.cc), the trial plot (render_trial_plot.cc) and the title
+// block, drawn here with the page.
 void renderSection(cairo_t* cr, const Sheet& sheet);
 void renderTrialPlot(cairo_t* cr, const Sheet& sheet);
 void renderTitleBlock(cairo_t* cr, const Sheet& sheet);

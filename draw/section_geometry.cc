@@ -63,8 +63,8 @@ SectionGeometry buildSectionGeometry(const ProblemAnalysis& a) {
   const double lengthCG = std::hypot(in.XG, in.YG - in.YC);
   s.slopeEnd = {lengthCG * std::cos(in.BETA / DPR), in.YC + lengthCG * std::sin(in.BETA / DPR)};
 
-  if (a.converged) {
-    const TrialWedge& t = *a.converged;
+  if (a.outcome.converged) {
+    const TrialWedge& t = a.outcome.converged->trial;
     s.hasWedge = true;
     s.geometryCase = t.geometryCase;
     s.B = {t.XB, t.YB};

@@ -69,8 +69,8 @@ TEST_P(WorkedExampleTest, WedgeMatchesTheAnalysis) {
   if (!std::isnan(ex.D.x)) expectPoint(s.D, ex.D, k4, "D");
   // The drawn trial is the one the search converged on, bit for bit.
   EXPECT_EQ(s.B.x, r.XB);
-  EXPECT_EQ(sheet.analysis.converged->WABD, r.WABD);
-  EXPECT_EQ(sheet.analysis.converged->WACGB, r.WACGB);
+  EXPECT_EQ(sheet.analysis.outcome.converged->trial.WABD, r.WABD);
+  EXPECT_EQ(sheet.analysis.outcome.converged->trial.WACGB, r.WACGB);
 
   // The wedge above the trial plane, by its case.
   std::vector<Point> outline = {{0, 0}, {0, ex.in.YC}};

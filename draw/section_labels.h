@@ -1,6 +1,8 @@
-// The labels of the section and where they go: each is placed clear of the
-// drawn lines, the surcharge arrows and the labels placed before it, inside
-// the section's axes box. Pure: text widths come from the caller.
+// The labels of the section and where they go: which labels there are, in
+// what order they are placed and where each may stand. Each is placed clear
+// of the drawn lines, the surcharge arrows and the labels placed before it,
+// inside the section's axes box (label_placer.h); what they say is
+// section_label_texts.h's. Pure: text widths come from the caller.
 #ifndef PAWEDGE_DRAW_SECTION_LABELS_H_
 #define PAWEDGE_DRAW_SECTION_LABELS_H_
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "draw/label_placement.h"
+#include "draw/page_mapping.h"
 #include "draw/sheet.h"
 
 // The advance width of a text at a size in points, bold or not.
@@ -31,14 +34,6 @@ struct SectionLabels {
   // The pale ground under the thrust's four lines; zero size without them.
   Rect thrustGround{0, 0, 0, 0};
 };
-
-// The text of the trial plane's label: the plane rises at PHI + THETA above
-// the horizontal, THETA being measured from the phi-line.
-std::string planeLabel(double PHI, double THETA);
-
-// The line of the thrust's figures for the maximum-thrust wedge: its
-// plane's angle above the horizontal and its PAH.
-std::string maxPlaneLabel(double planeDeg, double PAH);
 
 // The drawn lines a label must keep clear of, on the page: wall, ground,
 // slope at BETA, phi-line, trial plane, maximum-thrust plane, B-D, thrust

@@ -92,8 +92,6 @@ TEST(SectionLabelsTest, CoincidentCAndGShareOneName) {
 }
 
 TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
-  EXPECT_EQ(planeLabel(30, 24.45), "plane at PHI + THETA = 54.45\u00b0 above horizontal");
-  EXPECT_EQ(planeLabel(0, 12.5), "plane at PHI + THETA = 12.50\u00b0 above horizontal");
   const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
   const auto plane = labelsWith(layoutSectionLabels(sheet, approximateWidth), LabelRole::kPlane);
   ASSERT_EQ(plane.size(), 1u);
@@ -102,8 +100,6 @@ TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
 }
 
 TEST(SectionLabelsTest, TheMaximumThrustWedgeJoinsTheThrustsFigures) {
-  EXPECT_EQ(maxPlaneLabel(54.18, 12.88052),
-            "max-thrust wedge (dashed, 54.18\u00b0): PAH = 12.881 k/ft");
   const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
   const SectionLabels labels = layoutSectionLabels(sheet, approximateWidth);
   const auto max = labelsWith(labels, LabelRole::kMaxPlane);
@@ -114,29 +110,6 @@ TEST(SectionLabelsTest, TheMaximumThrustWedgeJoinsTheThrustsFigures) {
   EXPECT_NEAR(max[0].box.at.x, figures.back().box.at.x, 1e-9);
   EXPECT_GT(max[0].box.at.y, figures.back().box.at.y);
   EXPECT_LE(max[0].box.at.y, labels.thrustGround.y + labels.thrustGround.h);
-}
-
-TEST(LabelPlacementTest, FirstCandidateClearOfLinesLabelsAndFrame) {
-  const Rect frame{0, 0, 100, 100};
-  const std::vector<Segment> lines = {{{0, 50}, {100, 50}}};  // across the middle
-  const std::vector<LabelBox> placed = {{{10, 20}, 0, 30, 8, 2}};
-  const auto at = [](double x, double y) { return LabelBox{{x, y}, 0, 30, 8, 2}; };
-  static const struct {
-    const char* name;
-    std::vector<LabelBox> candidates;
-    std::size_t pick;
-  } cases[] = {
-      {"first is free", {at(50, 80), at(50, 30)}, 0},
-      {"first crosses the line", {at(50, 53), at(50, 80)}, 1},
-      {"first overlaps the placed label", {at(20, 22), at(50, 80)}, 1},
-      {"first leaves the frame", {at(90, 80), at(50, 80)}, 1},
-      {"a turned box across the line", {LabelBox{{40, 60}, -0.8, 40, 8, 2}, at(50, 80)}, 1},
-      {"leaving the frame is the worst fault", {at(90, 80), at(50, 53)}, 1},
-      {"fewest faults, then the earliest", {at(90, 53), at(12, 24), at(50, 53)}, 1},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(pickLabelPlace(c.candidates, lines, placed, frame), c.pick) << c.name;
-  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 namespace {
 
+// How many times the soil in the drawing a weight may be and still set the
+// scale: the first trials of a search lie well outside the drawn section.
+constexpr double kWeightRoom = 100.0;
+
 constexpr double kMargin = 16.0;        // page edge to the panels
 constexpr double kGap = 16.0;           // between panels
 constexpr double kRightColumn = 254.0;  // width of the plot and the title block
@@ -38,6 +42,14 @@ Rect inset(const Rect& r, double left, double top, double right, double bottom) 
 }
 
 }  // namespace
+
+double weightScaleLimit(const ProblemInput& in, const Extent& section) {
+  if (section.empty()) return INFINITY;
+  const double width = section.x1 - section.x0, height = section.y1 - section.y0;
+  const double limit =
+      kWeightRoom * (std::fabs(in.GAMMA) * width * height + std::fabs(in.WSC) * width);
+  return std::isfinite(limit) ? limit : INFINITY;
+}
 
 SheetLayout layoutSheet(const ProblemAnalysis& a, const SectionGeometry& s,
                         std::size_t warningCount) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "draw/page_mapping.h"
-#include "draw/plot_scale.h"
 #include "draw/problem_analysis.h"
 #include "draw/section_geometry.h"
 
@@ -17,6 +16,30 @@ inline constexpr double kPageWidth = 842.0;
 inline constexpr double kPageHeight = 595.0;
 // Height of one warning line on the page.
 inline constexpr double kWarningLineHeight = 14.0;
+
+// Which trials the trial plot's axes are scaled to. A search that runs away
+// (PHI 0 drives THETA towards 0 and WACGB towards 1e306) must not squash
+// every other trial onto one line: values that are not finite or are far
+// beyond what the problem can give stay off the scale and are marked at the
+// plot's edge instead.
+//
+// THETA beyond a full turn either way says nothing an angle could.
+inline constexpr double kThetaScaleLimit = 360.0;
+
+// The largest weight, in k/ft, that the weight axis is scaled to: a
+// hundred times what all the soil of the drawn section weighs, with the
+// surcharge on all of its width. INFINITY when that is not a finite
+// number (only finiteness is asked then).
+double weightScaleLimit(const ProblemInput& in, const Extent& section);
+
+// Where a trial's value stands against the scaled axes.
+enum class OffScale {
+  kNo,     // on the scale
+  kAbove,  // beyond the top of the weight axis (or +infinity)
+  kBelow,  // beyond its bottom (or -infinity)
+  kLeft,   // THETA beyond the left end
+  kRight,  // THETA beyond the right end
+};
 
 struct AxisTicks {
   double step = 0;
@@ -45,7 +68,7 @@ struct SheetLayout {
   Extent plotExtent;
   AxisTicks plotX, plotY;
   // One mark per trial, in search order; the axes span only the values on
-  // the scale (plot_scale.h).
+  // the scale (weightScaleLimit, kThetaScaleLimit).
   std::vector<PlotMark> plotWABD, plotWACGB;
   int plotOffScaleTrials = 0;  // trials with a value marked at the edge
   double plotConvergedX = NAN;  // page x of the converged THETA

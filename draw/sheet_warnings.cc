@@ -40,7 +40,7 @@ std::vector<std::string> sheetWarnings(const ProblemAnalysis& a) {
   for (const ProblemField& f : kProblemFields) values.push_back({f.name, in.*f.member});
   if (a.outcome.result) {
     const WedgeResult& r = *a.outcome.result;
-    const TrialWedge& t = *a.converged;
+    const TrialWedge& t = a.outcome.converged->trial;
     values.insert(values.end(), {{"THETA", r.THETA}, {"WABD", r.WABD}, {"WACGB", r.WACGB},
                                  {"PAH", r.PAH},     {"ANGPA", r.ANGPA}, {"MOT", r.MOT},
                                  {"PAV", r.PAV},     {"XB", r.XB},       {"YB", t.YB},

@@ -50,6 +50,8 @@ std::vector<TitleRow> resultRows(const ProblemAnalysis& a) {
       {"PAV", formatValue(r.PAV, 4), "k/ft"},
       {"XB", formatValue(r.XB, 4), "ft"},
       {"RATIO", formatValue(r.RATIO, 4), ""},
-      {"case", a.converged->geometryCase == 1 ? "1: B on the level" : "2: B on the slope", ""},
+      {"case",
+       a.outcome.converged->trial.geometryCase == 1 ? "1: B on the level" : "2: B on the slope",
+       ""},
   };
 }

@@ -118,8 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     checkLine(whole, ScreenLayout);
     checkLine(whole, FileLayout);
     // The converter alone on text of any length, beyond what a field holds.
+    // What it reads without scaling by the implied decimals, it reads the
+    // same with none.
     double value = 0;
-    convertNumericField(whole, static_cast<int>(length % 5), &value);
+    bool scaled = true;
+    if (convertNumericField(whole, static_cast<int>(length % 5), &value, &scaled) && !scaled) {
+      double unscaled = 0;
+      require(convertNumericField(whole, 0, &unscaled));
+      require(sameBits(value, unscaled) || (std::isnan(value) && std::isnan(unscaled)));
+    }
   }
   return 0;
 }

@@ -9,8 +9,7 @@
 #include <utility>
 
 #include "input/line_source.h"
-#include "platform/console_line_reader.h"
-#include "platform/file_line_reader.h"
+#include "platform/line_readers.h"
 
 // Standard input, or another descriptor shared with other readers: takes
 // no byte beyond the line it returns.

@@ -111,8 +111,10 @@ bool roundToDouble(Significand& s, std::int64_t exponent10, double* value) {
 // most one point among them, blanks. When the digits are at most 2^53 and
 // the decimals at most 22, both are doubles exactly and one divide rounds
 // the value. Returns false, having stored nothing, for any other text, which
-// the general conversion takes.
-bool convertPlainField(std::string_view field, int impliedDecimals, double* value) {
+// the general conversion takes. *scaled (when asked) as convertNumericField
+// says it.
+bool convertPlainField(std::string_view field, int impliedDecimals, double* value,
+                       bool* scaled) {
   std::size_t i = 0;
   const std::size_t n = field.size();
   while (i < n && field[i] == ' ') ++i;
@@ -144,14 +146,15 @@ bool convertPlainField(std::string_view field, int impliedDecimals, double* valu
   if (digits > (std::uint64_t{1} << 53) || scale > 22) return false;
   const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[scale];
   *value = negative ? -magnitude : magnitude;
+  if (scaled != nullptr) *scaled = digits != 0 && decimals < 0;
   return true;
 }
 
 }  // namespace
 
 bool convertNumericField(std::string_view field, int impliedDecimals,
-                         double* value) {
-  if (convertPlainField(field, impliedDecimals, value)) return true;
+                         double* value, bool* scaled) {
+  if (convertPlainField(field, impliedDecimals, value, scaled)) return true;
   std::size_t i = 0;
   const std::size_t n = field.size();
   while (i < n && isLeadingSpace(field[i])) ++i;
@@ -166,10 +169,12 @@ bool convertNumericField(std::string_view field, int impliedDecimals,
   if (isWordField(field.substr(word), "INF")) {
     *value = negative ? -std::numeric_limits<double>::infinity()
                       : std::numeric_limits<double>::infinity();
+    if (scaled != nullptr) *scaled = false;
     return true;
   }
   if (isWordField(field.substr(word), "NAN")) {
     *value = std::numeric_limits<double>::quiet_NaN();
+    if (scaled != nullptr) *scaled = false;
     return true;
   }
 
@@ -227,6 +232,7 @@ bool convertNumericField(std::string_view field, int impliedDecimals,
 
   if (!anyDigit) {
     *value = 0.0;
+    if (scaled != nullptr) *scaled = false;
     return true;
   }
   double magnitude = 0.0;
@@ -238,5 +244,7 @@ bool convertNumericField(std::string_view field, int impliedDecimals,
     }
   }
   *value = negative ? -magnitude : magnitude;
+  // Leading zeros are not kept, so only a digit other than 0 counts.
+  if (scaled != nullptr) *scaled = significand.count > 0 && !point;
   return true;
 }

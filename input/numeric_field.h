@@ -12,8 +12,12 @@
 // subnormal. Returns false, leaving *value unchanged, when the text is not a
 // number or its value is too large in magnitude for a double.
 //
+// When scaled is not null and the field converts, *scaled tells whether the
+// implied decimals applied: the mantissa has a digit other than 0 and no
+// decimal point. A zero, an empty field, INF and NAN are not scaled.
+//
 // Precondition: impliedDecimals >= 0.
 bool convertNumericField(std::string_view field, int impliedDecimals,
-                         double* value);
+                         double* value, bool* scaled = nullptr);
 
 #endif  // PAWEDGE_INPUT_NUMERIC_FIELD_H_

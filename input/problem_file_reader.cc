@@ -16,11 +16,6 @@ namespace {
 
 [[noreturn]] void throwCondition(const Condition& condition) { throw RaisedCondition{condition}; }
 
-std::string errorText(int error) {
-  const char* text = systemErrorText(error);
-  return text != nullptr ? text : "error " + std::to_string(error);
-}
-
 }  // namespace
 
 void installConditionThrower() { setConditionHandler(throwCondition); }
@@ -29,7 +24,7 @@ void installConditionThrower() { setConditionHandler(throwCondition); }
 // the last one (or as much as its reader kept, when that is more), so that
 // a conversion error can be traced to its line and field and a separator
 // line kept as a title. The readers get exactly what they asked for.
-class ProblemFileReader::CountingSource : public LineSource {
+class ProblemFileReader::CountingSource final : public LineSource {
  public:
   CountingSource(int fd, const std::string& name)
       : file_(fd, kInputFileUnit, name), last_(kKeptSeparatorBytes) {}
@@ -63,7 +58,7 @@ bool ProblemFileReader::open(const std::string& path, std::string* error) {
   int openError = 0;
   const int fd = openForReading(path, &openError);
   if (fd < 0) {
-    *error = "cannot open " + path + ": " + errorText(openError);
+    *error = "cannot open " + path + ": " + systemErrorMessage(openError);
     return false;
   }
   path_ = path;
@@ -112,7 +107,7 @@ ProblemFileReader::Status ProblemFileReader::next(ProblemRecord* record, std::st
       }
       default:  // a failed read, on the line after the last one read
         *error = path_ + ", line " + std::to_string(lines + 1) + ": cannot read: " +
-                 (c.hasOsError ? errorText(c.osError) : "read error");
+                 (c.hasOsError ? systemErrorMessage(c.osError) : "read error");
         break;
     }
     return Status::kFailed;

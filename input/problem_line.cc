@@ -33,7 +33,6 @@ ProblemLineFields splitProblemLine(std::string_view line, LineLayout layout) {
       start += comma + 1;
     } else {
       field.text = candidate;
-      field.fullWidth = candidate.size() == static_cast<std::size_t>(spec.width);
       start += spec.width;
     }
   }

@@ -18,7 +18,6 @@ inline constexpr std::size_t kProblemLineColumns = 60;
 struct FieldText {
   std::string_view text;      // what the conversion reads; views into the line
   bool endedByComma = false;  // a comma among its width's characters ended it
-  bool fullWidth = false;     // it took its whole width, no comma, the line long enough
 };
 using ProblemLineFields = std::array<FieldText, kProblemFieldCount>;
 

@@ -2,7 +2,19 @@
 #ifndef PAWEDGE_PLATFORM_SYSTEM_ERROR_TEXT_H_
 #define PAWEDGE_PLATFORM_SYSTEM_ERROR_TEXT_H_
 
-// The text, or nullptr for a value the system has no text for. Thread-safe.
-const char* systemErrorText(int error);
+#include <cstring>
+#include <string>
+
+// The text, or nullptr for a value the system has no text for. Thread-safe:
+// strerrordesc_np gives nullptr where strerror would invent a text in a
+// static buffer.
+inline const char* systemErrorText(int error) { return strerrordesc_np(error); }
+
+// The text, or "error N" for a value the system has no text for: the words
+// a tool's one-line message ends with.
+inline std::string systemErrorMessage(int error) {
+  const char* text = systemErrorText(error);
+  return text != nullptr ? text : "error " + std::to_string(error);
+}
 
 #endif  // PAWEDGE_PLATFORM_SYSTEM_ERROR_TEXT_H_

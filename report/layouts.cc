@@ -180,3 +180,19 @@ void writeNoConvergence(RecordSink& first, RecordSink* second, int failedTrials)
 void writeClosingLine(RecordSink& console) {
   writeFormatted(kClosingLine, {}, console);
 }
+
+SearchOutcome writeProblemRecords(RecordSink& console, RecordSink& report, int problemNumber,
+                                  const ProblemInput& in) {
+  writeInputEcho(report, problemNumber, in);
+  const SearchOutcome outcome = runWedgeSearch(
+      in, [&](double THETA, double WABD, double WACGB, double RATIO, double XB) {
+        writeIterationLine(console, &report, THETA, WABD, WACGB, RATIO, XB);
+      });
+  if (outcome.result) {
+    writeResultBlock(console, &report, *outcome.result);
+  } else {
+    writeNoConvergence(console, &report, outcome.failedTrials);
+  }
+  writeInputEcho(console, problemNumber, in);
+  return outcome;
+}

@@ -1,6 +1,7 @@
 // One writer per line layout of the program: the dialogue's prompts and
 // messages on the console, and the report header, input echo, iteration
-// lines, result block and closing line. Each writer hands whole records to
+// lines, result block and closing line; and the records of one problem in
+// the order the run writes them. Each writer hands whole records to
 // the sink(s) it is given. Where two sinks are given, the records are laid
 // out once and go completely to the first sink, then to the second.
 #ifndef PAWEDGE_REPORT_LAYOUTS_H_
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "analysis/problem.h"
+#include "analysis/search.h"
 #include "report/record_sink.h"
 
 // Dialogue, console.
@@ -40,5 +42,14 @@ void writeNoConvergence(RecordSink& first, RecordSink* second, int failedTrials)
 
 // At the normal end of the dialogue, console.
 void writeClosingLine(RecordSink& console);
+
+// One problem, number problemNumber, analysed and written as the run writes
+// it: the input echo to the report file; then, as the search goes, each
+// failed trial's iteration line to the console and then the report file;
+// the result block, or the no-convergence line in its place, likewise; last
+// the input echo on the console. Returns the search's outcome. The program
+// and its problem fuzz target both write a problem through this.
+SearchOutcome writeProblemRecords(RecordSink& console, RecordSink& report, int problemNumber,
+                                  const ProblemInput& in);
 
 #endif  // PAWEDGE_REPORT_LAYOUTS_H_

@@ -36,15 +36,9 @@ TEST(Layouts, ExampleReportAndConsoleByteForByte) {
   PlainBytes console;
   CarriageControlBytes report;
   writeReportHeader(report, "29-JUN-08", "    ", "14:05:09");
-  writeInputEcho(report, 1, kExample);
-  const SearchOutcome outcome = runWedgeSearch(
-      kExample, [&](double THETA, double WABD, double WACGB, double RATIO, double XB) {
-        writeIterationLine(console, &report, THETA, WABD, WACGB, RATIO, XB);
-      });
+  const SearchOutcome outcome = writeProblemRecords(console, report, 1, kExample);
   ASSERT_TRUE(outcome.result.has_value());
   EXPECT_EQ(outcome.failedTrials, 17);
-  writeResultBlock(console, &report, *outcome.result);
-  writeInputEcho(console, 1, kExample);
   report.close();
 
   EXPECT_EQ(report.bytes, readFixture("example_report.txt"));

@@ -16,29 +16,18 @@
 // Units 5 and -4: standard input, or the file their variable names.
 class ConsoleInputChannel final : public LineSource {
  public:
+  // standardInput: the descriptor of standard input, not owned.
+  // variableValue: the value of the channel's variable (FORT5, FOR_READ).
   // files: the table's, which outlives the channel; `slot` is this
   // channel's place in it.
   ConsoleInputChannel(int unit, int standardInput, const std::string& variableValue,
-                      ChannelFiles* files, ChannelFile slot)
-      : unit_(unit),
-        redirect_(redirectFor(variableValue)),
-        console_(standardInput, unit, "CONIN$"),
-        files_(files),
-        slot_(slot) {
-    if (redirect_.active && redirect_.status == NameStatus::kOk) {
-      files_->named(slot_, redirect_.fullPath);
-    }
-  }
+                      ChannelFiles* files, ChannelFile slot);
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
-    if (!redirect_.active) return console_.readLine(buf, keep, length);
-    if (!file_) open();
-    return file_->readLine(buf, keep, length);
-  }
+  // A redirected channel opens its file at the first read, and raises
+  // when it cannot.
+  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
   int unit() const override { return unit_; }
-  const std::string& fileName() const override {
-    return redirect_.active ? redirect_.fullPath : console_.fileName();
-  }
+  const std::string& fileName() const override;
 
  private:
   // The redirected file, opened at the first read; raises when it cannot
@@ -56,11 +45,9 @@ class ConsoleInputChannel final : public LineSource {
 // Unit 7: nothing until connectInputFile; reads as ended until then.
 class InputChannel final : public LineSource {
  public:
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
-    return file ? file->readLine(buf, keep, length) : false;
-  }
+  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
   int unit() const override { return kInputFileUnit; }
-  const std::string& fileName() const override { return file ? file->fileName() : noName_; }
+  const std::string& fileName() const override;
 
   std::optional<FileLineSource> file;
 

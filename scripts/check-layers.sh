@@ -49,7 +49,7 @@ faults=$(
     for dep in $allowed; do
       [[ " $below " == *" $dep "* ]] || echo "$folder may include $dep, which is not below it"
     done
-    find "$folder" -maxdepth 1 -type f \( -name '*.cc' -o -name '*.h' -o -name '*.cpp' \) \
+    find "$folder" -maxdepth 1 -type f \( -name '*.cc' -o -name '*.h' \) \
         ! -name '*_test.cc' ! -name '*_driver.cc' ! -name '*_bench.cc' | sort |
       while IFS= read -r file; do check_file "$file" "$folder" "$allowed"; done
     below="$below $folder"

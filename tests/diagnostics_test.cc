@@ -223,9 +223,9 @@ TEST(ProgramTraceback, NamesTheRunRoutineAndTheReaderAtTheirSourceLines) {
   EXPECT_EQ(rows[reader].image, "pawedge");
   EXPECT_EQ(rows[reader].source, "readers.cc");
   EXPECT_GT(rows[reader].line, 0);
-  EXPECT_EQ(rows[runRoutine].source, "pawedge.cpp");
+  EXPECT_EQ(rows[runRoutine].source, "pawedge.cc");
   // The run routine's line is the one that calls the reader.
-  EXPECT_NE(sourceLine("run/pawedge.cpp", rows[runRoutine].line).find("skipSeparatorLine("),
+  EXPECT_NE(sourceLine("run/pawedge.cc", rows[runRoutine].line).find("skipSeparatorLine("),
             std::string::npos)
       << rows[runRoutine].line;
 }

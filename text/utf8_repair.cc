@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
-
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // The length of the well-formed sequence at the start of s, or 0. The
@@ -45,7 +43,7 @@ std::string repairUtf8(std::string_view bytes) {
   while (i < bytes.size()) {
     const std::size_t n = sequenceLength(bytes.substr(i));
     if (n == 0) {
-      out += kReplacement;
+      out += kReplacementCharacter;
       ++i;
     } else {
       out.append(bytes.substr(i, n));

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// U+FFFD REPLACEMENT CHARACTER in UTF-8: what stands for a byte or a
+// character that cannot be shown.
+inline constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
 // `bytes` with each byte that is not part of a well-formed UTF-8 sequence
 // (a stray continuation byte, a sequence cut short, an overlong form, a
 // surrogate, a code point past U+10FFFF) replaced by U+FFFD, one for each

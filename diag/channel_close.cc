@@ -1,4 +1,4 @@
-#include "diag/process_end.h"
+#include "diag/channel_close.h"
 
 #include <utility>
 

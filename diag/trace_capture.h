@@ -2,8 +2,8 @@
 // routine that met the failure outwards, each described from the
 // program's debug information, with routines that were inlined shown as
 // frames of their own.
-#ifndef PAWEDGE_DIAG_STACK_WALK_H_
-#define PAWEDGE_DIAG_STACK_WALK_H_
+#ifndef PAWEDGE_DIAG_TRACE_CAPTURE_H_
+#define PAWEDGE_DIAG_TRACE_CAPTURE_H_
 
 #include "diag/traceback.h"
 
@@ -14,4 +14,4 @@
 // signal handler.
 TraceCapture captureTraceFrames(const void* startAfterRoutine);
 
-#endif  // PAWEDGE_DIAG_STACK_WALK_H_
+#endif  // PAWEDGE_DIAG_TRACE_CAPTURE_H_

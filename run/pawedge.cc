@@ -7,7 +7,7 @@
 // entry reports.
 #include <string_view>
 
-#include "analysis/search.h"
+#include "analysis/problem.h"
 #include "diag/run_program.h"
 #include "input/readers.h"
 #include "platform/local_clock.h"
@@ -106,24 +106,12 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
         writeExitMessage(console);
         normalStop(channels);
 
-      case RunState::Analyse: {
+      case RunState::Analyse:
         ++problemCounter;
-        RecordSink& report = channels.report();
-        writeInputEcho(report, problemCounter, current);
-        const SearchOutcome outcome = runWedgeSearch(
-            current, [&](double THETA, double WABD, double WACGB, double RATIO, double XB) {
-              writeIterationLine(console, &report, THETA, WABD, WACGB, RATIO, XB);
-            });
-        if (outcome.result) {
-          writeResultBlock(console, &report, *outcome.result);
-        } else {
-          writeNoConvergence(console, &report, outcome.failedTrials);
-        }
-        writeInputEcho(console, problemCounter, current);
+        writeProblemRecords(console, channels.report(), problemCounter, current);
         firstProblemDone = true;
         state = isScreenMode(sourceAnswer) ? RunState::Finish : RunState::ReadNext;
         break;
-      }
 
       case RunState::Finish:
         writeClosingLine(console);

@@ -1,4 +1,4 @@
-#include "draw/plot_scale.h"
+#include "draw/sheet_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "draw/sheet.h"
-#include "draw/sheet_layout.h"
 
 namespace {
 

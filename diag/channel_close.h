@@ -1,8 +1,8 @@
 // The end of a run that does not reach the normal stop. Whoever ends the
 // process has claimed the end first (platform/process_ending.h), so only
 // one path writes a diagnostic and chooses the status.
-#ifndef PAWEDGE_DIAG_PROCESS_END_H_
-#define PAWEDGE_DIAG_PROCESS_END_H_
+#ifndef PAWEDGE_DIAG_CHANNEL_CLOSE_H_
+#define PAWEDGE_DIAG_CHANNEL_CLOSE_H_
 
 #include <functional>
 
@@ -25,4 +25,4 @@ void setChannelClose(ChannelClose close);
 // under its default action, so that the parent sees the signal.
 [[noreturn]] void closeChannelsAndEndBySignal(int signalNumber);
 
-#endif  // PAWEDGE_DIAG_PROCESS_END_H_
+#endif  // PAWEDGE_DIAG_CHANNEL_CLOSE_H_

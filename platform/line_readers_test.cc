@@ -1,6 +1,8 @@
 // The two line readers read the same lines from the same bytes: the input
 // file's buffered reader, and the console's reader on a pipe and on a
 // regular file.
+#include "platform/line_readers.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console_line_reader.h"
-#include "platform/file_line_reader.h"
 #include "tests/process_runner.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "diag/stack_walk.h"
+#include "diag/trace_capture.h"
 
 #include <cstdint>
 #include <utility>

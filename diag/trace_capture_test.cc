@@ -1,4 +1,4 @@
-#include "diag/stack_walk.h"
+#include "diag/trace_capture.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ TEST(StackWalk, DescribesTheCallerFromItsDebugInformation) {
   EXPECT_FALSE(capture.walkFailed);
   const TraceFrame& frame = capture.frames[0];
   EXPECT_EQ(frame.routine, "captureHere");
-  EXPECT_EQ(frame.source, "stack_walk_test.cc");
+  EXPECT_EQ(frame.source, "trace_capture_test.cc");
   EXPECT_EQ(frame.line, captureLine);
   EXPECT_EQ(frame.image, runningProgramName());
   EXPECT_FALSE(frame.inlined);
@@ -34,7 +34,7 @@ TEST(StackWalk, DescribesTheCallerFromItsDebugInformation) {
   ASSERT_NE(dladdr(reinterpret_cast<void*>(frame.address), &info), 0);
   EXPECT_EQ(frame.pc, frame.address - reinterpret_cast<std::uintptr_t>(info.dli_fbase));
   EXPECT_EQ(capture.frames[1].routine, "TestBody");
-  EXPECT_EQ(capture.frames[1].source, "stack_walk_test.cc");
+  EXPECT_EQ(capture.frames[1].source, "trace_capture_test.cc");
 }
 
 // Stands in for the process entry's handler: takes the traceback from
@@ -98,7 +98,7 @@ TEST_F(RaisedCondition, InlinedRoutinesAppearAsFramesOfTheirOwn) {
   EXPECT_TRUE(capture.frames[0].inlined);
   EXPECT_EQ(capture.frames[1].routine, "callsInlinedRaiser");
   EXPECT_EQ(capture.frames[1].line, inlinedCallLine);
-  EXPECT_EQ(capture.frames[1].source, "stack_walk_test.cc");
+  EXPECT_EQ(capture.frames[1].source, "trace_capture_test.cc");
   EXPECT_FALSE(capture.frames[1].inlined);
   EXPECT_EQ(capture.frames[1].pc, capture.frames[0].pc);
   EXPECT_EQ(capture.frames[2].routine, "traceOf");

@@ -1,0 +1,80 @@
+// Placing labels one after another: each label goes to the first of its
+// candidate places that is free (pickLabelPlace), and every label placed is
+// in the way of the later ones. Pure: text widths come from the caller.
+#ifndef PAWEDGE_DRAW_LABEL_PLACER_H_
+#define PAWEDGE_DRAW_LABEL_PLACER_H_
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "draw/label_placement.h"
+#include "draw/section_labels.h"
+
+// Text sizes in points, and how far a text reaches above and below its
+// baseline per point of its size.
+inline constexpr double kLabelTextSize = 9.0;  // labels along lines, the thrust's figures
+inline constexpr double kNameTextSize = 10.0;  // names of points, in bold
+inline constexpr double kAscent = 0.78, kDescent = 0.24;
+
+// Where the name of a point may stand around it: the offset of the
+// baseline's reference and whether the text ends (right) or starts there.
+struct NameSpot {
+  double dx, dy;
+  bool rightAligned;
+  bool centred = false;  // the text's middle at the offset, either way
+};
+inline constexpr NameSpot kUpLeft{-6, -5, true}, kUpRight{6, -5, false},
+    kDownLeft{-6, 13, true}, kDownRight{6, 13, false}, kLeft{-7, 4, true}, kRight{7, 4, false};
+
+// Farther spots all around, nearer first: for a point that lines and
+// arrows crowd, such as B under the surcharge.
+std::vector<NameSpot> ringSpots();
+
+class LabelPlacer {
+ public:
+  // Labels keep clear of `lines`; labels along lines stay inside `within`,
+  // names of points inside `namesWithin`. measure outlives the placer.
+  LabelPlacer(const TextMeasure& measure, std::vector<Segment> lines, const Rect& within,
+              const Rect& namesWithin)
+      : measure_(measure), lines_(std::move(lines)), within_(within), namesWithin_(namesWithin) {}
+
+  LabelBox box(const std::string& text, double size, bool bold, Point at, double angle = 0) const {
+    return {at, angle, measure_(text, size, bold), kAscent * size, kDescent * size};
+  }
+
+  // The name of a point at the first free spot of `spots`; nothing for a
+  // point that is not finite.
+  void placeName(LabelRole role, Point p, const std::string& text,
+                 const std::vector<NameSpot>& spots);
+
+  // A label along the page segment a-b: centred at a fraction of the way,
+  // its baseline a distance below the line as the text reads (negative:
+  // above). The first text variant that has a free spot wins.
+  void placeAlong(LabelRole role, Point a, Point b, const std::vector<std::string>& texts,
+                  const std::vector<double>& fractions);
+
+  // A label placed: later labels keep clear of it.
+  void keep(const PlacedLabel& label) {
+    placed_.push_back(label.box);
+    labels_.labels.push_back(label);
+  }
+
+  const std::vector<Segment>& lines() const { return lines_; }
+  const std::vector<LabelBox>& placed() const { return placed_; }
+  const Rect& within() const { return within_; }
+  SectionLabels& labels() { return labels_; }
+  double measure(const std::string& t, double size, bool bold) const {
+    return measure_(t, size, bold);
+  }
+
+ private:
+  const TextMeasure& measure_;
+  std::vector<Segment> lines_;
+  std::vector<LabelBox> placed_;
+  Rect within_;
+  Rect namesWithin_;
+  SectionLabels labels_;
+};
+
+#endif  // PAWEDGE_DRAW_LABEL_PLACER_H_

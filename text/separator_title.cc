@@ -1,0 +1,15 @@
+#include "text/separator_title.h"
+
+namespace {
+
+bool isEdgeSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+}  // namespace
+
+std::string_view separatorTitle(std::string_view separatorLine) {
+  std::size_t begin = 0;
+  std::size_t end = separatorLine.size();
+  while (begin < end && isEdgeSpace(separatorLine[begin])) ++begin;
+  while (end > begin && isEdgeSpace(separatorLine[end - 1])) --end;
+  return separatorLine.substr(begin, end - begin);
+}
