@@ -18,6 +18,8 @@ struct ToPage {
 
 Point offset(Point p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
+}  // namespace
+
 Colour labelColour(LabelRole role) {
   switch (role) {
     case LabelRole::kB:
@@ -34,42 +36,52 @@ Colour labelColour(LabelRole role) {
     case LabelRole::kThrust:
     case LabelRole::kThrustTitle:
       return colours::kThrust;
+    case LabelRole::kYbar:
+    case LabelRole::kPressure:
+      return colours::kPressure;
+    case LabelRole::kWater:
+      return colours::kWater;
+    case LabelRole::kInertia:
+      return colours::kInertia;
+    case LabelRole::kBreak:
+      return colours::kFrame;
     case LabelRole::kPoint:
     case LabelRole::kSurcharge:
+    case LabelRole::kLoad:
       break;
   }
   return colours::kInk;
 }
 
-void drawAxes(cairo_t* cr, const SheetLayout& l) {
-  const Extent& e = l.sectionExtent;
-  const ToPage page{l.section};
-  const std::string unit = "ft";
-  for (double x : l.sectionX.values) {
+void drawSectionAxes(cairo_t* cr, const Mapping& m, const Extent& e, const AxisTicks& xs,
+                     const AxisTicks& ys, const std::string& unit) {
+  const ToPage page{m};
+  for (double x : xs.values) {
     drawLine(cr, page({x, e.y0}), page({x, e.y1}), colours::kGrid, 0.5);
-    drawText(cr, offset(page({x, e.y0}), 0, 12), tickLabel(x, l.sectionX.step), 8, colours::kFrame,
+    drawText(cr, offset(page({x, e.y0}), 0, 12), tickLabel(x, xs.step), 8, colours::kFrame,
              Align::kCentre);
   }
-  for (double y : l.sectionY.values) {
+  for (double y : ys.values) {
     drawLine(cr, page({e.x0, y}), page({e.x1, y}), colours::kGrid, 0.5);
-    drawText(cr, offset(page({e.x0, y}), -5, 3), tickLabel(y, l.sectionY.step), 8, colours::kFrame,
+    drawText(cr, offset(page({e.x0, y}), -5, 3), tickLabel(y, ys.step), 8, colours::kFrame,
              Align::kRight);
   }
   strokePolygon(cr, {page({e.x0, e.y0}), page({e.x1, e.y0}), page({e.x1, e.y1}), page({e.x0, e.y1})},
                 colours::kFrame, 0.8);
   const Point corner = page({e.x1, e.y0});
-  drawText(cr, offset(corner, 0, 24), "x, ft (grid " + tickLabel(l.sectionX.step, l.sectionX.step) + " ft)",
-           8, colours::kFrame, Align::kRight);
-  drawText(cr, offset(page({e.x0, e.y1}), -5, -6), "y, ft", 8, colours::kFrame, Align::kRight);
+  drawText(cr, offset(corner, 0, 24),
+           "x, " + unit + " (grid " + tickLabel(xs.step, xs.step) + " " + unit + ")", 8,
+           colours::kFrame, Align::kRight);
+  drawText(cr, offset(page({e.x0, e.y1}), -5, -6), "y, " + unit, 8, colours::kFrame,
+           Align::kRight);
 }
 
-void drawWarnings(cairo_t* cr, const Sheet& sheet) {
-  if (sheet.warnings.empty()) return;
-  const Rect& box = sheet.layout.warningBox;
+void drawWarningBox(cairo_t* cr, const Rect& box, const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
   fillRect(cr, box, colours::kWarningFill);
   strokeRect(cr, box, colours::kWarningInk, 1.2);
   double y = box.y + 4 + 0.75 * kWarningLineHeight;
-  for (const std::string& w : sheet.warnings) {
+  for (const std::string& w : warnings) {
     const std::string text = "WARNING: " + w;
     // A long warning is set smaller rather than cut or run past the box.
     const double room = box.w - 16;
@@ -80,15 +92,13 @@ void drawWarnings(cairo_t* cr, const Sheet& sheet) {
   }
 }
 
-}  // namespace
-
 void renderSection(cairo_t* cr, const Sheet& sheet) {
   const SheetLayout& l = sheet.layout;
   const SectionGeometry& s = sheet.section;
   const ToPage page{l.section};
 
   strokeRect(cr, l.sectionPanel, colours::kInk, 1.0);
-  drawAxes(cr, l);
+  drawSectionAxes(cr, l.section, l.sectionExtent, l.sectionX, l.sectionY, "ft");
 
   // The backfill: everything below the ground surface right of the wall.
   const double bottom = std::fmin(l.sectionExtent.y0, 0.0);
@@ -147,5 +157,5 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
     drawTextAlong(cr, label.box.at, label.box.angle, label.text, label.size,
                   labelColour(label.role), Align::kLeft, label.bold);
   }
-  drawWarnings(cr, sheet);
+  drawWarningBox(cr, sheet.layout.warningBox, sheet.warnings);
 }

@@ -135,7 +135,7 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
       const LabelRole role = k == 0 ? LabelRole::kThrustTitle
                              : k < 4 ? LabelRole::kThrust
                                      : LabelRole::kMaxPlane;
-      placer.keep({role, lines[k], kLabelTextSize, bold, line});
+      placer.keep({role, lines[k], kLabelTextSize, bold, line, 1});
     }
 
     placer.placeAlong(LabelRole::kPlane, page(s.origin), page(s.B), planeLabels(in.PHI, r.THETA),

@@ -22,9 +22,9 @@ LAYERS=(
   "input:analysis condition platform"
   "diag:condition platform text"
   "run:analysis condition diag input platform report"
-  "draw:analysis condition input platform text"
   "check:analysis condition input platform tabular text"
   "solve:analysis platform tabular text"
+  "draw:analysis condition input platform solve text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
 SYSTEM_CALL='(^|[^A-Za-z_.>])::(open|close|read|write|stat|fstat|lstat|lseek|ftruncate|poll|pause|_exit|raise|kill|signal|sigaction|sigwait)\('

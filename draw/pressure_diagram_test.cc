@@ -1,0 +1,82 @@
+#include "draw/pressure_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "draw/wall_sheet.h"
+#include "solve/wall_file.h"
+
+namespace {
+
+// The area of a polygon and the height of its centroid, by the shoelace
+// formula: nothing of the diagram's own arithmetic.
+struct Shape {
+  double area, centroidY;
+};
+Shape shapeOf(const std::vector<Point>& p) {
+  double twice = 0, my = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Point& a = p[i];
+    const Point& b = p[(i + 1) % p.size()];
+    const double cross = a.x * b.y - b.x * a.y;
+    twice += cross;
+    my += cross * (a.y + b.y);
+  }
+  return {0.5 * twice, my / (3 * twice)};
+}
+
+double relative(double actual, double expected) {
+  return std::fabs(actual - expected) / std::fabs(expected);
+}
+
+TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarOnEveryExampleWall) {
+  // The polygon the sheet draws beside the wall, in the section's units:
+  // its area over the drawing's scale is PAH, its centroid's height YBAR.
+  const std::string path = std::string(std::getenv("PAWEDGE_SOURCE")) + "/examples/solve-walls.toml";
+  WallFile file(path);
+  std::string units, error;
+  int drawn = 0;
+  const auto check = [&](const WallInput& wall, std::string*) {
+    const WallSheet sheet = buildWallSheet(wall, units, "solve-walls", 1);
+    SCOPED_TRACE(wall.title);
+    if (sheet.solution.unbounded) {
+      EXPECT_TRUE(sheet.section.pressureOutline.empty());
+      return true;
+    }
+    const WallSection& s = sheet.section;
+    EXPECT_GT(s.pressure.steps.size(), 5u);
+    const Shape shape = shapeOf(s.pressureOutline);
+    // Drawn to the left of its base, the outline runs clockwise.
+    EXPECT_LT(relative(-shape.area / s.pressureScale, sheet.solution.PAH), 1e-3)
+        << -shape.area / s.pressureScale << " against PAH " << sheet.solution.PAH;
+    EXPECT_LT(relative(shape.centroidY, sheet.solution.ybar), 1e-3)
+        << shape.centroidY << " against ybar " << sheet.solution.ybar;
+    EXPECT_EQ(s.ybarMark.y, sheet.solution.ybar);
+    ++drawn;
+    return true;
+  };
+  ASSERT_TRUE(file.read(&units, check, &error)) << error;
+  EXPECT_GE(drawn, 4);
+}
+
+TEST(PressureDiagramTest, StepsFromSamples) {
+  // PAH(s) = s^2 on a back of height 4: p is the slope of each chord;
+  // samples closer than H / 400 to the last kept one are passed over.
+  const std::vector<ThrustSample> samples = {{1, 1}, {1.005, 1.01}, {2, 4}, {3.999, 15.992}};
+  const PressureDiagram d = pressureDiagram(samples, 4, 16);
+  ASSERT_EQ(d.steps.size(), 3u);
+  EXPECT_EQ(d.steps[0].top, 0);
+  EXPECT_EQ(d.steps[0].p, 1);  // (1 - 0) / (1 - 0)
+  EXPECT_EQ(d.steps[1].p, 3);  // (4 - 1) / (2 - 1)
+  EXPECT_EQ(d.steps[2].bottom, 4);
+  EXPECT_EQ(d.steps[2].p, 6);  // (16 - 4) / (4 - 2)
+  EXPECT_EQ(d.pMax, 6);
+  EXPECT_TRUE(pressureDiagram({{1, 1}, {2, NAN}}, 4, 16).steps.empty());
+  EXPECT_TRUE(pressureDiagram(samples, 4, NAN).steps.empty());
+}
+
+}  // namespace
