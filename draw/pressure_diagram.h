@@ -1,8 +1,9 @@
 // The pressure on the wall's back as a drawing shows it: p(s) = dPAH/ds
-// from the PAH(s) samples the engine took for YBAR, constant between two
-// kept samples, so that the diagram's area is PAH(H) exactly and its
-// centroid is the trapezoid rule's moment of PAH(s) over PAH(H), the YBAR
-// the engine integrated to within the sampling's accuracy.
+// from the PAH(s) samples the engine took for YBAR. Between the samples
+// PAH(s) follows a monotone cubic through them, and the diagram is drawn
+// in fine steps, each with the slope of PAH's chord over it: the steps'
+// area is PAH(H) exactly, and their centroid lies where the moment of
+// PAH(s) puts YBAR, within what the samples resolve.
 #ifndef PAWEDGE_DRAW_PRESSURE_DIAGRAM_H_
 #define PAWEDGE_DRAW_PRESSURE_DIAGRAM_H_
 
@@ -23,7 +24,8 @@ struct PressureDiagram {
 
 // From the samples (ordered by depth), the back's height H and PAH(H):
 // PAH(0) = 0 and PAH(H) close the ends; samples closer than H / 400 to the
-// one kept before them are passed over. Empty when a sample is not finite.
+// one kept before them are passed over; steps of at most H / 240. Empty
+// when a sample is not finite.
 PressureDiagram pressureDiagram(const std::vector<ThrustSample>& samples, double H, double PAH);
 
 // The diagram as drawn: a polygon against the vertical line x = base from

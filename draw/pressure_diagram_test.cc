@@ -50,9 +50,9 @@ TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarOnEveryExampleWall
     const WallSection& s = sheet.section;
     EXPECT_GT(s.pressure.steps.size(), 5u);
     const Shape shape = shapeOf(s.pressureOutline);
-    // Drawn to the left of its base, the outline runs clockwise.
-    EXPECT_LT(relative(-shape.area / s.pressureScale, sheet.solution.PAH), 1e-3)
-        << -shape.area / s.pressureScale << " against PAH " << sheet.solution.PAH;
+    // Drawn to the left of its base, the outline runs counter-clockwise.
+    EXPECT_LT(relative(shape.area / s.pressureScale, sheet.solution.PAH), 1e-3)
+        << shape.area / s.pressureScale << " against PAH " << sheet.solution.PAH;
     EXPECT_LT(relative(shape.centroidY, sheet.solution.ybar), 1e-3)
         << shape.centroidY << " against ybar " << sheet.solution.ybar;
     EXPECT_EQ(s.ybarMark.y, sheet.solution.ybar);
@@ -64,17 +64,23 @@ TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarOnEveryExampleWall
 }
 
 TEST(PressureDiagramTest, StepsFromSamples) {
-  // PAH(s) = s^2 on a back of height 4: p is the slope of each chord;
-  // samples closer than H / 400 to the last kept one are passed over.
-  const std::vector<ThrustSample> samples = {{1, 1}, {1.005, 1.01}, {2, 4}, {3.999, 15.992}};
+  // PAH(s) = s^2 on a back of height 4, sampled at a few depths: the
+  // steps run from 0 to H without a gap, are at most H / 240 deep and add
+  // up to PAH(H); at the samples the cubic passes through PAH itself.
+  const std::vector<ThrustSample> samples = {{1, 1}, {1.005, 1.01}, {2, 4}, {3, 9}, {3.999, 15.992}};
   const PressureDiagram d = pressureDiagram(samples, 4, 16);
-  ASSERT_EQ(d.steps.size(), 3u);
-  EXPECT_EQ(d.steps[0].top, 0);
-  EXPECT_EQ(d.steps[0].p, 1);  // (1 - 0) / (1 - 0)
-  EXPECT_EQ(d.steps[1].p, 3);  // (4 - 1) / (2 - 1)
-  EXPECT_EQ(d.steps[2].bottom, 4);
-  EXPECT_EQ(d.steps[2].p, 6);  // (16 - 4) / (4 - 2)
-  EXPECT_EQ(d.pMax, 6);
+  ASSERT_GE(d.steps.size(), 240u);
+  EXPECT_EQ(d.steps.front().top, 0);
+  EXPECT_EQ(d.steps.back().bottom, 4);
+  double area = 0;
+  for (std::size_t i = 0; i < d.steps.size(); ++i) {
+    const PressureStep& s = d.steps[i];
+    if (i > 0) EXPECT_EQ(s.top, d.steps[i - 1].bottom);
+    EXPECT_LE(s.bottom - s.top, 4.0 / 240 + 1e-12);
+    area += s.p * (s.bottom - s.top);
+    if (s.bottom == 2 || s.bottom == 3) EXPECT_NEAR(area, s.bottom * s.bottom, 1e-12);
+  }
+  EXPECT_NEAR(area, 16, 1e-12);
   EXPECT_TRUE(pressureDiagram({{1, 1}, {2, NAN}}, 4, 16).steps.empty());
   EXPECT_TRUE(pressureDiagram(samples, 4, NAN).steps.empty());
 }
