@@ -55,7 +55,7 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
   if (s.kh != 0 || s.kv != 0 || sheet.input.seismicGiven) {
     rows.push_back({"kh", formatValue(s.kh, 3), ""});
     rows.push_back({"kv", formatValue(s.kv, 3), ""});
-    if (s.loadInertia) rows.push_back({"load inertia", "yes", ""});
+    if (s.loadInertia) rows.push_back({"on loads", "kh, kv", ""});
   }
   if (s.surcharge != 0) rows.push_back({"surcharge", formatValue(s.surcharge, 3), u.pressure});
   for (std::size_t i = 0; i < s.strips.size() && i < kListed; ++i) {
@@ -64,18 +64,18 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
     rows.push_back({"  from, to", pair(l.from, l.to), u.length});
   }
   for (std::size_t i = 0; i < s.lines.size() && i < kListed; ++i) {
-    rows.push_back({"line " + std::to_string(i + 1) + " at " + formatValue(s.lines[i].x, 2),
-                    formatValue(s.lines[i].q, 3), u.lineLoad});
+    rows.push_back({"line " + std::to_string(i + 1),
+                    formatValue(s.lines[i].q, 3) + " at " + brief(s.lines[i].x), u.lineLoad});
   }
   if (s.strips.size() > kListed || s.lines.size() > kListed) {
     rows.push_back({"", "more loads", ""});
   }
   if (s.hasWater) {
-    rows.push_back({"water level", formatValue(s.water.level, 3), u.length});
+    rows.push_back({"water", formatValue(s.water.level, 3), u.length});
     rows.push_back({"\u03b3sat, \u03b3w", formatValue(s.water.gammaSat, 3) + ", " +
                                               formatValue(s.water.gammaW, 3),
                     u.unitWeight});
-    if (s.water.crackFilled) rows.push_back({"crack filled", "yes", ""});
+    if (s.water.crackFilled) rows.push_back({"in crack", "filled", ""});
   }
   return rows;
 }
