@@ -3,7 +3,9 @@
 # temporary directory, runs build/pawedge (or $PAWEDGE) on them with the
 # report on disk and the console to /dev/null, and prints problems per
 # second, user and system CPU, and peak resident memory. Also runs 10
-# problems for the memory baseline. The temporary directory (the report is
+# problems for the memory baseline, and the write floor: the same report
+# and console records written again with one write(2) each
+# (build/bench/write_floor), against which the run's wall time is given. The temporary directory (the report is
 # ~175 MB at 100000) is removed afterwards.
 #
 #   bench/batch.sh [N]
@@ -34,7 +36,13 @@ run() {  # run COUNT: prints the /usr/bin/time -v figures we use
 run 10
 base_rss=$rss
 run "$n"
-awk -v n="$n" -v user="$user" -v sys="$sys" -v wall="$wall" -v rss="$rss" -v base="$base_rss" -v bytes="$bytes" 'BEGIN {
+floor_bin=$PWD/build/bench/write_floor
+floor=0
+if [[ -x $floor_bin ]]; then
+  /usr/bin/time -f '%e' -o "$work/floor.txt" "$floor_bin" "$work/walls.rpt" "$work/floor.rpt" /dev/null
+  floor=$(cat "$work/floor.txt")
+fi
+awk -v floor="$floor" -v n="$n" -v user="$user" -v sys="$sys" -v wall="$wall" -v rss="$rss" -v base="$base_rss" -v bytes="$bytes" 'BEGIN {
   split(wall, p, ":"); secs = (length(p) == 3) ? p[1] * 3600 + p[2] * 60 + p[3] : p[1] * 60 + p[2];
   printf "problems:            %d\n", n;
   printf "report size:         %.1f MB\n", bytes / 1e6;
@@ -42,4 +50,5 @@ awk -v n="$n" -v user="$user" -v sys="$sys" -v wall="$wall" -v rss="$rss" -v bas
   printf "user CPU:            %.2f s (%.2f us/problem)\n", user, user * 1e6 / n;
   printf "system CPU:          %.2f s (%.2f us/problem)\n", sys, sys * 1e6 / n;
   printf "peak RSS:            %d KiB (10 problems: %d KiB, difference %d KiB)\n", rss, base, rss - base;
+  if (floor > 0) printf "write floor:         %.2f s (the run takes %.2f times the floor)\n", floor, secs / floor;
 }'

@@ -92,7 +92,6 @@ int main(int argc, char** argv) {
     return kUnusable;
   }
 
-  installConditionThrower();
   const CheckRun run = checkInputs(options.inputs);
   for (const std::string& failure : run.failures) complain(failure);
   const std::string out = formatted(run, options.format);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/tool_command_line.h"
+#include "options/tool_command_line.h"
 
 const char kCheckUsage[] =
     "Usage: pawedge-check [--format text|csv|json] [-o FILE] INPUT...\n"

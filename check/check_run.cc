@@ -1,6 +1,7 @@
 #include "check/check_run.h"
 
 #include "input/problem_file_reader.h"
+#include "status/status.h"
 
 namespace {
 
@@ -9,26 +10,27 @@ namespace {
 bool checkFile(const std::string& path, std::vector<CheckedProblem>* problems,
                std::string* error) {
   ProblemFileReader reader;
-  if (!reader.open(path, error)) return false;
+  Status status;
+  if (!reader.open(path, &status)) {
+    *error = "cannot open " + status.ToString();
+    return false;
+  }
   const std::size_t first = problems->size();
   ProblemRecord record;
-  for (int number = 1;; ++number) {
-    switch (reader.next(&record, error)) {
-      case ProblemFileReader::Status::kProblem:
-        problems->push_back(checkProblem(record, path, number));
-        break;
-      case ProblemFileReader::Status::kEnd:
-        if (problems->size() == first) problems->push_back(fileWithoutProblems(path));
-        return true;
-      case ProblemFileReader::Status::kFailed:
-        if (reader.endedAfterProblemLine()) {
-          problems->back().warnings.push_back({WarningKind::kNoEndLine});
-          return true;
-        }
-        problems->resize(first);
-        return false;
-    }
+  for (int number = 1; reader.next(&record, &status); ++number) {
+    problems->push_back(checkProblem(record, path, number));
   }
+  if (status.ok()) {  // the file ended where a problem line was due
+    if (problems->size() == first) problems->push_back(fileWithoutProblems(path));
+    return true;
+  }
+  if (reader.endedAfterProblemLine()) {
+    problems->back().warnings.push_back({WarningKind::kNoEndLine});
+    return true;
+  }
+  problems->resize(first);
+  *error = status.ToString();
+  return false;
 }
 
 }  // namespace

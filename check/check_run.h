@@ -23,8 +23,7 @@ struct CheckRun {
 // reader's message (file, line and field). A file that ends right after a
 // problem line is usable: its last problem gets kNoEndLine. A file that
 // holds no problem at all gives one row of its own, with kNoProblems.
-// Precondition: installConditionThrower() has been called. The rows refer
-// to the names in `inputs`, which must outlive them.
+// The rows refer to the names in `inputs`, which must outlive them.
 CheckRun checkInputs(const std::vector<std::string>& inputs);
 
 // kUnusable when an input failed, else kSomeWarnings when a problem has a

@@ -21,6 +21,10 @@ ConditionHandler setConditionHandler(ConditionHandler handler) {
   return previous;
 }
 
+Condition conditionOf(const Status& status, int unit, const std::string& fileName) {
+  return {status.condition(), unit, fileName, status.osError() != 0, status.osError()};
+}
+
 __attribute__((noinline)) void raiseCondition(const Condition& condition) {
   if (installedHandler != nullptr) installedHandler(condition);
   // A handler that returns breaks the contract; never fall back into the

@@ -7,21 +7,8 @@
 
 #include <string>
 
-// The kinds a run can meet; the value of each is its condition number, which
-// is also the exit status of a run that it ends.
-enum class ConditionKind : int {
-  kPermissionDenied = 9,     // permission to access file denied
-  kCannotOverwrite = 10,     // cannot overwrite existing file
-  kEndOfFile = 24,           // end-of-file during read
-  kFileNotFound = 29,        // file not found
-  kOpenFailure = 30,         // open failure
-  kWriteError = 38,          // error during write
-  kReadError = 39,           // error during read
-  kNoSuchDevice = 42,        // no such device
-  kFileNameError = 43,       // file name specification error
-  kWriteReadOnly = 47,       // write to READONLY file
-  kInputConversion = 64,     // input conversion error
-};
+#include "status/condition_kind.h"
+#include "status/status.h"
 
 struct Condition {
   ConditionKind kind;
@@ -41,5 +28,10 @@ ConditionHandler setConditionHandler(ConditionHandler handler);
 // Hands the condition to the installed handler. Kept out of line so that a
 // traceback taken in the handler has the raising routine as its caller.
 [[noreturn]] void raiseCondition(const Condition& condition);
+
+// The condition that a failed Status with a condition stands for, on the
+// channel `unit` named fileName.
+// Precondition: status.hasCondition().
+Condition conditionOf(const Status& status, int unit, const std::string& fileName);
 
 #endif  // PAWEDGE_CONDITION_CONDITION_H_

@@ -15,6 +15,7 @@
 #include "draw/sheet.h"
 #include "draw/wall_sheet.h"
 #include "input/problem_file_reader.h"
+#include "status/status.h"
 #include "platform/atomic_output.h"
 #include "platform/block_reader.h"
 #include "platform/file_identity.h"
@@ -96,7 +97,8 @@ int drawAll(const DrawOptions& options) {
   std::string error;
   const bool walls = kindOfInput(options.input) == InputKind::kWalls;
   ProblemFileReader reader;
-  if (!walls && !reader.open(options.input, &error)) return fail(error);
+  Status status;
+  if (!walls && !reader.open(options.input, &status)) return fail("cannot open " + status.ToString());
   const std::string stem = inputStem(options.input);
   // No drawing replaces the input, whatever the name it has among the
   // drawings (a link, a second name): refused before any is written.
@@ -111,14 +113,10 @@ int drawAll(const DrawOptions& options) {
   if (walls) return drawWalls(options, stem);
   for (int number = 1;; ++number) {
     ProblemRecord problem;
-    switch (reader.next(&problem, &error)) {
-      case ProblemFileReader::Status::kEnd:
-        if (number == 1) return fail(options.input + ": " + kNoProblemText);
-        return 0;
-      case ProblemFileReader::Status::kFailed:
-        return fail(error);
-      case ProblemFileReader::Status::kProblem:
-        break;
+    if (!reader.next(&problem, &status)) {
+      if (!status.ok()) return fail(status.ToString());
+      if (number == 1) return fail(options.input + ": " + kNoProblemText);
+      return 0;
     }
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
     const Sheet sheet = buildSheet(problem.values, stem, number, drawingTitle(problem.separator));
@@ -147,7 +145,6 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : kRunFailure;
   }
 
-  installConditionThrower();
   const int status = drawAll(options);
   // Cairo and its font library keep caches for the life of the process;
   // freeing them leaves a leak check at exit only the tool's own memory.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/tool_command_line.h"
+#include "options/tool_command_line.h"
 
 const char kDrawUsage[] =
     "Usage: pawedge-draw [options] INPUT\n"

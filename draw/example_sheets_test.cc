@@ -62,7 +62,6 @@ std::string startOf(const std::string& path) {
 }
 
 TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
-  installConditionThrower();
   CairoMeasure cairo;
   const TextMeasure measure = cairo.measure();
   int problems = 0, walls = 0;
@@ -88,11 +87,10 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
       continue;
     }
     ProblemFileReader reader;
-    std::string error;
-    ASSERT_TRUE(reader.open(path, &error)) << error;
+    Status status;
+    ASSERT_TRUE(reader.open(path, &status)) << status.ToString();
     ProblemRecord record;
-    for (int number = 1; reader.next(&record, &error) == ProblemFileReader::Status::kProblem;
-         ++number) {
+    for (int number = 1; reader.next(&record, &status); ++number) {
       const Sheet sheet =
           buildSheet(record.values, "example", number, drawingTitle(record.separator));
       const SectionLabels labels = layoutSectionLabels(sheet, measure);

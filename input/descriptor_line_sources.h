@@ -19,7 +19,8 @@ class ConsoleLineSource final : public LineSource {
   ConsoleLineSource(int fd, int unit, std::string fileName)
       : reader_(fd), unit_(unit), fileName_(std::move(fileName)) {}
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
+  bool readLine(char* buf, std::size_t keep, std::size_t* length,
+                Status* status = nullptr) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override { return fileName_; }
 
@@ -36,7 +37,8 @@ class FileLineSource final : public LineSource {
   FileLineSource(int fd, int unit, std::string fileName)
       : reader_(fd), unit_(unit), fileName_(std::move(fileName)) {}
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
+  bool readLine(char* buf, std::size_t keep, std::size_t* length,
+                Status* status = nullptr) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override { return fileName_; }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "status/status.h"
+
 // The input file's unit number, as diagnostics show it: the program's input
 // channel and the drawing tool's reader both name it.
 inline constexpr int kInputFileUnit = 7;
@@ -21,8 +23,12 @@ class LineSource {
   // one line from the source.
   //
   // Returns false at end of input (no byte left when the line was asked
-  // for). A failed read raises error-during-read on this channel.
-  virtual bool readLine(char* buf, std::size_t keep, std::size_t* length) = 0;
+  // for), leaving *status as it was. A failed read raises error-during-read
+  // on this channel when status is null; otherwise it fills *status (the
+  // condition, the file name and the errno) and returns false.
+  // Every override keeps the same default.
+  virtual bool readLine(char* buf, std::size_t keep, std::size_t* length,
+                        Status* status = nullptr) = 0;
 
   // The channel's identity for diagnostics: unit number and file name
   // ("CONIN$" or a full path name).

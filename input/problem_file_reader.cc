@@ -12,14 +12,6 @@
 #include "platform/file_open.h"
 #include "platform/system_error_text.h"
 
-namespace {
-
-[[noreturn]] void throwCondition(const Condition& condition) { throw RaisedCondition{condition}; }
-
-}  // namespace
-
-void installConditionThrower() { setConditionHandler(throwCondition); }
-
 // Counts the lines it hands on and keeps the first kKeptSeparatorBytes of
 // the last one (or as much as its reader kept, when that is more), so that
 // a conversion error can be traced to its line and field and a separator
@@ -29,9 +21,10 @@ class ProblemFileReader::CountingSource final : public LineSource {
   CountingSource(int fd, const std::string& name)
       : file_(fd, kInputFileUnit, name), last_(kKeptSeparatorBytes) {}
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override {
+  bool readLine(char* buf, std::size_t keep, std::size_t* length,
+                Status* status = nullptr) override {
     if (keep > last_.size()) last_.resize(keep);
-    if (!file_.readLine(last_.data(), last_.size(), &lastLength_)) return false;
+    if (!file_.readLine(last_.data(), last_.size(), &lastLength_, status)) return false;
     ++lines_;
     *length = std::min(lastLength_, keep);
     std::memcpy(buf, last_.data(), *length);
@@ -54,62 +47,64 @@ class ProblemFileReader::CountingSource final : public LineSource {
 ProblemFileReader::ProblemFileReader() = default;
 ProblemFileReader::~ProblemFileReader() = default;
 
-bool ProblemFileReader::open(const std::string& path, std::string* error) {
-  int openError = 0;
-  const int fd = openForReading(path, &openError);
-  if (fd < 0) {
-    *error = "cannot open " + path + ": " + systemErrorMessage(openError);
-    return false;
-  }
+bool ProblemFileReader::open(const std::string& path, Status* status) {
+  const int fd = openForReading(path, status);
+  if (fd < 0) return false;
   path_ = path;
   source_ = std::make_unique<CountingSource>(fd, path);
   return true;
 }
 
-ProblemFileReader::Status ProblemFileReader::next(ProblemInput* problem, std::string* error) {
+bool ProblemFileReader::next(ProblemInput* problem, Status* status) {
   ProblemRecord record;
-  const Status status = next(&record, error);
-  if (status == Status::kProblem) *problem = record.values;
-  return status;
+  if (!next(&record, status)) return false;
+  *problem = record.values;
+  return true;
 }
 
-ProblemFileReader::Status ProblemFileReader::next(ProblemRecord* record, std::string* error) {
-  try {
-    skipSeparatorLine(*source_);
+bool ProblemFileReader::next(ProblemRecord* record, Status* status) {
+  Status failure;
+  if (skipSeparatorLine(*source_, &failure)) {
     record->separator.assign(source_->lastLine());
-    if (!readFileProblem(*source_, &record->values)) return Status::kEnd;
-    record->line.assign(source_->lastLine().substr(0, kProblemLineColumns));
-    record->lineNumber = source_->lines();
-    return Status::kProblem;
-  } catch (const RaisedCondition& raised) {
-    const Condition& c = raised.condition;
-    const int lines = source_->lines();
-    switch (c.kind) {
-      case ConditionKind::kEndOfFile:
-        // Only the separator read raises it; the problem read returns false.
-        // Lines come in pairs, so after any line the last one read was a
-        // problem line.
-        endedAfterProblemLine_ = lines > 0;
-        *error = lines == 0 ? path_ + ": the file is empty"
-                            : path_ + ": the file ends after line " + std::to_string(lines) +
-                                  " without its final separator line";
-        break;
-      case ConditionKind::kInputConversion: {
-        int field = 0;
-        ProblemInput unused;
-        parseProblemLine(source_->lastLine(), FileLayout, &unused, &field);
-        *error = path_ + ", line " + std::to_string(lines) + ": ";
-        *error += field >= 1 && field <= kProblemFieldCount
-                      ? "field " + std::to_string(field) + " (" + kProblemFields[field - 1].name +
-                            ") is not a number"
-                      : std::string("a field is not a number");
-        break;
-      }
-      default:  // a failed read, on the line after the last one read
-        *error = path_ + ", line " + std::to_string(lines + 1) + ": cannot read: " +
-                 (c.hasOsError ? systemErrorMessage(c.osError) : "read error");
-        break;
+    if (readFileProblem(*source_, &record->values, &failure)) {
+      record->line.assign(source_->lastLine().substr(0, kProblemLineColumns));
+      record->lineNumber = source_->lines();
+      return true;
     }
-    return Status::kFailed;
+    if (failure.ok()) return false;  // the file ended where a problem line was due
   }
+  const int lines = source_->lines();
+  const std::string atLine = path_ + ", line ";
+  switch (failure.condition()) {
+    case ConditionKind::kEndOfFile:
+      // Only the separator read meets it; the problem read returns false.
+      // Lines come in pairs, so after any line the last one read was a
+      // problem line.
+      endedAfterProblemLine_ = lines > 0;
+      *status = Status::Failure(ConditionKind::kEndOfFile, path_, 0,
+                                lines == 0 ? "the file is empty"
+                                           : "the file ends after line " + std::to_string(lines) +
+                                                 " without its final separator line");
+      break;
+    case ConditionKind::kInputConversion: {
+      int field = 0;
+      ProblemInput unused;
+      parseProblemLine(source_->lastLine(), FileLayout, &unused, &field);
+      *status = Status::Failure(
+          ConditionKind::kInputConversion, atLine + std::to_string(lines), 0,
+          field >= 1 && field <= kProblemFieldCount
+              ? "field " + std::to_string(field) + " (" + kProblemFields[field - 1].name +
+                    ") is not a number"
+              : std::string("a field is not a number"));
+      break;
+    }
+    default:  // a failed read, on the line after the last one read
+      *status = Status::Failure(failure.condition(), atLine + std::to_string(lines + 1),
+                                failure.osError(),
+                                "cannot read: " + (failure.osError() != 0
+                                                       ? systemErrorMessage(failure.osError())
+                                                       : std::string("read error")));
+      break;
+  }
+  return false;
 }

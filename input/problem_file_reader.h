@@ -1,8 +1,9 @@
 // Reads the problems of an input file with the program's own readers: a
 // separator line and a problem line in the file layout for each problem,
-// the same values and the same end rules as a run of pawedge. A condition
-// raised by a reader comes back here as a one-line message naming the file,
-// the line and, for a bad field, the field.
+// the same values and the same end rules as a run of pawedge. A failure
+// comes back as a Status whose text names the file, the line and, for a bad
+// field, the field. Nothing is raised and nothing is thrown: the
+// companions build on it.
 #ifndef PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
 #define PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
 
@@ -11,19 +12,9 @@
 #include <string>
 
 #include "analysis/problem.h"
-#include "condition/condition.h"
+#include "status/status.h"
 
-// What a raised Condition becomes while the tool runs: the handler that
-// installConditionThrower installs throws it, and the reader catches it.
-struct RaisedCondition {
-  Condition condition;
-};
-
-// Installs a condition handler that throws RaisedCondition. The tool calls
-// it once, before it reads anything.
-void installConditionThrower();
-
-// Why a file whose reading ends (Status::kEnd) before its first problem
+// Why a file whose reading ends (next() false, status ok) before its first problem
 // holds nothing to check or draw: the tools say it in these words.
 inline constexpr char kNoProblemText[] =
     "the file holds no problem: it is a single line, and a problem line follows a separator "
@@ -42,21 +33,21 @@ struct ProblemRecord {
 
 class ProblemFileReader {
  public:
-  enum class Status {
-    kProblem,  // the next problem was read
-    kEnd,      // the file ended where a problem line was due: all read
-    kFailed,   // *error says why; nothing more can be read
-  };
+  // Opens path for reading. Returns false with *status on failure: the
+  // path and the system's words, told as "cannot open " + ToString().
+  bool open(const std::string& path, Status* status);
 
-  // Opens path for reading. Returns false with *error on failure.
-  bool open(const std::string& path, std::string* error);
+  // Reads the next separator and problem line. Returns true for a problem.
+  // Returns false with *status ok when the file ended where a problem line
+  // was due (all read), and false with *status failed when nothing more can
+  // be read: its condition is the one pawedge would raise, its ToString()
+  // the one-line message ("PATH, line 4: field 3 (YC) is not a number").
+  // Precondition: open succeeded, no earlier call returned false, and
+  // *status is ok.
+  bool next(ProblemInput* problem, Status* status);
+  bool next(ProblemRecord* record, Status* status);
 
-  // Reads the next separator and problem line.
-  // Precondition: open succeeded and no earlier call returned kEnd or kFailed.
-  Status next(ProblemInput* problem, std::string* error);
-  Status next(ProblemRecord* record, std::string* error);
-
-  // After next() returned kFailed: true when the file ended right after a
+  // After next() failed: true when the file ended right after a
   // problem line, where the separator line of a further problem was due.
   // pawedge analyses every problem of such a file, then ends with its
   // end-of-file condition.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "tests/process_runner.h"
@@ -10,13 +11,11 @@ namespace {
 
 class ProblemFileReaderTest : public testing::Test {
  protected:
-  void SetUp() override { installConditionThrower(); }
-
   // Opens a file holding `text`; fails the test when that cannot be done.
   void openWith(const std::string& text) {
     writeFile(path_, text);
-    std::string error;
-    ASSERT_TRUE(reader_.open(path_, &error)) << error;
+    Status status;
+    ASSERT_TRUE(reader_.open(path_, &status)) << status.ToString();
   }
 
   TempDir dir_;
@@ -37,10 +36,10 @@ TEST_F(ProblemFileReaderTest, ReadsTheFileLayoutAndEndsAtAMissingProblemLine) {
       {4.0, 20.0, 22.0, 10.0, 27.0, 0.12, 30.0, 26.565, 0.25},
       {4.0, 40.0, 22.0, 60.0, 52.0, 0.12, 30.0, 26.565, 0.25},
   };
-  std::string error;
+  Status status;
   for (const ProblemInput& e : expected) {
     ProblemInput p;
-    ASSERT_EQ(reader_.next(&p, &error), ProblemFileReader::Status::kProblem) << error;
+    ASSERT_TRUE(reader_.next(&p, &status)) << status.ToString();
     EXPECT_EQ(p.XA, e.XA);
     EXPECT_EQ(p.YA, e.YA);
     EXPECT_EQ(p.YC, e.YC);
@@ -52,37 +51,68 @@ TEST_F(ProblemFileReaderTest, ReadsTheFileLayoutAndEndsAtAMissingProblemLine) {
     EXPECT_EQ(p.WSC, e.WSC);
   }
   ProblemInput p;
-  EXPECT_EQ(reader_.next(&p, &error), ProblemFileReader::Status::kEnd);
+  EXPECT_FALSE(reader_.next(&p, &status));
+  EXPECT_TRUE(status.ok()) << status.ToString();
 }
 
+// No condition handler is installed: a reader that raised instead of
+// returning its Status would end the test program.
 TEST_F(ProblemFileReaderTest, FailuresNameTheLineAndField) {
   static const struct {
     const char* text;
     int goodProblems;
     const char* error;
     bool endedAfterProblemLine;
+    ConditionKind condition;  // what pawedge raises on the same file
   } cases[] = {
-      {"", 0, "walls.txt: the file is empty", false},
+      {"", 0, "walls.txt: the file is empty", false, ConditionKind::kEndOfFile},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,.25", 1,
-       "walls.txt: the file ends after line 2 without its final separator line", true},
+       "walls.txt: the file ends after line 2 without its final separator line", true,
+       ConditionKind::kEndOfFile},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,.25\nsep\n4.,20.,22.,10.,27.,.12,30.,26.5x5,.25\n",
-       1, "walls.txt, line 4: field 8 (BETA) is not a number", false},
+       1, "walls.txt, line 4: field 8 (BETA) is not a number", false,
+       ConditionKind::kInputConversion},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,1E999\n", 0,
-       "walls.txt, line 2: field 9 (WSC) is not a number", false},
+       "walls.txt, line 2: field 9 (WSC) is not a number", false,
+       ConditionKind::kInputConversion},
   };
   for (const auto& c : cases) {
     ProblemFileReader reader;
     writeFile(path_, c.text);
-    std::string error;
-    ASSERT_TRUE(reader.open(path_, &error)) << error;
+    Status status;
+    ASSERT_TRUE(reader.open(path_, &status)) << status.ToString();
     ProblemInput p;
     for (int i = 0; i < c.goodProblems; ++i) {
-      ASSERT_EQ(reader.next(&p, &error), ProblemFileReader::Status::kProblem) << c.text;
+      ASSERT_TRUE(reader.next(&p, &status)) << c.text;
     }
-    ASSERT_EQ(reader.next(&p, &error), ProblemFileReader::Status::kFailed) << c.text;
-    EXPECT_EQ(error, path_.substr(0, path_.size() - 9) + c.error);
+    ASSERT_FALSE(reader.next(&p, &status)) << c.text;
+    ASSERT_FALSE(status.ok()) << c.text;
+    EXPECT_EQ(status.ToString(), path_.substr(0, path_.size() - 9) + c.error);
     EXPECT_EQ(reader.endedAfterProblemLine(), c.endedAfterProblemLine) << c.text;
+    ASSERT_TRUE(status.hasCondition()) << c.text;
+    EXPECT_EQ(status.condition(), c.condition) << c.text;
   }
+}
+
+// A name that cannot be opened, and one that opens but cannot be read (a
+// directory): the path, the line and the system's words, with the errno.
+TEST_F(ProblemFileReaderTest, SystemFailuresCarryTheirErrno) {
+  ProblemFileReader missing;
+  Status status;
+  ASSERT_FALSE(missing.open(dir_.file("missing.txt"), &status));
+  EXPECT_EQ("cannot open " + status.ToString(),
+            "cannot open " + dir_.file("missing.txt") + ": No such file or directory");
+  EXPECT_EQ(status.osError(), ENOENT);
+
+  ProblemFileReader directory;
+  status = Status();
+  ASSERT_TRUE(directory.open(dir_.file(""), &status)) << status.ToString();
+  ProblemInput p;
+  ASSERT_FALSE(directory.next(&p, &status));
+  EXPECT_EQ(status.ToString(), dir_.file("") + ", line 1: cannot read: Is a directory");
+  EXPECT_EQ(status.osError(), EISDIR);
+  ASSERT_TRUE(status.hasCondition());
+  EXPECT_EQ(status.condition(), ConditionKind::kReadError);
 }
 
 TEST_F(ProblemFileReaderTest, RecordsKeepTheSeparatorAndTheProblemLineAsRead) {
@@ -91,19 +121,20 @@ TEST_F(ProblemFileReaderTest, RecordsKeepTheSeparatorAndTheProblemLineAsRead) {
   const std::string columns60 = "   4000  20000  22000  10000  27000  120 300000 265650   250";
   openWith("  WALL 1\t\033 \r\n" + problem + "\n" + longTitle + "\r\n" + columns60 +
            "  beyond\r\nend\n");
-  std::string error;
+  Status status;
   ProblemRecord r;
-  ASSERT_EQ(reader_.next(&r, &error), ProblemFileReader::Status::kProblem) << error;
+  ASSERT_TRUE(reader_.next(&r, &status)) << status.ToString();
   EXPECT_EQ(r.separator, "  WALL 1\t\033 ");  // the line end dropped, nothing else
   EXPECT_EQ(r.line, problem);
   EXPECT_EQ(r.lineNumber, 2);
   EXPECT_EQ(r.values.BETA, 26.565);
-  ASSERT_EQ(reader_.next(&r, &error), ProblemFileReader::Status::kProblem) << error;
+  ASSERT_TRUE(reader_.next(&r, &status)) << status.ToString();
   EXPECT_EQ(r.separator, longTitle.substr(0, kKeptSeparatorBytes));
   EXPECT_EQ(r.line, columns60);  // only the columns that hold fields
   EXPECT_EQ(r.lineNumber, 4);
   EXPECT_EQ(r.values.XA, 4.0);
-  EXPECT_EQ(reader_.next(&r, &error), ProblemFileReader::Status::kEnd);
+  EXPECT_FALSE(reader_.next(&r, &status));
+  EXPECT_TRUE(status.ok()) << status.ToString();
   EXPECT_FALSE(reader_.endedAfterProblemLine());
 }
 

@@ -12,14 +12,22 @@ namespace {
   raiseCondition(Condition{kind, in.unit(), in.fileName()});
 }
 
+// The failure kind on the source, for a caller that gave a Status.
+bool fail(LineSource& in, ConditionKind kind, Status* status) {
+  *status = Status::Failure(kind, in.fileName());
+  return false;
+}
+
 // Reads the next line, keeping at most kProblemLineColumns characters;
-// false at end of input.
-bool readProblemLine(LineSource& in, LineLayout layout, ProblemInput* problem) {
+// false at end of input, or on a failure given to *status.
+bool readProblemLine(LineSource& in, LineLayout layout, ProblemInput* problem,
+                     Status* status = nullptr) {
   char kept[kProblemLineColumns];
   std::size_t length = 0;
-  if (!in.readLine(kept, sizeof kept, &length)) return false;
+  if (!in.readLine(kept, sizeof kept, &length, status)) return false;
   if (!parseProblemLine(std::string_view(kept, length), layout, problem)) {
-    raiseOn(in, ConditionKind::kInputConversion);
+    if (status == nullptr) raiseOn(in, ConditionKind::kInputConversion);
+    return fail(in, ConditionKind::kInputConversion, status);
   }
   return true;
 }
@@ -53,14 +61,17 @@ ProblemInput readScreenProblem(LineSource& in) {
   return problem;
 }
 
-void skipSeparatorLine(LineSource& in) {
+bool skipSeparatorLine(LineSource& in, Status* status) {
   char unused = 0;
   std::size_t length = 0;
-  if (!in.readLine(&unused, 0, &length)) {
-    raiseOn(in, ConditionKind::kEndOfFile);
+  if (!in.readLine(&unused, 0, &length, status)) {
+    if (status == nullptr) raiseOn(in, ConditionKind::kEndOfFile);
+    if (!status->ok()) return false;  // the read failed
+    return fail(in, ConditionKind::kEndOfFile, status);
   }
+  return true;
 }
 
-bool readFileProblem(LineSource& in, ProblemInput* problem) {
-  return readProblemLine(in, FileLayout, problem);
+bool readFileProblem(LineSource& in, ProblemInput* problem, Status* status) {
+  return readProblemLine(in, FileLayout, problem, status);
 }

@@ -2,7 +2,10 @@
 // exactly one line of its source and keeps only the characters it uses.
 // End of input where a line is required, and a numeric field that cannot
 // be converted, raise a Condition on the source's unit and file name; a
-// failed read is raised by the source itself.
+// failed read is raised by the source itself. The two readers of an input
+// file also take an optional Status: given one, they raise nothing, fill it
+// with the failure (its condition, the file name, an errno for a failed
+// read) and return false. A Status given must be ok on entry.
 #ifndef PAWEDGE_INPUT_READERS_H_
 #define PAWEDGE_INPUT_READERS_H_
 
@@ -26,11 +29,14 @@ char readAnswerLine(LineSource& in);
 ProblemInput readScreenProblem(LineSource& in);
 
 // Consumes the separator line before each problem line of an input file,
-// whatever it holds; raises end-of-file when there is none.
-void skipSeparatorLine(LineSource& in);
+// whatever it holds; raises end-of-file when there is none. Returns true,
+// or false with *status filled when status is given.
+bool skipSeparatorLine(LineSource& in, Status* status = nullptr);
 
 // A problem line of the input file, in FileLayout. Returns false, reporting
-// nothing, when the file has no further line.
-bool readFileProblem(LineSource& in, ProblemInput* problem);
+// nothing, when the file has no further line; a failure (a field that
+// cannot be converted, a failed read) raises, or, when status is given,
+// fills *status and returns false.
+bool readFileProblem(LineSource& in, ProblemInput* problem, Status* status = nullptr);
 
 #endif  // PAWEDGE_INPUT_READERS_H_

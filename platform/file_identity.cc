@@ -12,8 +12,12 @@ FileIdentity identityOf(const struct stat& st) {
 }  // namespace
 
 bool identifyPath(const std::string& path, FileIdentity* id) {
+  return identifyPath(path.c_str(), id);
+}
+
+bool identifyPath(const char* path, FileIdentity* id) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return false;
+  if (::stat(path, &st) != 0) return false;
   *id = identityOf(st);
   return true;
 }

@@ -22,6 +22,8 @@ struct FileIdentity {
 // False when there is no such file or it cannot be examined; *id is then
 // unchanged.
 bool identifyPath(const std::string& path, FileIdentity* id);
+// The same for a NUL-terminated name, without forming a string.
+bool identifyPath(const char* path, FileIdentity* id);
 
 // The identity of the file that fd holds open; false when fd is not open.
 bool identifyDescriptor(int fd, FileIdentity* id);

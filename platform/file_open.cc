@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/process_ending.h"
+#include "platform/system_error_text.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ int openForAppend(const std::string& path) {
   return openRetrying(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
 }
 
-int openForReading(const std::string& path, int* error) {
+int openForReading(const std::string& path, Status* status) {
   const int fd = openRetrying(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) *error = errno;
+  if (fd < 0) *status = osErrorStatus(path, errno);
   return fd;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "status/status.h"
 
 enum class OpenHow {
   kExisting,          // an existing file, for reading and writing
@@ -36,8 +37,9 @@ struct OpenedFile {
 OpenedFile openFile(const std::string& path, OpenHow how);
 
 // Opens path for reading as it is, a directory too (reading one then
-// fails). Returns the descriptor, or -1 with *error set to the errno.
-int openForReading(const std::string& path, int* error);
+// fails). Returns the descriptor, or -1 with *status saying why (path and
+// errno).
+int openForReading(const std::string& path, Status* status);
 
 // Opens path for appending, creating it (mode 0666 less the umask) when it
 // is missing. Returns the descriptor, or -1.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system_error_text.h"
+
 bool existsAsNonDirectory(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
@@ -18,7 +20,10 @@ bool namesOpenFile(const std::string& path, int fd) {
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-int setFileEnd(int fd, std::int64_t end) { return ::ftruncate(fd, end) == 0 ? 0 : errno; }
+Status setFileEnd(int fd, std::int64_t end) {
+  if (::ftruncate(fd, end) == 0) return Status();
+  return osErrorStatus("fd " + std::to_string(fd), errno);
+}
 
 void cutFileBack(int fd, std::int64_t end) {
   if (::ftruncate(fd, end) == 0) ::lseek(fd, end, SEEK_SET);

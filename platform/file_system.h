@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "status/status.h"
+
 // True when an entry named path exists and is not a directory (a link is
 // followed). Never fails: any error gives false.
 bool existsAsNonDirectory(const std::string& path);
@@ -15,8 +17,9 @@ bool existsAsNonDirectory(const std::string& path);
 // and inode), not merely a file of the same name.
 bool namesOpenFile(const std::string& path, int fd);
 
-// Makes the file end at `end`. Returns 0 or the errno.
-int setFileEnd(int fd, std::int64_t end);
+// Makes the file end at `end`. A failure names the descriptor ("fd N") and
+// carries its errno.
+Status setFileEnd(int fd, std::int64_t end);
 
 // Makes the file end at `end` and moves the write position there; errors
 // are ignored (there is nothing left to do about them).

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
+#include <cstring>
 
 namespace {
 
@@ -20,18 +20,45 @@ std::string_view trimAnswer(std::string_view answer) {
   return answer.substr(begin, end - begin);
 }
 
+namespace {
+
+// Folds name, joined to currentDirectory unless it is absolute, into out,
+// which has room for currentDirectory.size() + name.size() + 2 characters:
+// runs of '/' count as one, "." parts are dropped, ".." drops the part
+// before it (the root's ".." is the root). No '/' ends the result unless
+// it is the root. Returns the size.
+std::size_t foldFullPath(std::string_view name, std::string_view currentDirectory, char* out) {
+  std::size_t size = 0;  // out[0, size) is "" for the root, or "/part/part..."
+  const auto fold = [&](std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && text[i] == '/') ++i;
+      const std::size_t begin = i;
+      while (i < text.size() && text[i] != '/') ++i;
+      const std::string_view part = text.substr(begin, i - begin);
+      if (part.empty() || part == ".") continue;
+      if (part == "..") {
+        while (size > 0 && out[--size] != '/') {
+        }
+        continue;
+      }
+      out[size++] = '/';
+      std::memcpy(out + size, part.data(), part.size());
+      size += part.size();
+    }
+  };
+  if (name.empty() || name.front() != '/') fold(currentDirectory);
+  fold(name);
+  if (size == 0) out[size++] = '/';
+  return size;
+}
+
+}  // namespace
+
 NameStatus resolveFullPath(std::string_view name, std::string_view currentDirectory,
                            std::string* fullPath) {
-  std::string joined(name.empty() || name.front() != '/' ? currentDirectory : "");
-  joined += '/';
-  joined += name;
-  // The root is rebuilt as one '/': lexically_normal leaves a path of
-  // slashes alone ("//" stays "//"). It folds "." and "..", ".." of the root
-  // being the root, and keeps the '/' before a last part that was empty or
-  // folded away ("a/", "a/.", "a/b/.."), which a full path does without.
-  const std::filesystem::path relative = std::filesystem::path(joined).relative_path();
-  *fullPath = (std::filesystem::path("/") / relative).lexically_normal().native();
-  if (fullPath->size() > 1 && fullPath->back() == '/') fullPath->pop_back();
+  fullPath->resize(currentDirectory.size() + name.size() + 2);
+  fullPath->resize(foldFullPath(name, currentDirectory, fullPath->data()));
   if (name.empty()) {
     // The directory with a trailing '/' shows that the name was empty.
     if (fullPath->back() != '/') *fullPath += '/';
@@ -52,4 +79,23 @@ NameStatus formFullPath(std::string_view answer, std::string* fullPath) {
     return errno == ERANGE ? NameStatus::kInvalid : NameStatus::kNoCurrentDirectory;
   }
   return resolveFullPath(name, directory, fullPath);
+}
+
+bool formValidFullPath(std::string_view answer, FullPathText* fullPath) {
+  const std::string_view name = trimAnswer(answer);
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  char directory[PATH_MAX];
+  std::string_view current = "/";
+  if (name.front() != '/') {
+    if (getcwd(directory, sizeof directory) == nullptr) return false;
+    current = directory;
+  }
+  char folded[PATH_MAX + 2 * kMaxFullPathLength];
+  if (current.size() + name.size() + 2 > sizeof folded) return false;
+  const std::size_t size = foldFullPath(name, current, folded);
+  if (size > kMaxFullPathLength) return false;
+  std::memcpy(fullPath->text, folded, size);
+  fullPath->text[size] = '\0';
+  fullPath->size = size;
+  return true;
 }

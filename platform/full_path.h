@@ -34,4 +34,18 @@ NameStatus resolveFullPath(std::string_view name, std::string_view currentDirect
 // trimAnswer, then resolveFullPath against the process's current directory.
 NameStatus formFullPath(std::string_view answer, std::string* fullPath);
 
+// A full path of status kOk held without the heap, NUL-terminated.
+struct FullPathText {
+  char text[kMaxFullPathLength + 1];
+  std::size_t size = 0;
+  std::string_view view() const { return std::string_view(text, size); }
+};
+
+// formFullPath without the heap, for a name formed again for every
+// problem: true, with *fullPath set, when formFullPath would return kOk and
+// the same path. False for every other status, or when the current
+// directory and the name together are too long to fold on the stack;
+// formFullPath then gives the status and the name to show.
+bool formValidFullPath(std::string_view answer, FullPathText* fullPath);
+
 #endif  // PAWEDGE_PLATFORM_FULL_PATH_H_

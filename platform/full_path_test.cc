@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,57 @@ TEST(FullPath, FormsAgainstTheCurrentDirectory) {
   EXPECT_EQ(fullPath, std::string(directory) + "/in.dat");
   EXPECT_EQ(formFullPath(" /etc/../tmp ", &fullPath), NameStatus::kOk);
   EXPECT_EQ(fullPath, "/tmp");
+}
+
+// The folding as std::filesystem does it, which resolveFullPath must match
+// on every name: the root rebuilt as one '/', lexically_normal, and no '/'
+// at the end but the root's.
+std::string folded(std::string_view name, std::string_view directory) {
+  std::string joined(name.empty() || name.front() != '/' ? directory : "");
+  joined += '/';
+  joined += name;
+  const std::filesystem::path relative = std::filesystem::path(joined).relative_path();
+  std::string path = (std::filesystem::path("/") / relative).lexically_normal().native();
+  if (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (name.empty() && path.back() != '/') path += '/';
+  return path;
+}
+
+TEST(FullPath, FoldsAsTheLibraryDoes) {
+  std::mt19937 random(21);
+  const char alphabet[] = {'/', '/', '.', '.', '.', 'a', 'b', ' '};
+  std::uniform_int_distribution<int> length(0, 14), pick(0, sizeof alphabet - 1);
+  const auto text = [&](char first) {
+    std::string s(1, first);
+    for (int n = length(random); n > 0; --n) s += alphabet[pick(random)];
+    return s;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const std::string directory = text('/');
+    const std::string name = text(alphabet[pick(random)]).substr(i % 2);
+    std::string fullPath;
+    resolveFullPath(name, directory, &fullPath);
+    ASSERT_EQ(fullPath, folded(name, directory)) << "name [" << name << "] directory ["
+                                                 << directory << "]";
+  }
+}
+
+// The heap-free form gives the same path wherever formFullPath says kOk,
+// and declines every other name.
+TEST(FullPath, ValidFullPathWithoutTheHeap) {
+  const std::string answers[] = {"  in.dat  ", " /etc/../tmp ", "./a/../b/", "..", "/",
+                                 "",           "   ",           "na\0me"s, std::string(300, 'x'),
+                                 "../" + std::string(250, 'y')};
+  for (const std::string& answer : answers) {
+    std::string expected;
+    const NameStatus status = formFullPath(answer, &expected);
+    FullPathText text;
+    ASSERT_EQ(formValidFullPath(answer, &text), status == NameStatus::kOk) << answer;
+    if (status == NameStatus::kOk) {
+      EXPECT_EQ(text.view(), expected);
+      EXPECT_EQ(text.text[text.size], '\0');
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <pthread.h>
 #include <time.h>
 
+#include <cstddef>
+
 namespace {
+
+// The signal thread's stack size.
+constexpr std::size_t kSignalThreadStack = 256 * 1024;
 
 // Written before the thread starts, then only read by it.
 sigset_t waitedSignals;
@@ -56,6 +61,9 @@ bool startSignalThread(std::span<const int> signals, void (*handler)(int signal)
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+  // The handler closes the channels and writes a line or two: a small
+  // stack does, and spares the process mapping the default 8 MB.
+  pthread_attr_setstacksize(&attributes, kSignalThreadStack);
   pthread_t thread;
   const bool started = pthread_create(&thread, &attributes, waitForSignals, nullptr) == 0;
   pthread_attr_destroy(&attributes);

@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+
+#include "status/status.h"
 
 // The text, or nullptr for a value the system has no text for. Thread-safe:
 // strerrordesc_np gives nullptr where strerror would invent a text in a
@@ -15,6 +18,11 @@ inline const char* systemErrorText(int error) { return strerrordesc_np(error); }
 inline std::string systemErrorMessage(int error) {
   const char* text = systemErrorText(error);
   return text != nullptr ? text : "error " + std::to_string(error);
+}
+
+// A failed system call on `what` with its errno, told in the system's words.
+inline Status osErrorStatus(std::string what, int error) {
+  return Status::OsError(std::move(what), error, systemErrorMessage(error));
 }
 
 #endif  // PAWEDGE_PLATFORM_SYSTEM_ERROR_TEXT_H_

@@ -3,6 +3,7 @@
 #ifndef PAWEDGE_PLATFORM_WRITE_ALL_H_
 #define PAWEDGE_PLATFORM_WRITE_ALL_H_
 
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -18,9 +19,13 @@ int finishWriteAll(int fd, const char* data, std::size_t size, ssize_t written);
 // write that took nothing without saying why). Inline, so that the write(2)
 // of a record returns straight into the record's writer: a return taken
 // after a system call is a mispredicted branch, once per record.
+//
+// The system call is made through syscall(2): write(2)'s wrapper, in a
+// process with a second thread (the signal thread), switches thread
+// cancellation on and off around every call, which the program never uses.
 inline int writeAll(int fd, const char* data, std::size_t size) {
   if (size == 0) return 0;  // no write(2) at all
-  const ssize_t written = ::write(fd, data, size);
+  const ssize_t written = ::syscall(SYS_write, fd, data, size);
   if (written == static_cast<ssize_t>(size)) return 0;
   return finishWriteAll(fd, data, size, written);
 }

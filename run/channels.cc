@@ -5,6 +5,7 @@
 #include <string>
 
 #include "input/descriptor_line_sources.h"
+#include "platform/file_identity.h"
 #include "platform/file_open.h"
 #include "platform/file_system.h"
 #include "platform/full_path.h"
@@ -88,13 +89,30 @@ void Channels::connectReportFile(std::string_view answer, bool replace) {
   raiseCondition(failure);
 }
 
+namespace {
+
+// True when answer names a valid full path that denotes the file fd holds
+// open (by any name).
+bool answerNamesOpenFile(std::string_view answer, int fd) {
+  FullPathText path;
+  FileIdentity named, open;
+  return formValidFullPath(answer, &path) && identifyPath(path.text, &named) &&
+         identifyDescriptor(fd, &open) && named.device == open.device &&
+         named.inode == open.inode;
+}
+
+}  // namespace
+
 void Channels::connectInputFile(std::string_view answer) {
   std::optional<FileLineSource>& file = input_->file;
+  // The same file (not merely the same name) keeps its position. Asked
+  // before every problem of an input file, so the name is formed without
+  // the heap; anything else takes the path below.
+  if (file && answerNamesOpenFile(answer, file->fd())) return;
   std::string path;
   if (const NameStatus status = formFullPath(answer, &path); status != NameStatus::kOk) {
     raiseCondition(nameFailure(status, kInputFileUnit, path));
   }
-  // The same file (not merely the same name) keeps its position.
   if (file && namesOpenFile(path, file->fd())) return;
   // A file that a channel writes is no input: it would read back what the
   // run writes (FOR_PRINT's file, named before the input file, say).

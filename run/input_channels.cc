@@ -17,10 +17,11 @@ ConsoleInputChannel::ConsoleInputChannel(int unit, int standardInput,
   }
 }
 
-bool ConsoleInputChannel::readLine(char* buf, std::size_t keep, std::size_t* length) {
-  if (!redirect_.active) return console_.readLine(buf, keep, length);
+bool ConsoleInputChannel::readLine(char* buf, std::size_t keep, std::size_t* length,
+                                   Status* status) {
+  if (!redirect_.active) return console_.readLine(buf, keep, length, status);
   if (!file_) open();
-  return file_->readLine(buf, keep, length);
+  return file_->readLine(buf, keep, length, status);
 }
 
 const std::string& ConsoleInputChannel::fileName() const {
@@ -40,8 +41,9 @@ void ConsoleInputChannel::open() {
   file_.emplace(f.fd, unit_, redirect_.fullPath);
 }
 
-bool InputChannel::readLine(char* buf, std::size_t keep, std::size_t* length) {
-  return file ? file->readLine(buf, keep, length) : false;
+bool InputChannel::readLine(char* buf, std::size_t keep, std::size_t* length,
+                            Status* status) {
+  return file ? file->readLine(buf, keep, length, status) : false;
 }
 
 const std::string& InputChannel::fileName() const {

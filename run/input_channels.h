@@ -25,7 +25,8 @@ class ConsoleInputChannel final : public LineSource {
 
   // A redirected channel opens its file at the first read, and raises
   // when it cannot.
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
+  bool readLine(char* buf, std::size_t keep, std::size_t* length,
+                Status* status = nullptr) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override;
 
@@ -45,7 +46,8 @@ class ConsoleInputChannel final : public LineSource {
 // Unit 7: nothing until connectInputFile; reads as ended until then.
 class InputChannel final : public LineSource {
  public:
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
+  bool readLine(char* buf, std::size_t keep, std::size_t* length,
+                Status* status = nullptr) override;
   int unit() const override { return kInputFileUnit; }
   const std::string& fileName() const override;
 

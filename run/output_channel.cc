@@ -1,5 +1,6 @@
 #include "run/output_channel.h"
 
+#include <thread>
 #include <utility>
 
 #include "platform/file_open.h"
@@ -55,7 +56,7 @@ bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
 void discard(const OutputFile& file) {
   if (file.owned) {
     OutputFile unused = file;
-    Condition ignored;
+    Status ignored;
     unused.handling = RecordHandling::kPlain;  // nothing was written to end
     closeOutputFile(&unused, &ignored);
   }
@@ -71,24 +72,22 @@ void OutputChannel::connectAtFirstUse() {
     raiseCondition(failure);
   }
   everConnected_ = true;
-  std::lock_guard<std::mutex> guard(lock_);
-  if (tableClosed_) {
+  if (!beginUse()) {
     discard(next);
     return;
   }
   connected(std::move(next));
+  endUse();
 }
 
 void OutputChannel::writeRecord(std::string_view record) {
   if (tableClosed_) return;
   if (!everConnected_) connectAtFirstUse();
-  Condition failure{};
-  WriteOutcome outcome;
-  {
-    std::lock_guard<std::mutex> guard(lock_);
-    if (tableClosed_) return;
-    outcome = writeOutputRecord(&file_, record, &failure);
-  }
+  Status failure;
+  if (!beginUse()) return;
+  const int unit = file_.unit;
+  const WriteOutcome outcome = writeOutputRecord(&file_, record, &failure);
+  endUse();
   switch (outcome) {
     case WriteOutcome::kWritten:
       return;
@@ -97,24 +96,36 @@ void OutputChannel::writeRecord(std::string_view record) {
       if (!thisThreadEndsProcess()) waitForProcessEnd();
       return;
     case WriteOutcome::kFailed:
-      raiseCondition(failure);
+      raiseCondition(conditionOf(failure, unit, failure.what()));
   }
 }
 
 bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
   everConnected_ = true;
-  std::lock_guard<std::mutex> guard(lock_);
-  if (tableClosed_) {
+  if (!beginUse()) {
     discard(next);
     return true;
   }
-  const bool closed = closeOutputFile(&file_, failure);
+  const int unit = file_.unit;
+  Status status;
+  const bool closed = closeOutputFile(&file_, &status);
+  if (!closed) *failure = conditionOf(status, unit, status.what());
   connected(std::move(next));
+  endUse();
   return closed;
 }
 
 bool OutputChannel::close(Condition* failure) {
+  // Only a write on the run's thread can be under way here, never one of
+  // the calling thread: the table's close is not made from inside a write.
+  while (inUse_.load()) {
+    if (onStandardOutput_) return true;
+    std::this_thread::yield();
+  }
   if (onStandardOutput_) return true;
-  std::lock_guard<std::mutex> guard(lock_);
-  return closeOutputFile(&file_, failure);
+  const int unit = file_.unit;
+  Status status;
+  if (closeOutputFile(&file_, &status)) return true;
+  *failure = conditionOf(status, unit, status.what());
+  return false;
 }

@@ -5,7 +5,6 @@
 #define PAWEDGE_RUN_OUTPUT_CHANNEL_H_
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,13 @@
 #include "run/channel_files.h"
 #include "run/output_file.h"
 
-// Unit -1 and unit 6. Each record write holds the channel's own lock; a
-// refused write raises its condition after the lock is released, so that
-// the condition handler can close the channels.
+// Unit -1 and unit 6. Only the run's thread writes records and reconnects;
+// the channel table's close may come from another thread (a control event
+// on the signal thread). The run's thread therefore marks each record write
+// and reconnection as under way, and gives up when the table is closed;
+// the close, made once the table is marked closed, waits until no write is
+// under way. A refused write raises its condition after its mark is
+// cleared, so that the condition handler can close the channels.
 class OutputChannel final : public RecordSink {
  public:
   // tableClosed: the channel table's flag, set once the channels are
@@ -37,10 +40,13 @@ class OutputChannel final : public RecordSink {
   // the old connection's close fails.
   bool reconnect(OutputFile next, Condition* failure);
 
-  // Closes the connection. A connection to standard output itself has
-  // nothing to write or close, so its close does not wait for the lock:
-  // a record write held up by a full pipe must not hold up the end of the
-  // process.
+  // Closes the connection; call once the channel table is marked closed.
+  // Waits for a record write under way on another thread to end: a write
+  // to a regular file ends by itself, and one that waits for a stalled
+  // reader gives up once wakeBlockedWrites has run. A connection to
+  // standard output itself has nothing to write or close, so its close
+  // does not wait: a record write held up by a full pipe must not hold up
+  // the end of the process.
   bool close(Condition* failure);
 
  private:
@@ -49,8 +55,20 @@ class OutputChannel final : public RecordSink {
     onStandardOutput_ = file_.fd >= 0 && !file_.owned;
   }
 
-  // The channel's first record: opens its file, without the lock.
+  // The channel's first record: opens its file, then connects it.
   void connectAtFirstUse();
+
+  // Marks a write or reconnection as under way on the run's thread. False,
+  // with nothing marked, once the table is closed.
+  bool beginUse() {
+    // Both sides store, then load (sequentially consistent): either this
+    // thread sees the table closed, or the close sees the mark and waits.
+    inUse_.store(true);
+    if (!tableClosed_.load()) return true;
+    inUse_.store(false, std::memory_order_release);
+    return false;
+  }
+  void endUse() { inUse_.store(false, std::memory_order_release); }
 
   const std::atomic<bool>& tableClosed_;
   int unit_;
@@ -59,8 +77,11 @@ class OutputChannel final : public RecordSink {
   ChannelFiles* files_;        // used by the run's thread only
   ChannelFile redirectSlot_;
   bool everConnected_ = false;  // used by the run's thread only
-  std::mutex lock_;  // held around each record write and the close
-  OutputFile file_;  // guarded by lock_
+  // Set by the run's thread while it uses file_ (beginUse to endUse).
+  std::atomic<bool> inUse_{false};
+  // The run's thread's while the table is open; the closing thread's once
+  // the table is closed and inUse_ is clear.
+  OutputFile file_;
   std::atomic<bool> onStandardOutput_{false};
 };
 

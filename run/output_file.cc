@@ -6,8 +6,8 @@
 
 namespace {
 
-Condition writeFailure(const OutputFile& file, int error) {
-  return {ConditionKind::kWriteError, file.unit, file.fileName, true, error};
+Status writeFailure(const OutputFile& file, int error) {
+  return Status::Failure(ConditionKind::kWriteError, file.fileName, error);
 }
 
 // A write that failed part way leaves the file ending inside a record: cut
@@ -19,23 +19,23 @@ void cutBackToRecordEnd(const OutputFile& file) {
 
 }  // namespace
 
-WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Condition* failure) {
-  *failure = {ConditionKind::kWriteReadOnly, file.unit, file.fileName};
+WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Status* failure) {
+  *failure = Status::Failure(ConditionKind::kWriteReadOnly, file.fileName);
   return WriteOutcome::kFailed;
 }
 
-WriteOutcome reportWriteFailure(OutputFile* file, int error, Condition* failure) {
+WriteOutcome reportWriteFailure(OutputFile* file, int error, Status* failure) {
   if (error == kWriteWoken) return WriteOutcome::kWoken;
   cutBackToRecordEnd(*file);
   *failure = writeFailure(*file, error);
   return WriteOutcome::kFailed;
 }
 
-WriteOutcome setEndAfterFirstRecord(OutputFile* file, Condition* failure) {
+WriteOutcome setEndAfterFirstRecord(OutputFile* file, Status* failure) {
   // The file was written from its start: it ends right after the first
   // record, and later records extend it.
-  if (const int error = setFileEnd(file->fd, file->recordEnd); error != 0) {
-    *failure = writeFailure(*file, error);
+  if (const Status status = setFileEnd(file->fd, file->recordEnd); !status.ok()) {
+    *failure = writeFailure(*file, status.osError());
     return WriteOutcome::kFailed;
   }
   file->setEndAtFirstRecord = false;
@@ -44,13 +44,13 @@ WriteOutcome setEndAfterFirstRecord(OutputFile* file, Condition* failure) {
 }
 
 WriteOutcome writeLongOutputRecord(OutputFile* file, std::string_view record,
-                                   Condition* failure) {
+                                   Status* failure) {
   const std::unique_ptr<char[]> bytes(new char[record.size() + kEncodingOverhead]);
   return writeEncodedRecord(file, bytes.get(), encodeOutputRecord(*file, record, bytes.get()),
                             failure);
 }
 
-bool closeOutputFile(OutputFile* file, Condition* failure) {
+bool closeOutputFile(OutputFile* file, Status* failure) {
   bool ok = true;
   if (file->handling == RecordHandling::kCarriageControl) {
     const std::string_view ending = carriageControlClose(file->lineOpen);

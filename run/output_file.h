@@ -1,6 +1,6 @@
 // One connection of a writing channel: the descriptor, how records become
-// bytes on it, and what the channel remembers between records. The channel
-// table holds its lock around every call.
+// bytes on it, and what the channel remembers between records. Used by one
+// thread at a time (run/output_channel.h says which).
 #ifndef PAWEDGE_RUN_OUTPUT_FILE_H_
 #define PAWEDGE_RUN_OUTPUT_FILE_H_
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "condition/condition.h"
 #include "platform/write_all.h"
 #include "report/carriage_control.h"
+#include "status/status.h"
 
 enum class RecordHandling {
   kPlain,             // every character, then carriage return and line feed
@@ -39,21 +39,22 @@ struct OutputFile {
 
 enum class WriteOutcome {
   kWritten,
-  kFailed,  // *failure holds the condition to raise
+  kFailed,  // *failure holds the failure: its condition, file name and errno
   kWoken,   // the process is ending: the write gave up; nothing to report
 };
 
 // Writes one record with a single write(2). Fills *failure when the write
-// is refused or fails; a regular file then ends after its last whole record.
+// is refused or fails (the condition to raise on the file's unit, the file
+// name, the errno); a regular file then ends after its last whole record.
 inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
-                                      Condition* failure);
+                                      Status* failure);
 
 // Writes the pending line feed of a carriage-control file, closes an owned
 // descriptor and disconnects. Returns false and fills *failure when that
 // last write fails (a regular file still ends at a record boundary); the
 // file is disconnected all the same. A line feed that a woken wait gives
 // up is not a failure: the process is ending.
-bool closeOutputFile(OutputFile* file, Condition* failure);
+bool closeOutputFile(OutputFile* file, Status* failure);
 
 // The rest of this header is writeOutputRecord itself. It is inline, like
 // writeAll, so that each record's write(2) returns straight into the
@@ -66,11 +67,11 @@ bool closeOutputFile(OutputFile* file, Condition* failure);
 inline constexpr std::size_t kRecordBufferSize = 256;
 inline constexpr std::size_t kEncodingOverhead = 3;  // line end and carriage control bytes
 
-WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Condition* failure);
-WriteOutcome reportWriteFailure(OutputFile* file, int error, Condition* failure);
-WriteOutcome setEndAfterFirstRecord(OutputFile* file, Condition* failure);
+WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Status* failure);
+WriteOutcome reportWriteFailure(OutputFile* file, int error, Status* failure);
+WriteOutcome setEndAfterFirstRecord(OutputFile* file, Status* failure);
 WriteOutcome writeLongOutputRecord(OutputFile* file, std::string_view record,
-                                   Condition* failure);
+                                   Status* failure);
 
 // The bytes of record under the file's handling. out has room for
 // record.size() + kEncodingOverhead bytes. Returns the byte count.
@@ -83,7 +84,7 @@ inline std::size_t encodeOutputRecord(const OutputFile& file, std::string_view r
 
 // Writes the encoded bytes and keeps the file's state.
 inline WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
-                                       Condition* failure) {
+                                       Status* failure) {
   const int error = file->waitsWithWake ? writeAllOrWake(file->fd, bytes, size)
                                         : writeAll(file->fd, bytes, size);
   if (error != 0) return reportWriteFailure(file, error, failure);
@@ -94,7 +95,7 @@ inline WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std:
 }
 
 inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
-                                      Condition* failure) {
+                                      Status* failure) {
   if (file->readOnly) return refuseReadOnlyWrite(*file, failure);
   if (record.size() + kEncodingOverhead > kRecordBufferSize) {
     return writeLongOutputRecord(file, record, failure);

@@ -2,8 +2,8 @@
 # Checks the folders' layers in the sources themselves:
 #  - a folder includes only folders below it in LAYERS, and of those only
 #    the ones it lists, so the graph of folders has no cycle;
-#  - platform/, text/, condition/ and analysis/ include no other folder,
-#    tabular/ only text/;
+#  - status/, text/, options/ and analysis/ include no other folder, platform/ and
+#    condition/ only status/, tabular/ only text/;
 #  - no source outside platform/ uses the operating system's interfaces:
 #    its headers, or raw calls such as ::open.
 # Tests, test drivers, benchmarks and fuzz targets are test code and are
@@ -13,18 +13,20 @@ cd "$(dirname "$0")/.."
 
 # Bottom first; each folder with the folders it may include.
 LAYERS=(
-  "platform:"
+  "status:"
+  "platform:status"
   "text:"
   "tabular:text"
-  "condition:"
+  "options:"
+  "condition:status"
   "analysis:"
   "report:analysis"
-  "input:analysis condition platform"
+  "input:analysis condition platform status"
   "diag:condition platform text"
-  "run:analysis condition diag input platform report"
-  "check:analysis condition input platform tabular text"
-  "solve:analysis platform tabular text"
-  "draw:analysis condition input platform solve text"
+  "run:analysis condition diag input platform report status"
+  "check:analysis condition input options platform status tabular text"
+  "solve:analysis options platform tabular text"
+  "draw:analysis condition input options platform solve status text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
 SYSTEM_CALL='(^|[^A-Za-z_.>])::(open|close|read|write|stat|fstat|lstat|lseek|ftruncate|poll|pause|_exit|raise|kill|signal|sigaction|sigwait)\('

@@ -20,7 +20,7 @@ extern const char kSolveUsage[];
 extern const char kSolveVersion[];
 
 // Parses argv[1..argc). Returns false with a one-line *error on bad usage.
-// Uses getopt's global state (see platform/tool_command_line.h).
+// Uses getopt's global state (see options/tool_command_line.h).
 bool parseSolveOptions(int argc, const char* const* argv, SolveOptions* options,
                        std::string* error);
 

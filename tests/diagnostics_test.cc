@@ -359,12 +359,24 @@ TEST(ProgramControlEvent, EndsWithItsLineAndStatusWhereverTheRunIs) {
     }
     {
       SCOPED_TRACE("in the middle of a long file run");
+      // The input file is a FIFO that holds the first 100 problems and
+      // stays open: the run analyses them, then waits for the next line,
+      // however fast it is, and the event comes while it waits.
       RunDir run;
-      writeFile(run.file("long.dat"), longFile);
+      const std::string fifo = run.file("long.dat");
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+      const int writer = open(fifo.c_str(), O_RDWR);
+      ASSERT_GE(writer, 0);
+      std::size_t firstHundred = 0;
+      for (int line = 0; line < 200; ++line) firstHundred = longFile.find('\n', firstHundred) + 1;
+      ASSERT_EQ(write(writer, longFile.data(), firstHundred),
+                static_cast<ssize_t>(firstHundred));
       ProcessOptions options = programIn(run, "long.dat\nreport.txt\n");
       options.signalToSend = e.signal;
       options.signalWhenOutputContains = "CHECK OF INPUT VALUES";
+      options.signalWhenWaiting = WaitPoint::kRead;
       const ProcessResult r = runProcess(options);
+      close(writer);
       expectEnded(r);
       const std::string report = maskRunDateAndTime(readFile(run.file("report.txt")));
       // Whole records up to the interruption, closed with their line end.

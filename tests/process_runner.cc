@@ -82,6 +82,8 @@ bool sleepsAt(pid_t pid, WaitPoint where) {
   switch (where) {
     case WaitPoint::kOpen:
       return number == SYS_openat || number == SYS_open;
+    case WaitPoint::kRead:
+      return number == SYS_read || number == SYS_readv;
     case WaitPoint::kWrite:
       return number == SYS_write || number == SYS_writev || number == SYS_poll ||
              number == SYS_ppoll;

@@ -15,6 +15,7 @@ enum class WaitPoint {
   kAnywhere,       // no condition
   kOpen,           // blocked in open(2)/openat(2): a FIFO with no other end
   kWrite,          // blocked writing: in write(2), or in poll(2) waiting for room
+  kRead,           // blocked reading: in read(2), a pipe or FIFO with nothing to read
 };
 
 struct ProcessOptions {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 bool StringLineSource::readLine(char* buf, std::size_t keep,
-                                std::size_t* length) {
+                                std::size_t* length, Status* /*status*/) {
   largestKeep_ = std::max(largestKeep_, keep);
   if (position_ >= text_.size()) return false;
   const std::size_t lineFeed = text_.find('\n', position_);

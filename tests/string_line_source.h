@@ -16,7 +16,8 @@ class StringLineSource final : public LineSource {
   StringLineSource(std::string_view text, int unit, std::string fileName)
       : text_(text), unit_(unit), fileName_(std::move(fileName)) {}
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length) override;
+  bool readLine(char* buf, std::size_t keep, std::size_t* length,
+                Status* status = nullptr) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override { return fileName_; }
 

@@ -3,8 +3,8 @@
 // getopt_long in the order they stand. An option counts only spelled in
 // full: getopt_long alone would also take an abbreviation ("--form") and
 // short options run together ("-ho").
-#ifndef PAWEDGE_PLATFORM_TOOL_COMMAND_LINE_H_
-#define PAWEDGE_PLATFORM_TOOL_COMMAND_LINE_H_
+#ifndef PAWEDGE_OPTIONS_TOOL_COMMAND_LINE_H_
+#define PAWEDGE_OPTIONS_TOOL_COMMAND_LINE_H_
 
 #include <functional>
 #include <string>
@@ -32,4 +32,4 @@ using ToolArgumentHandler =
 bool scanToolCommandLine(int argc, const char* const* argv, const ToolArgumentHandler& handle,
                          ToolRequests* requests, std::string* error);
 
-#endif  // PAWEDGE_PLATFORM_TOOL_COMMAND_LINE_H_
+#endif  // PAWEDGE_OPTIONS_TOOL_COMMAND_LINE_H_

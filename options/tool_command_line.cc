@@ -1,4 +1,4 @@
-#include "platform/tool_command_line.h"
+#include "options/tool_command_line.h"
 
 #include <getopt.h>
 
