@@ -3,6 +3,7 @@
 // drawing's own font: no label crosses a drawn line or arrow, overlaps
 // another label or leaves its room.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,6 +34,10 @@ class CairoMeasure {
   ~CairoMeasure() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
+    // As the tool does at its end: cairo and fontconfig keep their caches
+    // for the life of the process, which a leak check would count.
+    cairo_debug_reset_static_data();
+    FcFini();
   }
   TextMeasure measure() {
     return [this](const std::string& t, double size, bool bold) {
