@@ -1,37 +1,43 @@
-// The maximum-thrust (Coulomb) wedge of a problem's section: of all planes
-// through the heel, the one whose wedge pushes hardest on the wall. It is
-// the classical answer the trial-wedge search should come close to, and
-// the yardstick by which a result of the search is judged.
+// The maximum-thrust wedge of a problem's section: of all planes through
+// the heel, the one whose wedge pushes hardest on the wall, and where that
+// thrust acts. It is the classical answer the trial-wedge search should
+// come close to, and the yardstick by which its result is judged.
 //
-// The wedge above a plane rising at RHO degrees is bounded by the wall
-// (x = 0), the ground (the segment C-G, then level at YG beyond G) and the
-// plane. It weighs W = GAMMA * area + WSC * (length of level ground between
-// G and the plane's exit). With the wall reaction inclined at DELTA to the
-// wall's normal and the plane reaction at PHI to the plane's normal,
-//   P(RHO) = W * sin(RHO - PHI) / cos(RHO - PHI - DELTA),  PAH = P * cos DELTA.
-// Angles here are turned into radians by pi/180: this is a reference, not
-// the program's arithmetic.
+// There is one engine for it, the general trial wedge (analysis/
+// wall_solution.h); this maps a problem onto it. The section is the wall of
+// height YC with the ground from its top C straight to G = (XG, YG) and
+// level beyond, WSC a strip from XG outward, no seismic coefficients, and
+// the thrust inclined at DELTA (the problem's ANGPA) above the horizontal.
+// XA and YA take no part.
 #ifndef PAWEDGE_ANALYSIS_MAX_THRUST_WEDGE_H_
 #define PAWEDGE_ANALYSIS_MAX_THRUST_WEDGE_H_
 
+#include <cmath>
+#include <string>
+
+#include "analysis/general_section.h"
 #include "analysis/problem.h"
 
+// The section of the problem with the thrust at deltaDeg, as the engine
+// (and pawedge-solve's reader) takes it. False with *err, in words for a
+// user, when it is not such a section: a value that is not finite, YC,
+// GAMMA not above 0, PHI not in [0, 90), WSC below 0, |DELTA| not below 90
+// or PHI + DELTA not above -90, YG not above the heel when XG > 0, and G
+// at or behind the back (XG <= 0) anywhere but at the top of the wall.
+bool pawedgeSection(const ProblemInput& in, double deltaDeg, GeneralSection* s,
+                    std::string* err);
+
 struct MaxThrust {
-  // The largest PAH over planes between PHI and 90 degrees, to 1e-6
-  // relative. +infinity when cos(RHO - PHI - DELTA) reaches 0 inside that
-  // range (DELTA below -PHI); NaN when PHI is not strictly between 0 and 90
-  // (no such range, or planes that never leave the ground) or an input is NaN.
-  double PAH;
-  // Where it occurs, to 0.001 degree: the plane's angle above the
-  // horizontal. For an infinite PAH, the plane where the denominator
-  // vanishes.
-  double planeDeg;
+  // No plane gives a largest thrust: it grows without bound (DELTA below
+  // -PHI). PAH is then +infinity and the rest NaN.
+  bool unbounded = false;
+  double PAH = NAN;       // the largest PAH over the planes through the heel
+  double planeDeg = NAN;  // the plane where it occurs, above the horizontal
+  double ybar = NAN;      // the height of its line of action above the heel
+  double MOT = NAN;       // PAH * ybar
 };
 
-// deltaDeg: the inclination of the thrust, degrees above the horizontal.
+// Every value NaN when pawedgeSection refuses the section.
 MaxThrust maxThrustWedge(const ProblemInput& in, double deltaDeg);
-
-// PAH of the one wedge whose plane rises at rhoDeg. Pure.
-double wedgeThrust(const ProblemInput& in, double deltaDeg, double rhoDeg);
 
 #endif  // PAWEDGE_ANALYSIS_MAX_THRUST_WEDGE_H_

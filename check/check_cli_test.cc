@@ -18,6 +18,8 @@ const char kWarned[] = "WALL 1\n    4.0   20.0   22.0   10.0   27.0 .120   30.0 
 const char kBadBeta[] =
     "WALL 2\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250\n"
     "WALL 2 AGAIN\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.5x5 0.250\nEND\n";
+// PAH 0.6 % and MOT 5.3 % below the maximum-thrust wedge's.
+const char kMomentLow[] = "LEVEL 15 FT, 0.1 KSF\n4.,15.,15.,0.,15.,.12,30.,0.,.1\nEND\n";
 const char kNoEndLine[] = "WALL 2\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250\n";
 
 class CheckCliTest : public testing::Test {
@@ -45,28 +47,40 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
   } cases[] = {
       {"clean", {"--format", "csv", "clean.dat"}, 0, "clean.dat,1,WALL 2,", ""},
       {"warnings", {"--format=csv", "clean.dat", "warned.dat"}, 1,
-       "implied-decimals:WSC;below-max-wedge\r\n", ""},
-      {"no final separator", {"--format", "csv", "noend.dat"}, 1, ",no-end-line\r\n", ""},
+       "implied-decimals:WSC;below-max-wedge;below-max-moment,", ""},
+      {"no final separator", {"--format", "csv", "noend.dat"}, 1, ",no-end-line,", ""},
       {"missing input", {"clean.dat", "missing.dat"}, 2, "clean.dat",
        "pawedge-check: cannot open missing.dat: No such file or directory\n"},
       {"bad field wins over a warning", {"--format", "csv", "bad.dat", "warned.dat"}, 2, "warned.dat",
        "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"},
       {"an empty file", {"empty.dat"}, 2, "0 problems", "pawedge-check: empty.dat: the file is empty\n"},
       {"unknown format", {"--format", "xml", "clean.dat"}, 2, "",
-       "pawedge-check: unknown format 'xml' (text, csv or json) (see pawedge-check --help)\n"},
+       "pawedge-check: unknown format 'xml' (text, csv, json or toml) (see pawedge-check --help)\n"},
       {"unknown option", {"--fromat", "csv", "clean.dat"}, 2, "", "unknown option '--fromat'"},
       {"-o without a file", {"clean.dat", "-o"}, 2, "", "option -o needs a value"},
       {"no input", {"--format", "csv"}, 2, "", "no INPUT given"},
       {"output unwritable", {"-o", "no/such/dir.csv", "clean.dat"}, 2, "",
        "pawedge-check: cannot write no/such/dir.csv: No such file or directory\n"},
+      {"moment below the default tolerance", {"--format", "csv", "moment.dat"}, 1,
+       ",below-max-moment,", ""},
+      {"a tolerance above it", {"--format", "csv", "--tolerance=5.5", "moment.dat"}, 0,
+       "true,", ""},
+      {"the text names the tolerance", {"--tolerance", "3.5", "clean.dat"}, 0,
+       "flag PAH and MOT more than 3.5 % below", ""},
+      {"a negative tolerance", {"--tolerance", "-1", "clean.dat"}, 2, "",
+       "pawedge-check: the tolerance '-1' is not a percentage of 0 or more"},
+      {"a tolerance without a value", {"clean.dat", "--tolerance"}, 2, "",
+       "option --tolerance needs a value"},
       {"version", {"--version"}, 0, "pawedge-check 1.1.0\n", ""},
-      {"help", {"--help"}, 0, "Usage: pawedge-check [--format text|csv|json] [-o FILE] INPUT...\n",
+      {"help", {"--help"}, 0, "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] "
+       "INPUT...\n",
        ""},
   };
   write("clean.dat", kClean);
   write("warned.dat", kWarned);
   write("bad.dat", kBadBeta);
   write("noend.dat", kNoEndLine);
+  write("moment.dat", kMomentLow);
   write("empty.dat", "");
   for (const auto& c : cases) {
     const ProcessResult r = run(c.args);
@@ -94,6 +108,21 @@ TEST_F(CheckCliTest, WritesTheOutputFileInsteadOfStandardOutput) {
   EXPECT_EQ(r.out, "");
   const std::string json = readFile(dir_.file("out.json"));
   EXPECT_TRUE(json.starts_with("[\n{\"file\":\"clean.dat\",\"problem\":1,")) << json;
+}
+
+TEST_F(CheckCliTest, AnInputThatCannotBeReadTwiceIsCheckedWhole) {
+  // Standard input, a pipe: read once, its rows held until written.
+  write("clean.dat", kClean);
+  ProcessOptions o;
+  o.argv = {PAWEDGE_CHECK_BIN, "--format", "csv", "clean.dat", "/dev/stdin"};
+  o.cwd = dir_.path();
+  o.stdinData = std::string(kNoEndLine) + kWarned;
+  const ProcessResult r = runProcess(o);
+  EXPECT_EQ(r.exitStatus, 1) << r.err;
+  EXPECT_NE(r.out.find("\r\nclean.dat,1,WALL 2,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\r\n/dev/stdin,1,WALL 2,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\r\n/dev/stdin,2,WALL 1,"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("/dev/stdin,3,"), std::string::npos) << r.out;
 }
 
 // The values pawedge's report prints for each problem of `input`: THETA,

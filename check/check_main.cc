@@ -7,14 +7,11 @@
 
 #include "check/check_options.h"
 #include "check/check_run.h"
-#include "check/output_formats.h"
-#include "input/problem_file_reader.h"
 #include "platform/atomic_output.h"
 #include "platform/file_identity.h"
 #include "platform/process_ending.h"
 #include "platform/signal_thread.h"
 #include "platform/standard_descriptors.h"
-#include "platform/system_error_text.h"
 #include "platform/write_all.h"
 #include "text/escape_control_bytes.h"
 
@@ -25,11 +22,6 @@ void complain(const std::string& message) {
   std::fprintf(stderr, "pawedge-check: %s\n", escapeControlBytes(message).c_str());
 }
 
-std::string errorText(int error) {
-  const char* text = systemErrorText(error);
-  return text != nullptr ? text : "error " + std::to_string(error);
-}
-
 // Memory ran out: one line and status 2, with nothing left half written.
 // Allocates nothing.
 [[noreturn]] void outOfMemory() {
@@ -37,32 +29,6 @@ std::string errorText(int error) {
   static const char kMessage[] = "pawedge-check: out of memory\n";
   writeAll(kStandardError, kMessage, sizeof kMessage - 1);
   endProcess(kUnusable);
-}
-
-std::string formatted(const CheckRun& run, OutputFormat format) {
-  std::string out;
-  switch (format) {
-    case OutputFormat::kText:
-      writeText(run.problems, &out);
-      break;
-    case OutputFormat::kCsv:
-      writeCsv(run.problems, &out);
-      break;
-    case OutputFormat::kJson:
-      writeJson(run.problems, &out);
-      break;
-  }
-  return out;
-}
-
-// The output file appears whole or not at all; an earlier file of its
-// name stays as it was unless the new one is whole.
-bool writeOutputFile(const std::string& path, const std::string& out) {
-  AtomicOutput file;
-  std::string err;
-  if (file.open(path, &err) && file.append(out, &err) && file.commit(&err)) return true;
-  complain("cannot write " + path + ": " + err);
-  return false;
 }
 
 }  // namespace
@@ -92,18 +58,5 @@ int main(int argc, char** argv) {
     return kUnusable;
   }
 
-  const CheckRun run = checkInputs(options.inputs);
-  for (const std::string& failure : run.failures) complain(failure);
-  const std::string out = formatted(run, options.format);
-
-  int status = runStatus(run);
-  if (options.output.empty()) {
-    if (const int e = writeAll(kStandardOutput, out.data(), out.size()); e != 0) {
-      complain("cannot write to standard output: " + errorText(e));
-      status = kUnusable;
-    }
-  } else if (!writeOutputFile(options.output, out)) {
-    status = kUnusable;
-  }
-  return status;
+  return runCheck(options, complain);
 }

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "check/output_formats.h"
+#include "check/check_writer.h"
+#include "review/problem_warnings.h"
 
 struct CheckOptions {
   std::vector<std::string> inputs;  // the input files, as given, in order
   OutputFormat format = OutputFormat::kText;
   std::string output;               // empty: standard output
+  // PAH or MOT more than this many per cent below the maximum-thrust
+  // wedge's is flagged.
+  double tolerancePct = kDefaultTolerancePct;
   bool help = false;                // --help: print the usage and do nothing else
   bool version = false;             // --version: print the version and do nothing else
 };

@@ -1,11 +1,20 @@
-// A whole run of pawedge-check over its input files, without the command
-// line and without writing anything.
+// A whole run of pawedge-check over its input files, once the command
+// line is read.
+//
+// Every input is read twice: first to check that it can be used whole
+// (nothing is written for a file with an error) and to measure the text
+// table's widths, then to check and write its problems one at a time, so
+// that memory stays flat however many problems a file holds. An input
+// that is not a regular file (a pipe) cannot be read twice: its problems
+// are checked in the first reading and held until they are written.
 #ifndef PAWEDGE_CHECK_CHECK_RUN_H_
 #define PAWEDGE_CHECK_CHECK_RUN_H_
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "check/check_options.h"
 #include "check/problem_check.h"
 
 // Exit statuses; an input or output failure outranks a warning.
@@ -13,21 +22,16 @@ inline constexpr int kNoWarnings = 0;
 inline constexpr int kSomeWarnings = 1;
 inline constexpr int kUnusable = 2;  // an input or the output could not be used, or bad usage
 
-struct CheckRun {
-  std::vector<CheckedProblem> problems;  // of the usable files, in input and file order
-  std::vector<std::string> failures;     // one line for each input that could not be used
-};
+// Each line for standard error, without the tool's name and line end.
+using Complaint = std::function<void(const std::string& line)>;
 
-// Reads and checks every problem of every input, in order. An input that
-// cannot be opened, read or converted contributes no problem, only its
-// reader's message (file, line and field). A file that ends right after a
-// problem line is usable: its last problem gets kNoEndLine. A file that
-// holds no problem at all gives one row of its own, with kNoProblems.
-// The rows refer to the names in `inputs`, which must outlive them.
-CheckRun checkInputs(const std::vector<std::string>& inputs);
-
-// kUnusable when an input failed, else kSomeWarnings when a problem has a
-// warning, else kNoWarnings.
-int runStatus(const CheckRun& run);
+// Reads and checks every problem of every input, in order, and writes the
+// output (standard output when options.output is empty) as it goes. An
+// input that cannot be opened, read or converted contributes no problem,
+// only its reader's message (file, line and field). A file that ends right
+// after a problem line is usable: its last problem gets kNoEndLine. A file
+// that holds no problem at all gives one row of its own, with kNoProblems.
+// Returns the exit status.
+int runCheck(const CheckOptions& options, const Complaint& complain);
 
 #endif  // PAWEDGE_CHECK_CHECK_RUN_H_

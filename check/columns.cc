@@ -38,6 +38,9 @@ std::vector<Column> buildColumns() {
       {"deviation_pct", [](const CheckedProblem& p) { return result(p, p.deviationPct); }},
       {"warnings", [](const CheckedProblem&) { return Cell{Cell::Kind::kWarnings}; }, nullptr,
        true},
+      {"max_ybar", [](const CheckedProblem& p) { return result(p, p.maxYbar); }},
+      {"max_MOT", [](const CheckedProblem& p) { return result(p, p.maxMOT); }},
+      {"mot_deviation_pct", [](const CheckedProblem& p) { return result(p, p.motDeviationPct); }},
   };
   columns.insert(columns.end(), std::begin(rest), std::end(rest));
   return columns;
@@ -55,9 +58,12 @@ Cell cellOf(const Column& c, const CheckedProblem& p) {
   return c.input != nullptr ? number(p.in.*c.input) : c.cell(p);
 }
 
-std::vector<std::string_view> columnNames() {
-  std::vector<std::string_view> names;
-  for (const Column& c : outputColumns()) names.push_back(c.name);
+const std::vector<std::string_view>& columnNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> n;
+    for (const Column& c : outputColumns()) n.push_back(c.name);
+    return n;
+  }();
   return names;
 }
 

@@ -40,7 +40,8 @@ struct Column {
 };
 
 // file, problem, title, the nine inputs (from kProblemFields), converged,
-// trials, the results and warnings. Built on first use; lives for the process.
+// trials, the results, warnings, then max_ybar, max_MOT and
+// mot_deviation_pct. Built on first use; lives for the process.
 const std::vector<Column>& outputColumns();
 
 // Titles longer than this are cut in the text table (a separator line may
@@ -51,7 +52,7 @@ inline constexpr std::size_t kTitleTextWidth = 60;
 Cell cellOf(const Column& c, const CheckedProblem& p);
 
 // The names of the columns, in order.
-std::vector<std::string_view> columnNames();
+const std::vector<std::string_view>& columnNames();
 
 // The row of p as the shared writers take it; *codes receives p's warning
 // codes, to which the warnings field refers. Valid while p and *codes live.

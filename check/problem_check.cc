@@ -1,22 +1,6 @@
 #include "check/problem_check.h"
 
-#include "analysis/max_thrust_wedge.h"
-#include "analysis/off_slope.h"
-#include "input/line_hazards.h"
 #include "text/separator_title.h"
-
-namespace {
-
-bool allFinite(const CheckedProblem& p) {
-  const WedgeResult& r = *p.result;
-  for (double v : {r.THETA, r.PAH, r.PAV, r.ANGPA, r.MOT, r.XB, p.planeDeg, p.maxPAH,
-                   p.maxPlaneDeg, p.deviationPct}) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 CheckedProblem fileWithoutProblems(std::string_view file) {
   CheckedProblem p;
@@ -27,40 +11,30 @@ CheckedProblem fileWithoutProblems(std::string_view file) {
   return p;
 }
 
-CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number) {
+CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number,
+                            double tolerancePct) {
   CheckedProblem p;
   p.file = file;
   p.problem = number;
   p.lineNumber = record.lineNumber;
   p.title = separatorTitle(record.separator);
   p.in = record.values;
-  const ProblemInput& in = p.in;
 
-  for (const LineHazard& h : problemLineHazards(record.line)) {
-    p.warnings.push_back({h.kind == LineHazardKind::kImpliedDecimals ? WarningKind::kImpliedDecimals
-                                                                     : WarningKind::kCommaShift,
-                          h.field});
-  }
-  // Written negated so that a NaN is outside the method too.
-  if (!(in.PHI > 0.0 && in.PHI < 90.0)) p.warnings.push_back({WarningKind::kPhiRange});
-  if (!(in.BETA < in.PHI)) p.warnings.push_back({WarningKind::kBetaGePhi});
-  if (isOffSlope(in)) p.warnings.push_back({WarningKind::kGOffSlope});
-
-  const SearchOutcome outcome = runWedgeSearch(in, [](double, double, double, double, double) {});
-  p.stop = outcome.stop;
-  p.trials = outcome.failedTrials + (outcome.result ? 1 : 0);
-  if (!outcome.result) {
-    p.warnings.push_back({WarningKind::kNoConvergence});
-    return p;
-  }
-  p.result = outcome.result;
+  const ProblemFigures f = figuresOf(p.in, record.line);
+  p.warnings = problemWarnings(f, tolerancePct);
+  p.stop = f.outcome.stop;
+  p.trials = f.outcome.failedTrials + (f.outcome.result ? 1 : 0);
+  p.nonFiniteTrials = f.nonFiniteTrials;
+  if (!f.outcome.result) return p;
+  p.result = f.outcome.result;
   const WedgeResult& r = *p.result;
-  p.planeDeg = in.PHI + r.THETA;
-  const MaxThrust max = maxThrustWedge(in, r.ANGPA);
-  p.maxPAH = max.PAH;
-  p.maxPlaneDeg = max.planeDeg;
-  p.deviationPct = 100.0 * (r.PAH - max.PAH) / max.PAH;
-  if (!allFinite(p)) p.warnings.push_back({WarningKind::kNonFinite});
-  if (p.deviationPct < -kBelowMaxWedgePercent) p.warnings.push_back({WarningKind::kBelowMaxWedge});
+  p.planeDeg = planeDegOf(p.in, r);
+  p.maxPAH = f.max.PAH;
+  p.maxPlaneDeg = f.max.planeDeg;
+  p.maxUnbounded = f.max.unbounded;
+  p.deviationPct = deviationPct(r.PAH, f.max.PAH);
+  p.maxYbar = f.max.ybar;
+  p.maxMOT = f.max.MOT;
+  p.motDeviationPct = deviationPct(r.MOT, f.max.MOT);
   return p;
 }

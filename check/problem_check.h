@@ -12,8 +12,8 @@
 
 #include "analysis/problem.h"
 #include "analysis/search.h"
-#include "check/warnings.h"
 #include "input/problem_file_reader.h"
+#include "review/problem_warnings.h"
 
 struct CheckedProblem {
   std::string_view file;  // the input's name as given; its owner outlives the row
@@ -29,15 +29,22 @@ struct CheckedProblem {
   double maxPAH = NAN;        // the maximum-thrust wedge's PAH, with DELTA = ANGPA
   double maxPlaneDeg = NAN;   // its plane
   double deviationPct = NAN;  // 100 (PAH - maxPAH) / maxPAH
+  double maxYbar = NAN;       // the height of its thrust's line of action above the heel
+  double maxMOT = NAN;        // maxPAH maxYbar
+  double motDeviationPct = NAN;  // 100 (MOT - maxMOT) / maxMOT
+  bool maxUnbounded = false;  // no plane bounds the maximum: maxPAH is +infinity
+  int nonFiniteTrials = 0;    // failed trials whose WABD or WACGB is not finite
   std::vector<Warning> warnings;
   // The row stands for a file that holds no problem: only `file`,
   // `lineNumber` and the warning kNoProblems mean anything.
   bool noProblem = false;
 };
 
-// Checks the problem of `record`, the number-th of `file`. The caller
-// adds kNoEndLine, which only the next read can tell.
-CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number);
+// Checks the problem of `record`, the number-th of `file`, flagging
+// results more than tolerancePct below the maximum-thrust wedge's. The
+// caller adds kNoEndLine, which only the reading of the whole file can tell.
+CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number,
+                            double tolerancePct = kDefaultTolerancePct);
 
 // The row of `file`, which holds no problem: its one line and kNoProblems.
 CheckedProblem fileWithoutProblems(std::string_view file);

@@ -35,48 +35,6 @@ std::string twoDecimals(double v) {
   return buf;
 }
 
-TEST(ProblemCheckTest, EachWarningHasAFixtureAndACleanProblemHasNone) {
-  static const struct {
-    const char* name;
-    const char* line;
-    const char* codes;
-  } cases[] = {
-      {"clean: the long slope", "    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250", ""},
-      // 250 is 0.25 either way here; the flag is about the habit.
-      {"WSC without a point", "    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565   250",
-       "implied-decimals:WSC"},
-      {"comma after a full BETA", "    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565,.250",
-       "comma-shift:WSC"},
-      {"PHI above 90", "    4.0   20.0   22.0   10.0   22.0 .120   95.0    0.0 0.250",
-       "phi-range;non-finite"},
-      {"PHI below 0", "    4.0   20.0   22.0   10.0 20.237 .120   -5.0  -10.0 0.250",
-       "phi-range;no-convergence"},
-      {"PHI 0", "    4.0   20.0   22.0   10.0   27.0 .120    0.0 26.565 0.250",
-       "phi-range;beta-ge-phi;no-convergence"},
-      {"PHI NaN", "    4.0   20.0   22.0   10.0   27.0 .120    NAN 26.565 0.250",
-       "phi-range;beta-ge-phi;no-convergence"},
-      {"BETA equal to PHI", "    4.0   40.0   22.0   60.0 56.641 .120   30.0   30.0 0.250",
-       "beta-ge-phi"},
-      {"YG 1 ft above the slope", "    4.0   40.0   22.0   60.0   53.0 .120   30.0 26.565 0.250",
-       "g-off-slope"},
-      {"G far behind the wall", "    4.0   20.0   22.0-1.E300   22.0 .120   30.0    0.0 1.000",
-       "no-convergence"},
-      {"YA infinite: ANGPA NaN", "    4.0    INF   22.0   10.0   27.0 .120   30.0 26.565 0.250",
-       "non-finite"},
-      {"ANGPA -45, below -PHI", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000",
-       "non-finite"},
-      {"level ground, surcharge", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.0 0.500",
-       "below-max-wedge"},
-      // The threshold's edge: PAH 1.9996 % and 2.0085 % below the maximum.
-      {"1.9996 % below", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.00.1983", ""},
-      {"2.0085 % below", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.00.1984",
-       "below-max-wedge"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(codesOf(checkProblem(recordOf(c.line), "walls.dat", 1)), c.codes) << c.name;
-  }
-}
-
 TEST(ProblemCheckTest, KeepsPawedgesResultAndTheRowsIdentity) {
   const CheckedProblem p = checkProblem(
       recordOf("    4.0   20.0   22.0   10.0   27.0 .120   30.0 26.565 0.250", " \tWALL 1  "),
@@ -95,17 +53,21 @@ TEST(ProblemCheckTest, KeepsPawedgesResultAndTheRowsIdentity) {
 
 TEST(ProblemCheckTest, UnderASurchargePawedgeFallsBelowTheClassicalThrust) {
   // A wall 15 ft high under level ground; YG = YA, so the angle of PA is 0.
-  // The maximum-thrust wedge is Rankine's (GAMMA H^2/2 + WSC H) Ka, Ka = 1/3.
+  // The maximum-thrust wedge is Rankine's (GAMMA H^2/2 + WSC H) Ka, Ka = 1/3,
+  // with the moment (GAMMA H^3/6 + WSC H^2/2) Ka; pawedge's MOT is PAH H/3.
   static const struct {
     const char* wsc;
-    double rankine;
+    double rankine, rankineMOT;
     const char* pah;
     const char* deviation;
     const char* plane;
+    const char* motDeviation;
   } cases[] = {
-      {"0.", 4.5, "4.50", "-0.00", "60.00"},    {".1", 5.0, "4.97", "-0.57", "62.60"},
-      {".25", 5.75, "5.58", "-2.96", "65.95"},  {".5", 7.0, "6.37", "-8.98", "70.30"},
-      {"1.", 9.5, "7.39", "-22.17", "75.86"},
+      {"0.", 4.5, 22.5, "4.50", "-0.00", "60.00", "-0.00"},
+      {".1", 5.0, 26.25, "4.97", "-0.57", "62.60", "-5.30"},
+      {".25", 5.75, 31.875, "5.58", "-2.96", "65.95", "-12.48"},
+      {".5", 7.0, 41.25, "6.37", "-8.98", "70.30", "-22.77"},
+      {"1.", 9.5, 60.0, "7.39", "-22.17", "75.86", "-38.38"},
   };
   for (const auto& c : cases) {
     const CheckedProblem p =
@@ -117,6 +79,8 @@ TEST(ProblemCheckTest, UnderASurchargePawedgeFallsBelowTheClassicalThrust) {
     EXPECT_EQ(twoDecimals(p.result->PAH), c.pah) << c.wsc;
     EXPECT_EQ(twoDecimals(p.deviationPct), c.deviation) << c.wsc;
     EXPECT_EQ(twoDecimals(p.planeDeg), c.plane) << c.wsc;
+    EXPECT_NEAR(p.maxMOT, c.rankineMOT, 1e-6 * c.rankineMOT) << c.wsc;
+    EXPECT_EQ(twoDecimals(p.motDeviationPct), c.motDeviation) << c.wsc;
   }
 }
 

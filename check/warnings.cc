@@ -1,54 +1,66 @@
 #include "check/warnings.h"
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/off_slope.h"
-#include "tabular/number_text.h"
 #include "check/problem_check.h"
+#include "tabular/number_text.h"
 #include "input/problem_fields.h"
 #include "input/problem_file_reader.h"
 
 namespace {
 
-// The codes, in WarningKind order.
-constexpr const char* kCodes[] = {
-    "implied-decimals", "comma-shift", "phi-range",  "beta-ge-phi",     "g-off-slope",
-    "no-convergence",   "non-finite",  "below-max-wedge", "no-end-line",
-    "no-problems",
-};
-
 std::string valueOf(const ProblemField& f, const ProblemInput& in) {
   return shortest(in.*f.member) + " " + f.unit;
 }
 
+struct NamedValue {
+  const char* name;
+  double value;
+};
+
 std::string nonFiniteNames(const CheckedProblem& p) {
-  const WedgeResult& r = *p.result;
-  const struct {
-    const char* name;
-    double value;
-  } values[] = {{"THETA", r.THETA},        {"PAH", r.PAH},
-                {"PAV", r.PAV},            {"ANGPA", r.ANGPA},
-                {"MOT", r.MOT},            {"XB", r.XB},
-                {"plane_deg", p.planeDeg}, {"max_PAH", p.maxPAH},
-                {"max_plane_deg", p.maxPlaneDeg}, {"deviation_pct", p.deviationPct}};
+  std::vector<NamedValue> values;
+  for (const ProblemField& f : kProblemFields) values.push_back({f.name, p.in.*f.member});
+  if (p.result) {
+    const WedgeResult& r = *p.result;
+    values.insert(values.end(),
+                  {{"THETA", r.THETA},
+                   {"WABD", r.WABD},
+                   {"WACGB", r.WACGB},
+                   {"PAH", r.PAH},
+                   {"PAV", r.PAV},
+                   {"ANGPA", r.ANGPA},
+                   {"MOT", r.MOT},
+                   {"XB", r.XB},
+                   {"RATIO", r.RATIO},
+                   {"plane_deg", p.planeDeg},
+                   {"max_PAH", p.maxPAH},
+                   {"max_plane_deg", p.maxPlaneDeg},
+                   {"deviation_pct", p.deviationPct},
+                   {"max_ybar", p.maxYbar},
+                   {"max_MOT", p.maxMOT},
+                   {"mot_deviation_pct", p.motDeviationPct}});
+  }
   std::string names;
-  for (const auto& v : values) {
+  for (const NamedValue& v : values) {
     if (std::isfinite(v.value)) continue;
     if (!names.empty()) names += ", ";
     names += std::string(v.name) + " " + shortest(v.value);
   }
+  if (p.nonFiniteTrials > 0) {
+    if (!names.empty()) names += ", ";
+    names += "WABD or WACGB in " + std::to_string(p.nonFiniteTrials) + " of " +
+             std::to_string(p.trials) + " trials";
+  }
+  if (p.maxUnbounded) names += " (no plane bounds the maximum-thrust wedge's thrust)";
   return names;
 }
 
 }  // namespace
 
-std::string warningCode(const Warning& w) {
-  std::string code = kCodes[static_cast<int>(w.kind)];
-  if (w.field >= 0) code += std::string(":") + kProblemFields[w.field].name;
-  return code;
-}
-
-std::string explainWarning(const Warning& w, const CheckedProblem& p) {
+std::string explainWarning(const Warning& w, const CheckedProblem& p, double tolerancePct) {
   const ProblemInput& in = p.in;
   std::string text;
   switch (w.kind) {
@@ -89,7 +101,20 @@ std::string explainWarning(const Warning& w, const CheckedProblem& p) {
       text = "PAH " + withDecimals(p.result->PAH, 4) + " (plane at " + withDecimals(p.planeDeg, 3) +
              " deg) is " + withDecimals(-p.deviationPct, 1) +
              " % below the maximum-thrust wedge's " + withDecimals(p.maxPAH, 4) + " (plane at " +
-             withDecimals(p.maxPlaneDeg, 3) + " deg)";
+             withDecimals(p.maxPlaneDeg, 3) + " deg; tolerance " + shortest(tolerancePct) + " %)";
+      break;
+    case WarningKind::kBelowMaxMoment:
+      text = "MOT " + withDecimals(p.result->MOT, 4) + " (PAH at YC/3 = " +
+             withDecimals(p.in.YC / 3.0, 3) + " ft) is " + withDecimals(-p.motDeviationPct, 1) +
+             " % below the maximum-thrust wedge's " + withDecimals(p.maxMOT, 4) + " (" +
+             withDecimals(p.maxPAH, 4) + " at " + withDecimals(p.maxYbar, 3) +
+             " ft above the heel; tolerance " + shortest(tolerancePct) + " %)";
+      break;
+    case WarningKind::kAngleBeyondPhi:
+      text = "the angle of PA, " + withDecimals(p.result->ANGPA, 4) + " deg, lies beyond PHI " +
+             shortest(p.in.PHI) +
+             " deg: no wall friction gives the thrust that angle, yet PAH, PAV and MOT are "
+             "split at it";
       break;
     case WarningKind::kNoEndLine:
       text = "the file ends right after this problem line; pawedge analyses the problem, "
@@ -99,7 +124,7 @@ std::string explainWarning(const Warning& w, const CheckedProblem& p) {
       text = kNoProblemText;
       break;
   }
-  const std::string kind = kCodes[static_cast<int>(w.kind)];
+  const std::string kind = warningKindCode(w.kind);
   if (w.field < 0) return kind + ": " + text;
   return std::string("field ") + kProblemFields[w.field].name + ": " + kind + ": " + text;
 }

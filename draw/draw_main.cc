@@ -119,7 +119,8 @@ int drawAll(const DrawOptions& options) {
       return 0;
     }
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
-    const Sheet sheet = buildSheet(problem.values, stem, number, drawingTitle(problem.separator));
+    const Sheet sheet =
+        buildSheet(problem.values, stem, number, drawingTitle(problem.separator), problem.line);
     if (!writeDrawing(sheet, options.format, path, &error)) {
       return fail("cannot write " + path + ": " + error);
     }

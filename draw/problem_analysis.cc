@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "analysis/problem_section.h"
-#include "analysis/wall_solution.h"
-
 ProblemAnalysis analyseProblem(const ProblemInput& in) {
   ProblemAnalysis a;
   a.input = in;
@@ -16,14 +13,7 @@ ProblemAnalysis analyseProblem(const ProblemInput& in) {
     const TrialWedge& t = a.outcome.converged->trial;
     a.trials.push_back({t.THETA, t.WABD, t.WACGB});
     const MaxThrust m = maxThrustWedge(in, a.outcome.result->ANGPA);
-    if (std::isfinite(m.PAH) && std::isfinite(m.planeDeg)) {
-      a.maxThrust = m;
-      GeneralSection s;
-      if (problemSection(in, a.outcome.result->ANGPA, &s)) {
-        const WallSolution w = solveWall(s, nullptr);
-        if (std::isfinite(w.ybar)) a.maxThrustYbar = w.ybar;
-      }
-    }
+    if (std::isfinite(m.PAH) && std::isfinite(m.planeDeg)) a.maxThrust = m;
   }
   return a;
 }

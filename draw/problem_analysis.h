@@ -25,11 +25,6 @@ struct ProblemAnalysis {
   // reported ANGPA: present when the search converged and its PAH and
   // plane are finite.
   std::optional<MaxThrust> maxThrust;
-  // Where the maximum-thrust wedge's thrust acts, above the heel: the YBAR
-  // of the same section by the general trial wedge (analysis/problem_section.h),
-  // beside pawedge's YC/3. NaN without a maximum-thrust wedge or where the
-  // general wedge does not take the section.
-  double maxThrustYbar = NAN;
 };
 
 ProblemAnalysis analyseProblem(const ProblemInput& in);

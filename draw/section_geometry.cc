@@ -120,7 +120,7 @@ SectionGeometry buildSectionGeometry(const ProblemAnalysis& a) {
     s.thrustTail = {length * std::cos(ANGPA / DPR),
                     s.thrustHead.y + length * std::sin(ANGPA / DPR)};
     s.thirdMark = s.thrustHead;
-    if (std::isfinite(a.maxThrustYbar)) s.ybarMark = {0.0, a.maxThrustYbar};
+    if (a.maxThrust && std::isfinite(a.maxThrust->ybar)) s.ybarMark = {0.0, a.maxThrust->ybar};
   }
 
   Extent all = core;

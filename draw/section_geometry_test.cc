@@ -97,7 +97,9 @@ TEST_P(WorkedExampleTest, SectionIsToScaleInsideItsPanel) {
   const SectionGeometry& s = sheet.section;
   const SheetLayout& l = sheet.layout;
   EXPECT_EQ(l.section.sx, l.section.sy);
-  EXPECT_TRUE(l.warningBox.h == 0) << "a worked example carries no warning";
+  // The first worked example's PAH and MOT fall below the maximum-thrust
+  // wedge's: a box, and the section below it, still to scale.
+  EXPECT_EQ(l.warningBox.h == 0, sheet.warnings.empty());
   std::vector<Point> drawn = {s.origin, s.C,          s.G,         s.levelEnd, s.phiEnd,
                               s.B,      s.D,          s.thrustTail, s.thrustHead};
   for (Point h : s.surchargeHeads) drawn.push_back({h.x, h.y + s.arrowLength});

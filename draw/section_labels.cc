@@ -118,7 +118,7 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
     const WedgeResult& r = *sheet.analysis.outcome.result;
     const std::vector<std::string> lines = thrustFigureLines(
         r, in.YC, s.hasMaxPlane ? sheet.analysis.maxThrust : std::optional<MaxThrust>(),
-        sheet.analysis.maxThrustYbar);
+        sheet.analysis.maxThrust ? sheet.analysis.maxThrust->ybar : NAN);
     const int count = static_cast<int>(lines.size());
     double widest = 0;
     for (int i = 0; i < count; ++i) {

@@ -114,8 +114,8 @@ TEST(SectionLabelsTest, TheMaximumThrustWedgeJoinsTheThrustsFigures) {
   }
   ASSERT_EQ(max.size(), 2u);
   // The bench's surcharge lifts it above YC/3.
-  EXPECT_GT(sheet.analysis.maxThrustYbar, 22.0 / 3 + 0.2);
-  EXPECT_NE(max[1].text.find("\u0233 = " + formatValue(sheet.analysis.maxThrustYbar, 2)),
+  EXPECT_GT(sheet.analysis.maxThrust->ybar, 22.0 / 3 + 0.2);
+  EXPECT_NE(max[1].text.find("\u0233 = " + formatValue(sheet.analysis.maxThrust->ybar, 2)),
             std::string::npos)
       << max[1].text;
   ASSERT_FALSE(figures.empty());

@@ -3,14 +3,14 @@
 #include "draw/sheet_warnings.h"
 
 Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
-                 std::string_view title) {
+                 std::string_view title, std::string_view line) {
   Sheet s;
   s.source = source;
   s.title = title;
   s.number = number;
   s.analysis = analyseProblem(in);
   s.section = buildSectionGeometry(s.analysis);
-  s.warnings = sheetWarnings(s.analysis);
+  s.warnings = sheetWarnings(s.analysis, line);
   s.layout = layoutSheet(s.analysis, s.section, s.warnings.size());
   return s;
 }

@@ -22,8 +22,8 @@ struct Sheet {
 };
 
 // Runs the search on the problem and lays out its drawing. title: as
-// drawingTitle makes it.
+// drawingTitle makes it; line: the problem line as its file holds it.
 Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
-                 std::string_view title = {});
+                 std::string_view title = {}, std::string_view line = {});
 
 #endif  // PAWEDGE_DRAW_SHEET_H_

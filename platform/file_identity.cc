@@ -6,7 +6,7 @@ namespace {
 
 FileIdentity identityOf(const struct stat& st) {
   return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                      S_ISCHR(st.st_mode)};
+                      S_ISCHR(st.st_mode), S_ISREG(st.st_mode)};
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ struct FileIdentity {
   // A terminal, /dev/null or another character device: a stream that any
   // number of readers and writers share without harm.
   bool characterDevice = false;
+  // A regular file: what is read from it can be read again.
+  bool regularFile = false;
 };
 
 // The identity of the file that path denotes, symbolic links followed.

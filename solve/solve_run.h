@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "solve/output_sink.h"
+#include "platform/output_sink.h"
 #include "solve/solve_options.h"
 
 // Exit statuses; an input or output failure outranks a warning.

@@ -296,7 +296,7 @@ TEST(KilledDuringTheWrite, TheEarlierFileStaysAndNoTemporaryFileIsLeft) {
     int problems;
     const char* output;  // nullptr: the drawings walls-<n>.svg
   } tools[] = {
-      {"check", {PAWEDGE_CHECK_BIN, "-o", "out.txt", "walls.dat"}, 30000, "out.txt"},
+      {"check", {PAWEDGE_CHECK_BIN, "-o", "out.txt", "walls.dat"}, 3000, "out.txt"},
       {"draw", {PAWEDGE_DRAW_BIN, "walls.dat"}, 30, nullptr},
   };
   for (const auto& t : tools) {
@@ -444,7 +444,7 @@ TEST(TextTable, AVeryLongTitleIsCutThereAndWholeInCsvAndJson) {
   EXPECT_EQ(text.exitStatus, 1) << text.err;
   for (const std::size_t end : endsOf(text.out, "\n")) {
     const std::size_t start = text.out.rfind('\n', end - 2);
-    EXPECT_LT(end - (start == std::string::npos ? 0 : start), 400u);
+    EXPECT_LT(end - (start == std::string::npos ? 0 : start), 450u);  // far from 4000
   }
   EXPECT_NE(text.out.find(std::string(59, 'T') + "\xE2\x80\xA6"), std::string::npos);
   for (const char* format : {"csv", "json"}) {

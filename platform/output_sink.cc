@@ -1,4 +1,4 @@
-#include "solve/output_sink.h"
+#include "platform/output_sink.h"
 
 #include "platform/atomic_output.h"
 #include "platform/standard_descriptors.h"
@@ -7,16 +7,11 @@
 
 namespace {
 
-std::string errorText(int error) {
-  const char* text = systemErrorText(error);
-  return text != nullptr ? text : "error " + std::to_string(error);
-}
-
 class StandardOutput : public OutputSink {
  public:
   bool write(std::string_view bytes, std::string* error) override {
     if (const int e = writeAll(kStandardOutput, bytes.data(), bytes.size()); e != 0) {
-      *error = "cannot write to standard output: " + errorText(e);
+      *error = "cannot write to standard output: " + systemErrorMessage(e);
       return false;
     }
     return true;

@@ -1,9 +1,9 @@
-// Where pawedge-solve's output goes, a piece at a time: standard output,
+// Where a companion tool's output goes, a piece at a time: standard output,
 // or a file written under a temporary name and renamed at the end, so
 // that a run that fails or is interrupted never leaves a file that looks
 // complete.
-#ifndef PAWEDGE_SOLVE_OUTPUT_SINK_H_
-#define PAWEDGE_SOLVE_OUTPUT_SINK_H_
+#ifndef PAWEDGE_PLATFORM_OUTPUT_SINK_H_
+#define PAWEDGE_PLATFORM_OUTPUT_SINK_H_
 
 #include <memory>
 #include <string>
@@ -24,4 +24,4 @@ std::unique_ptr<OutputSink> standardOutputSink();
 // destroyed before finish() removes its temporary file.
 std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, std::string* error);
 
-#endif  // PAWEDGE_SOLVE_OUTPUT_SINK_H_
+#endif  // PAWEDGE_PLATFORM_OUTPUT_SINK_H_

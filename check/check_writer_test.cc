@@ -1,4 +1,4 @@
-#include "check/output_formats.h"
+#include "check/check_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,18 @@ const std::vector<std::string> kNames = {
     "file",  "problem", "title", "XA",    "YA",    "YC",        "XG",      "YG",
     "GAMMA", "PHI",     "BETA",  "WSC",   "converged", "trials", "THETA", "PAH",
     "PAV",   "ANGPA",   "MOT",   "XB",    "plane_deg", "max_PAH", "max_plane_deg",
-    "deviation_pct", "warnings"};
+    "deviation_pct", "warnings", "max_ybar", "max_MOT", "mot_deviation_pct"};
+
+// The whole output of the rows in one form, written a row at a time.
+std::string written(OutputFormat format, const std::vector<CheckedProblem>& rows,
+                    TextWidths widths = {}) {
+  CheckWriter writer(format, kDefaultTolerancePct, widths);
+  std::string out;
+  writer.begin(&out);
+  for (const CheckedProblem& p : rows) writer.row(&out, p);
+  writer.end(&out);
+  return out;
+}
 
 CheckedProblem checked(const std::string& separator, const std::string& line, int number) {
   ProblemRecord r;
@@ -73,9 +84,7 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
 
 TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
   const std::vector<CheckedProblem> rows = fixtureRows();
-  std::string out;
-  writeCsv(rows, &out);
-  const auto records = parseCsv(out);
+  const auto records = parseCsv(written(OutputFormat::kCsv, rows));
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0], kNames);
   for (const auto& r : records) ASSERT_EQ(r.size(), kNames.size());
@@ -92,14 +101,19 @@ TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
   EXPECT_EQ(std::stod(first[15]), rows[0].result->PAH);
   EXPECT_EQ(std::stod(first[21]), rows[0].maxPAH);
   EXPECT_EQ(std::stod(first[23]), rows[0].deviationPct);
-  EXPECT_EQ(first[24], "implied-decimals:WSC;below-max-wedge");
+  EXPECT_EQ(first[24], "implied-decimals:WSC;below-max-wedge;below-max-moment");
+  EXPECT_EQ(std::stod(first[25]), rows[0].maxYbar);
+  EXPECT_EQ(std::stod(first[26]), rows[0].maxMOT);
+  EXPECT_EQ(std::stod(first[27]), rows[0].motDeviationPct);
 
   const auto& unconverged = records[2];
   EXPECT_EQ(unconverged[2], "up\rstairs");
   EXPECT_EQ(unconverged[6], "-1e+300");
   EXPECT_EQ(unconverged[12], "false");
   EXPECT_EQ(unconverged[13], "1000");
-  for (int i = 14; i <= 23; ++i) EXPECT_EQ(unconverged[i], "") << kNames[i];
+  for (int i = 14; i <= 27; ++i) {
+    if (i != 24) EXPECT_EQ(unconverged[i], "") << kNames[i];
+  }
   EXPECT_EQ(unconverged[24], "no-convergence");
 
   const auto& infinite = records[3];
@@ -110,9 +124,8 @@ TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
 
 TEST(OutputFormatsTest, JsonReadsBackAsWritten) {
   const std::vector<CheckedProblem> rows = fixtureRows();
-  std::string out;
-  writeJson(rows, &out);
-  const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(out);
+  const nlohmann::ordered_json parsed =
+      nlohmann::ordered_json::parse(written(OutputFormat::kJson, rows));
   ASSERT_TRUE(parsed.is_array());
   ASSERT_EQ(parsed.size(), 3u);
   for (const auto& object : parsed) {
@@ -128,7 +141,9 @@ TEST(OutputFormatsTest, JsonReadsBackAsWritten) {
   EXPECT_EQ(first["THETA"].get<double>(), 24.450000000000014);
   EXPECT_EQ(first["PAH"].get<double>(), rows[0].result->PAH);
   EXPECT_EQ(first["max_plane_deg"].get<double>(), rows[0].maxPlaneDeg);
-  EXPECT_EQ(first["warnings"], nlohmann::json({"implied-decimals:WSC", "below-max-wedge"}));
+  EXPECT_EQ(first["warnings"], nlohmann::json({"implied-decimals:WSC", "below-max-wedge",
+                                               "below-max-moment"}));
+  EXPECT_EQ(first["max_MOT"].get<double>(), rows[0].maxMOT);
 
   EXPECT_EQ(parsed[1]["converged"], false);
   EXPECT_TRUE(parsed[1]["PAH"].is_null());
@@ -137,14 +152,11 @@ TEST(OutputFormatsTest, JsonReadsBackAsWritten) {
   EXPECT_TRUE(parsed[2]["max_PAH"].is_null());  // Infinity
   EXPECT_TRUE(parsed[2]["deviation_pct"].is_null());  // NaN
 
-  std::string empty;
-  writeJson({}, &empty);
-  EXPECT_EQ(nlohmann::json::parse(empty), nlohmann::json::array());
+  EXPECT_EQ(nlohmann::json::parse(written(OutputFormat::kJson, {})), nlohmann::json::array());
 }
 
 TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
-  std::string out;
-  writeText(fixtureRows(), &out);
+  const std::string out = written(OutputFormat::kText, fixtureRows());
   EXPECT_EQ(out.find('\033'), std::string::npos);
   EXPECT_NE(out.find("w\xEF\xBF\xBDlls\\033.dat"), std::string::npos);
   EXPECT_NE(out.find("WALL \"A\", caf\xEF\xBF\xBD \\033[31m"), std::string::npos);
@@ -156,7 +168,7 @@ TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
            "w\xEF\xBF\xBDlls\\033.dat, line 4, no-convergence: ",
            "w\xEF\xBF\xBDlls\\033.dat, line 6, non-finite: not finite: max_PAH Infinity",
        }) {
-    EXPECT_NE(out.find(std::string("\n") + line), std::string::npos) << line;
+    EXPECT_NE(out.find(std::string("\n  ") + line), std::string::npos) << line;
   }
   EXPECT_TRUE(out.ends_with("\n3 problems, 3 with warnings\n")) << out;
 }
