@@ -23,7 +23,7 @@ constexpr int kMaxRefinements = 200;
 // A plane through a point of the lowered ground where P has a kink.
 struct Kink {
   double rhoDeg;
-  Point<double> point;
+  PlanePoint<double> point;
   PlaneAt at;
 };
 
@@ -39,8 +39,8 @@ double loweredGroundAt(const WedgeFrame& f, double x) {
   while (k < n && f.ground[k + 1].x <= x) ++k;
   double y = f.ground[n].y;
   if (k < n) {
-    const Point<double>& a = f.ground[k];
-    const Point<double>& b = f.ground[k + 1];
+    const PlanePoint<double>& a = f.ground[k];
+    const PlanePoint<double>& b = f.ground[k + 1];
     y = a.y + (x - a.x) * ((b.y - a.y) / (b.x - a.x));
   }
   return y - f.crackDepth;
@@ -50,7 +50,7 @@ double loweredGroundAt(const WedgeFrame& f, double x) {
 // points at the same plane.
 std::vector<Kink> kinksBetween(const WedgeFrame& f, double lo, double hi) {
   std::vector<Kink> kinks;
-  const auto add = [&](Point<double> p, PlaneAt at) {
+  const auto add = [&](PlanePoint<double> p, PlaneAt at) {
     if (!(p.y > 0.0)) return;
     const double rho = std::atan2(p.y, p.x) / kRadiansPerDegree;
     if (rho > lo && rho < hi) kinks.push_back({rho, p, at});
@@ -75,7 +75,7 @@ std::vector<Kink> kinksBetween(const WedgeFrame& f, double lo, double hi) {
 }
 
 // The point lies on the exit's segment of the lowered ground.
-bool onSegment(const WedgeFrame& f, const ExitPlace& place, Point<double> p) {
+bool onSegment(const WedgeFrame& f, const ExitPlace& place, PlanePoint<double> p) {
   if (place.kind != ExitKind::kOnGround) return false;
   const int n = static_cast<int>(f.ground.size()) - 1;
   const int j = place.segment;

@@ -18,8 +18,8 @@ int segmentOverHeel(const WedgeFrame& f, double* height) {
   if (k == n) {
     *height = f.ground[n].y;
   } else {
-    const Point<double>& a = f.ground[k];
-    const Point<double>& b = f.ground[k + 1];
+    const PlanePoint<double>& a = f.ground[k];
+    const PlanePoint<double>& b = f.ground[k + 1];
     *height = a.y + (0.0 - a.x) * ((b.y - a.y) / (b.x - a.x));
   }
   return k;
@@ -29,14 +29,58 @@ int segmentOverHeel(const WedgeFrame& f, double* height) {
 // polygon is the heel, T, the ground points 1..last, the crack's top and
 // the exit.
 template <class T>
-TrialForces<T> finish(const WedgeFrame& f, Point<T> exit, T crack, Point<T> top, int last, T c,
+void traceOutline(const WedgeFrame& f, PlanePoint<T> exit, PlanePoint<T> top, int last,
+                  std::vector<PlanePoint<T>>* polygon) {
+  polygon->clear();
+  polygon->push_back({T(0.0), T(0.0)});
+  for (int i = 0; i <= last; ++i) polygon->push_back({T(f.ground[i].x), T(f.ground[i].y)});
+  polygon->push_back(top);
+  polygon->push_back(exit);
+}
+
+// The area of the polygon p[0..n) and the first moments of that area
+// about the axes (the integrals of x and of y over it); signed.
+struct AreaMoments {
+  double area = 0.0, mx = 0.0, my = 0.0;
+};
+AreaMoments areaMoments(const std::vector<PlanePoint<double>>& p) {
+  AreaMoments m;
+  const std::size_t n = p.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const PlanePoint<double>& a = p[i];
+    const PlanePoint<double>& b = p[i + 1 == n ? 0 : i + 1];
+    const double cross = a.x * b.y - b.x * a.y;
+    m.area += 0.5 * cross;
+    m.mx += cross * (a.x + b.x) / 6.0;
+    m.my += cross * (a.y + b.y) / 6.0;
+  }
+  return m;
+}
+
+// The part of the polygon at or below `level` (below = true) or at or
+// above it.
+std::vector<PlanePoint<double>> clipAtLevel(const std::vector<PlanePoint<double>>& p, double level,
+                                       bool below) {
+  std::vector<PlanePoint<double>> out;
+  const std::size_t n = p.size();
+  const auto inside = [&](const PlanePoint<double>& q) { return below ? q.y <= level : q.y >= level; };
+  for (std::size_t i = 0; i < n; ++i) {
+    const PlanePoint<double>& a = p[i];
+    const PlanePoint<double>& b = p[i + 1 == n ? 0 : i + 1];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) {
+      const double t = (level - a.y) / (b.y - a.y);
+      out.push_back({a.x + t * (b.x - a.x), level});
+    }
+  }
+  return out;
+}
+
+template <class T>
+TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoint<T> top, int last, T c,
                       T s, double reference) {
-  thread_local std::vector<Point<T>> polygon;
-  polygon.clear();
-  polygon.push_back({T(0.0), T(0.0)});
-  for (int i = 0; i <= last; ++i) polygon.push_back({T(f.ground[i].x), T(f.ground[i].y)});
-  polygon.push_back(top);
-  polygon.push_back(exit);
+  thread_local std::vector<PlanePoint<T>> polygon;
+  traceOutline(f, exit, top, last, &polygon);
 
   TrialForces<T> t;
   t.exit = exit;
@@ -134,7 +178,7 @@ ExitPlace findExit(const WedgeFrame& f, double c, double s) {
   const int n = lastVertex(f);
   int j = 0;
   if (f.xTop > 0.0) {
-    const Point<double> top = loweredVertex(f, 0);
+    const PlanePoint<double> top = loweredVertex(f, 0);
     if (top.x * s >= top.y * c) return {ExitKind::kAtWallTop, 0};
   } else {
     double g0;
@@ -144,7 +188,7 @@ ExitPlace findExit(const WedgeFrame& f, double c, double s) {
       // Leftward, toward T: the plane crosses segment j when it passes at
       // or above the segment's left end.
       for (; j > 0; --j) {
-        const Point<double> v = loweredVertex(f, j);
+        const PlanePoint<double> v = loweredVertex(f, j);
         if (v.x * s <= v.y * c) break;
       }
       return {ExitKind::kOnGround, j};
@@ -154,7 +198,7 @@ ExitPlace findExit(const WedgeFrame& f, double c, double s) {
   // Rightward: the plane crosses segment j when it passes at or above the
   // segment's right end; the level beyond the last vertex it always meets.
   for (; j < n; ++j) {
-    const Point<double> v = loweredVertex(f, j + 1);
+    const PlanePoint<double> v = loweredVertex(f, j + 1);
     if (v.x * s >= v.y * c) break;
   }
   return {ExitKind::kOnGround, j};
@@ -167,28 +211,28 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T c, T
   switch (place.kind) {
     case ExitKind::kOnGround: {
       const int j = place.segment;
-      Point<T> exit;
+      PlanePoint<T> exit;
       if (j == n) {
         const double level = f.ground[n].y - f.crackDepth;
         exit = {level * c / s, T(level)};
       } else {
-        const Point<double> a = loweredVertex(f, j), b = loweredVertex(f, j + 1);
+        const PlanePoint<double> a = loweredVertex(f, j), b = loweredVertex(f, j + 1);
         const double ex = b.x - a.x, ey = b.y - a.y;
         const T r = (a.x * ey - a.y * ex) / (c * ey - s * ex);
         exit = {r * c, r * s};
       }
       const T crack = f.crackDepth;
-      return finish(f, exit, crack, Point<T>{exit.x, exit.y + f.crackDepth}, j, c, s, reference);
+      return finish(f, exit, crack, PlanePoint<T>{exit.x, exit.y + f.crackDepth}, j, c, s, reference);
     }
     case ExitKind::kAtWallTop: {
-      const Point<T> exit{T(f.xTop), f.xTop * s / c};
-      const Point<T> top{T(f.ground[0].x), T(f.ground[0].y)};
+      const PlanePoint<T> exit{T(f.xTop), f.xTop * s / c};
+      const PlanePoint<T> top{T(f.ground[0].x), T(f.ground[0].y)};
       return finish(f, exit, f.height - exit.y, top, 0, c, s, reference);
     }
     case ExitKind::kAtHeel: {
       double g0;
       segmentOverHeel(f, &g0);
-      return finish(f, Point<T>{T(0.0), T(0.0)}, T(g0), Point<T>{T(0.0), T(g0)}, place.segment,
+      return finish(f, PlanePoint<T>{T(0.0), T(0.0)}, T(g0), PlanePoint<T>{T(0.0), T(g0)}, place.segment,
                     c, s, reference);
     }
   }
@@ -200,9 +244,43 @@ template TrialForces<double> evaluateTrial(const WedgeFrame&, const ExitPlace&, 
 template TrialForces<Dual> evaluateTrial(const WedgeFrame&, const ExitPlace&, Dual, Dual, double);
 
 TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& place,
-                                         Point<double> exit) {
+                                         PlanePoint<double> exit) {
   const double length = std::hypot(exit.x, exit.y);
   const double c = exit.x / length, s = exit.y / length;
-  return finish(f, exit, f.crackDepth, Point<double>{exit.x, exit.y + f.crackDepth},
+  return finish(f, exit, f.crackDepth, PlanePoint<double>{exit.x, exit.y + f.crackDepth},
                 place.segment, c, s, exit.x);
+}
+
+std::vector<PlanePoint<double>> wedgeOutline(const WedgeFrame& f, const ExitPlace& place,
+                                        PlanePoint<double> exit) {
+  std::vector<PlanePoint<double>> polygon;
+  switch (place.kind) {
+    case ExitKind::kOnGround:
+      traceOutline(f, exit, PlanePoint<double>{exit.x, exit.y + f.crackDepth}, place.segment,
+                   &polygon);
+      break;
+    case ExitKind::kAtWallTop:
+      traceOutline(f, exit, f.ground[0], 0, &polygon);
+      break;
+    case ExitKind::kAtHeel: {
+      double g0;
+      segmentOverHeel(f, &g0);
+      traceOutline(f, PlanePoint<double>{0.0, 0.0}, PlanePoint<double>{0.0, g0}, place.segment, &polygon);
+      break;
+    }
+  }
+  return polygon;
+}
+
+WeightCentroid weightCentroid(const WedgeFrame& f, const std::vector<PlanePoint<double>>& outline) {
+  // The outline runs clockwise: its signed area and moments are negative.
+  AreaMoments dry = areaMoments(outline), wet;
+  if (f.hasWater) {
+    dry = areaMoments(clipAtLevel(outline, f.waterLevel, false));
+    wet = areaMoments(clipAtLevel(outline, f.waterLevel, true));
+  }
+  const double weight = -(f.gamma * dry.area + f.gammaSat * wet.area);
+  const double mx = -(f.gamma * dry.mx + f.gammaSat * wet.mx);
+  const double my = -(f.gamma * dry.my + f.gammaSat * wet.my);
+  return {{mx / weight, my / weight}, weight};
 }

@@ -33,7 +33,7 @@
 struct WedgeFrame {
   double height = 0.0;          // of the back above this heel
   double xTop = 0.0;            // x of T
-  std::vector<Point<double>> ground;  // T, then the ground points; level beyond the last
+  std::vector<PlanePoint<double>> ground;  // T, then the ground points; level beyond the last
   double crackDepth = 0.0;      // zc
   SurfaceLoads loads;
   bool hasWater = false;
@@ -61,7 +61,7 @@ double sectionCrackDepth(const GeneralSection& s);
 WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc);
 
 // The ground lowered by zc: the plane's exit lies on it.
-inline Point<double> loweredVertex(const WedgeFrame& f, int i) {
+inline PlanePoint<double> loweredVertex(const WedgeFrame& f, int i) {
   return {f.ground[i].x, f.ground[i].y - f.crackDepth};
 }
 
@@ -90,7 +90,7 @@ struct TrialForces {
   T P, N, D;         // P = N / D
   T W, Q, U, Fc, L;  // weight, surface loads, pore force, crack water, plane length
   T crack;           // the crack's length at the exit
-  Point<T> exit;     // the plane's upper end (the crack's foot)
+  PlanePoint<T> exit;     // the plane's upper end (the crack's foot)
 };
 
 // The trial of direction (cosRho, sinRho) leaving the ground at `place`;
@@ -104,6 +104,20 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T cosR
 // ground on segment place.segment (kOnGround only): a plane through a
 // ground point or below a load is computed through that very point.
 TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& place,
-                                         Point<double> exit);
+                                         PlanePoint<double> exit);
+
+// The outline of the trial wedge whose plane ends at `exit` (TrialForces::exit)
+// leaving the ground at `place`: the heel, T, the ground points it spans, the
+// crack's top and the exit, clockwise, as the trial weighs it.
+std::vector<PlanePoint<double>> wedgeOutline(const WedgeFrame& f, const ExitPlace& place,
+                                        PlanePoint<double> exit);
+
+// Where the weight of a wedge of that outline acts, and how much it is:
+// gamma above the water table, gammaSat below it.
+struct WeightCentroid {
+  PlanePoint<double> at;
+  double weight;
+};
+WeightCentroid weightCentroid(const WedgeFrame& f, const std::vector<PlanePoint<double>>& outline);
 
 #endif  // PAWEDGE_ANALYSIS_TRIAL_WEDGE_H_

@@ -47,6 +47,10 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   w.U = m.forces.U;
   w.K = m.P / (0.5 * s.gamma * s.height * s.height);
   w.dPseismic = w.P - w.Pstatic;
+  if (trace != nullptr) {
+    trace->wedge = wedgeOutline(f, m.exit, m.forces.exit);
+    trace->weightAt = weightCentroid(f, trace->wedge).at;
+  }
   const ThrustHeight h =
       thrustHeight(s, w.crackDepth, w.PAH, trace != nullptr ? &trace->pressure : nullptr);
   w.ybar = h.ybar;

@@ -34,6 +34,11 @@ struct WallSolution {
 struct WallSolveTrace {
   ThrustSearchTrace search;              // P(RHO) of the wall itself
   std::vector<ThrustSample> pressure;    // PAH(s) as sampled for YBAR
+  // The critical wedge, when the thrust is finite: its outline (the heel,
+  // up the back to T, along the ground, down the crack to the plane's
+  // upper end, clockwise) and where its weight W acts, as for kh W.
+  std::vector<PlanePoint<double>> wedge;
+  PlanePoint<double> weightAt{NAN, NAN};
 };
 
 // Precondition: the section meets GeneralSection's preconditions.

@@ -173,4 +173,45 @@ TEST(WallSolutionTest, PressureSamplesCoverTheBack) {
   EXPECT_TRUE(closeTo(w.planeDeg, 60.0, 1e-12));
 }
 
+TEST(WallSolutionTest, WedgeOutlineWeighsWAndItsCentroidIsTheWeights) {
+  // The outline the trace hands a drawing weighs what the engine's W
+  // weighs; for the triangle of a level wall with neither crack nor load
+  // the centroid of its weight is known in closed form: with a table at w,
+  // the strip at height y is xe y / H wide, its middle at xe y / (2 H).
+  static const struct {
+    const char* name;
+    GeneralSection section;
+    bool triangle;  // heel, T and the exit only
+  } cases[] = {
+      {"level, dry", level(6, 18, 30, 0), true},
+      {"level, water table", watered(), true},
+      {"level, line load", lineLoaded(), true},
+      {"c-phi with crack", cohesive(), false},
+      {"slope, batter +10", planar(30, 15, 10, 10), false},
+      {"seismic, kh 0.2", seismic(0.2), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WallSolveTrace trace;
+    const WallSolution w = solveWall(c.section, &trace);
+    ASSERT_FALSE(w.unbounded);
+    ASSERT_GE(trace.wedge.size(), 3u);
+    const GeneralSection& s = c.section;
+    // The weight of the outline, by the shoelace formula on each side of
+    // the table.
+    const WedgeFrame f = makeWedgeFrame(s, s.height, w.crackDepth);
+    EXPECT_TRUE(closeTo(weightCentroid(f, trace.wedge).weight, w.W, 1e-12));
+    EXPECT_EQ(trace.wedge.front().x, 0.0);
+    EXPECT_EQ(trace.wedge.front().y, 0.0);
+    if (!c.triangle) continue;
+    const double H = s.height, xe = trace.wedge.back().x;
+    const double level = s.hasWater ? s.water.level : 0.0;
+    const double gs = s.hasWater ? s.water.gammaSat : s.gamma, g = s.gamma;
+    const double cube = gs * level * level * level + g * (H * H * H - level * level * level);
+    const double square = gs * level * level + g * (H * H - level * level);
+    EXPECT_TRUE(closeTo(trace.weightAt.y, (cube / 3) / (square / 2), 1e-12));
+    EXPECT_TRUE(closeTo(trace.weightAt.x, (xe / (2 * H)) * (cube / 3) / (square / 2), 1e-12));
+  }
+}
+
 }  // namespace

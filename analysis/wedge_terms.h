@@ -15,19 +15,20 @@
 #include "analysis/dual.h"
 #include "analysis/general_section.h"
 
+// A point of the section: x horizontal, into the backfill; y up.
 template <class T>
-struct Point {
+struct PlanePoint {
   T x, y;
 };
 
 // The signed area of the polygon p[0..n): positive when its vertices run
 // counter-clockwise. Edges of length zero are allowed.
 template <class T>
-T polygonArea(const Point<T>* p, std::size_t n) {
+T polygonArea(const PlanePoint<T>* p, std::size_t n) {
   T twice = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
-    const Point<T>& a = p[i];
-    const Point<T>& b = p[i + 1 == n ? 0 : i + 1];
+    const PlanePoint<T>& a = p[i];
+    const PlanePoint<T>& b = p[i + 1 == n ? 0 : i + 1];
     twice = twice + (a.x * b.y - b.x * a.y);
   }
   return twice * 0.5;
@@ -37,11 +38,11 @@ T polygonArea(const Point<T>* p, std::size_t n) {
 // level y = level: the polygon clipped by that half-plane, summed as its
 // vertices come out of the clip.
 template <class T>
-T polygonAreaBelow(const Point<T>* p, std::size_t n, double level) {
+T polygonAreaBelow(const PlanePoint<T>* p, std::size_t n, double level) {
   T twice = 0.0;
   bool started = false;
-  Point<T> first{}, previous{};
-  const auto emit = [&](const Point<T>& q) {
+  PlanePoint<T> first{}, previous{};
+  const auto emit = [&](const PlanePoint<T>& q) {
     if (started) {
       twice = twice + (previous.x * q.y - q.x * previous.y);
     } else {
@@ -51,8 +52,8 @@ T polygonAreaBelow(const Point<T>* p, std::size_t n, double level) {
     previous = q;
   };
   for (std::size_t i = 0; i < n; ++i) {
-    const Point<T>& a = p[i];
-    const Point<T>& b = p[i + 1 == n ? 0 : i + 1];
+    const PlanePoint<T>& a = p[i];
+    const PlanePoint<T>& b = p[i + 1 == n ? 0 : i + 1];
     const bool aBelow = valueOf(a.y) <= level, bBelow = valueOf(b.y) <= level;
     if (aBelow) emit(a);
     if (aBelow != bBelow) {

@@ -12,10 +12,10 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 TEST(WedgeTermsTest, AreaAndAreaBelowALevel) {
   // A 2 x 2 square clockwise, and a right triangle with its hypotenuse
   // from (0, 0) to (4, 2), as a wedge's polygon runs.
-  const Point<double> square[] = {{0, 0}, {0, 2}, {2, 2}, {2, 0}};
-  const Point<double> wedge[] = {{0, 0}, {0, 2}, {4, 2}, {4, 2}};  // a repeated vertex
+  const PlanePoint<double> square[] = {{0, 0}, {0, 2}, {2, 2}, {2, 0}};
+  const PlanePoint<double> wedge[] = {{0, 0}, {0, 2}, {4, 2}, {4, 2}};  // a repeated vertex
   static const struct {
-    const Point<double>* polygon;
+    const PlanePoint<double>* polygon;
     std::size_t n;
     double level, area, below;
   } cases[] = {
@@ -27,7 +27,7 @@ TEST(WedgeTermsTest, AreaAndAreaBelowALevel) {
     EXPECT_DOUBLE_EQ(polygonArea(c.polygon, c.n), c.area) << c.level;
     EXPECT_DOUBLE_EQ(polygonAreaBelow(c.polygon, c.n, c.level), c.below) << c.level;
   }
-  const Point<double> ccw[] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  const PlanePoint<double> ccw[] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
   EXPECT_DOUBLE_EQ(polygonArea(ccw, 4), 4);
 }
 

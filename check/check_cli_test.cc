@@ -128,6 +128,8 @@ TEST_F(CheckCliTest, AnInputThatCannotBeReadTwiceIsCheckedWhole) {
 // The values pawedge's report prints for each problem of `input`: THETA,
 // PAH, ANGLE OF PA and MOT, as printed.
 std::vector<std::vector<std::string>> pawedgeResults(const TempDir& dir, const std::string& input) {
+  // A report left by an earlier call would bring the overwrite question.
+  std::filesystem::remove(dir.file("results.rpt"));
   ProcessOptions o;
   o.argv = {pawedgeBinary()};
   o.cwd = dir.path();
@@ -155,6 +157,8 @@ std::vector<std::vector<std::string>> pawedgeResults(const TempDir& dir, const s
 TEST_F(CheckCliTest, ResultsReadAsPawedgePrintsThemForEveryExample) {
   int examples = 0;
   for (const auto& entry : std::filesystem::directory_iterator(sourcePath("examples"))) {
+    // pawedge's input files; examples/ holds pawedge-solve's walls too.
+    if (entry.path().extension() != ".dat") continue;
     ++examples;
     // pawedge takes names of at most 24 characters: a copy close by.
     std::filesystem::copy_file(entry.path(), dir_.file("in.dat"),

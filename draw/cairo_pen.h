@@ -31,6 +31,10 @@ inline constexpr Colour kWABD{0.15, 0.30, 0.75};
 inline constexpr Colour kWACGB{0.90, 0.45, 0.05};
 inline constexpr Colour kWarningFill{1.0, 0.90, 0.88};
 inline constexpr Colour kWarningInk{0.70, 0.0, 0.0};
+inline constexpr Colour kPressure{0.10, 0.45, 0.55};
+inline constexpr Colour kPressureFill{0.10, 0.45, 0.55, 0.18};
+inline constexpr Colour kWater{0.10, 0.35, 0.85};
+inline constexpr Colour kInertia{0.75, 0.35, 0.0};
 }  // namespace colours
 
 // Where a text stands relative to its point: the point is the text's left,

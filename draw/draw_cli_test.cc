@@ -175,6 +175,38 @@ TEST_F(DrawCliTest, SeparatorLineIsTheTitleInEachFormat) {
   EXPECT_NE(readFile(path("walls-2.pdf")).find("/Title (WALL 2)"), std::string::npos);
 }
 
+// pawedge-solve's walls, under a name that says nothing of TOML: one
+// drawing each, titled, with the thrust drawn; a fault of the file ends
+// the run with its place after the walls before it are drawn.
+TEST_F(DrawCliTest, WallsOfPawedgeSolveAreToldByTheirContent) {
+  const std::string wall =
+      "[[wall]]\ntitle = \"W%\"\nheight = 10.0\ngamma = 0.12\nphi = 30.0\ndelta = 0.0\n";
+  const auto walls = [&](int n, const std::string& tail) {
+    std::string text = "# walls\nunits = \"ft-kip\"\n";
+    for (int i = 1; i <= n; ++i) {
+      std::string w = wall;
+      w.replace(w.find('%'), 1, std::to_string(i));
+      text += w;
+    }
+    return text + tail;
+  };
+  write("walls.txt", walls(2, ""));
+  const ProcessResult r = run({"walls.txt"});
+  ASSERT_EQ(r.exitStatus, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string svg = readFile(path("walls-2.svg"));
+  EXPECT_NE(svg.find("<title>W2</title>"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(path("walls-3.svg")));
+
+  write("bad.txt", walls(1, "[[wall]]\nheight = 10.0\nheigth = 3\n"));
+  const ProcessResult bad = run({"bad.txt"});
+  EXPECT_EQ(bad.exitStatus, 1);
+  EXPECT_NE(bad.err.find("bad.txt:"), std::string::npos) << bad.err;
+  EXPECT_EQ(lineCount(bad.err), 1) << bad.err;
+  EXPECT_TRUE(std::filesystem::exists(path("bad-1.svg")));
+  EXPECT_FALSE(std::filesystem::exists(path("bad-2.svg")));
+}
+
 TEST_F(DrawCliTest, InputFromAPipeIsDrawnWhole) {
   // The titles come from the one reader, on a pipe as on a file.
   // Separators longer than a read buffer make it read more than once.

@@ -11,16 +11,20 @@
 #include "draw/drawing_file.h"
 #include "draw/drawing_name.h"
 #include "draw/drawing_title.h"
+#include "draw/input_kind.h"
 #include "draw/sheet.h"
+#include "draw/wall_sheet.h"
 #include "input/problem_file_reader.h"
 #include "status/status.h"
 #include "platform/atomic_output.h"
+#include "platform/block_reader.h"
 #include "platform/file_identity.h"
 #include "platform/file_system.h"
 #include "platform/process_ending.h"
 #include "platform/signal_thread.h"
 #include "platform/standard_descriptors.h"
 #include "platform/write_all.h"
+#include "solve/wall_file.h"
 #include "text/escape_control_bytes.h"
 
 namespace {
@@ -47,13 +51,54 @@ int fail(const std::string& message) {
   endProcess(kRunFailure);
 }
 
+// The kind of the input: by its first block of bytes when it is a regular
+// file, which can be read again from its start; a pipe or a device by its
+// name alone (".toml": walls).
+InputKind kindOfInput(const std::string& path) {
+  BlockReader reader;
+  if (reader.open(path) == 0 && reader.regular()) {
+    std::string start(65536, '\0');
+    std::size_t got = 0, total = 0;
+    while (total < start.size() &&
+           reader.read(start.data() + total, start.size() - total, &got) == 0 && got > 0) {
+      total += got;
+    }
+    start.resize(total);
+    return inputKindOf(start);
+  }
+  const std::string_view name(path);
+  return name.size() > 5 && name.substr(name.size() - 5) == ".toml" ? InputKind::kWalls
+                                                                    : InputKind::kProblems;
+}
+
+// Draws every wall of a pawedge-solve file in turn, read a wall at a time;
+// stops at the first failure (an error of the file included), keeping the
+// drawings already written.
+int drawWalls(const DrawOptions& options, const std::string& stem) {
+  WallFile file(options.input);
+  std::string units, error;
+  int number = 0;
+  const auto draw = [&](const WallInput& wall, std::string* stop) {
+    ++number;
+    const std::string path = drawingPath(options.outputDir, stem, number, options.format);
+    const WallSheet sheet = buildWallSheet(wall, units, stem, number);
+    if (writeDrawing(sheet, options.format, path, stop)) return true;
+    *stop = "cannot write " + path + ": " + *stop;
+    return false;
+  };
+  if (!file.read(&units, draw, &error)) return fail(error);
+  if (number == 0) return fail(options.input + ": the file holds no [[wall]]");
+  return 0;
+}
+
 // Draws every problem of the input in turn; stops at the first failure,
 // keeping the drawings already written.
 int drawAll(const DrawOptions& options) {
   std::string error;
+  const bool walls = kindOfInput(options.input) == InputKind::kWalls;
   ProblemFileReader reader;
   Status status;
-  if (!reader.open(options.input, &status)) return fail("cannot open " + status.ToString());
+  if (!walls && !reader.open(options.input, &status)) return fail("cannot open " + status.ToString());
   const std::string stem = inputStem(options.input);
   // No drawing replaces the input, whatever the name it has among the
   // drawings (a link, a second name): refused before any is written.
@@ -65,6 +110,7 @@ int drawAll(const DrawOptions& options) {
       return kBadUsage;
     }
   }
+  if (walls) return drawWalls(options, stem);
   for (int number = 1;; ++number) {
     ProblemRecord problem;
     if (!reader.next(&problem, &status)) {

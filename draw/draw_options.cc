@@ -8,8 +8,9 @@
 const char kDrawUsage[] =
     "Usage: pawedge-draw [options] INPUT\n"
     "Draws every problem of INPUT, an input file of separator and problem lines,\n"
-    "with its critical trial wedge: one drawing per problem, named\n"
-    "<INPUT's name less its extension>-<problem number>.<format>.\n"
+    "or every wall of INPUT, a pawedge-solve file (TOML, told by its content),\n"
+    "with its critical trial wedge: one drawing per problem or wall, named\n"
+    "<INPUT's name less its extension>-<number>.<format>.\n"
     "\n"
     "Options:\n"
     "  -o DIR, --output DIR     write the drawings into DIR (default: the current directory)\n"

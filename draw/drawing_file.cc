@@ -5,11 +5,13 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "draw/drawing_metadata.h"
 #include "draw/render_sheet.h"
+#include "draw/render_wall_sheet.h"
 #include "platform/atomic_output.h"
 
 namespace {
@@ -21,8 +23,11 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Draws the sheet onto a fresh surface of the format, its bytes into *out.
-cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, std::string* out) {
+using Renderer = std::function<void(cairo_t*)>;
+
+// Draws a page onto a fresh surface of the format, its bytes into *out.
+cairo_status_t drawTo(const std::string& title, const Renderer& render, DrawingFormat format,
+                      std::string* out) {
   cairo_surface_t* surface = nullptr;
   switch (format) {
     case DrawingFormat::kSvg:
@@ -30,8 +35,8 @@ cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, std::string* out
       break;
     case DrawingFormat::kPdf:
       surface = cairo_pdf_surface_create_for_stream(appendBytes, out, kPageWidth, kPageHeight);
-      if (!sheet.title.empty()) {
-        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, sheet.title.c_str());
+      if (!title.empty()) {
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
       }
       cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR,
                                      "pawedge-draw " PAWEDGE_VERSION);
@@ -44,7 +49,7 @@ cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, std::string* out
   }
   cairo_t* cr = cairo_create(surface);
   if (format == DrawingFormat::kPng) cairo_scale(cr, kPngPixelsPerPoint, kPngPixelsPerPoint);
-  renderSheet(cr, sheet);
+  render(cr);
   cairo_show_page(cr);
   cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
@@ -55,21 +60,33 @@ cairo_status_t drawTo(const Sheet& sheet, DrawingFormat format, std::string* out
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  if (format == DrawingFormat::kSvg) *out = withSvgTitle(std::move(*out), sheet.title);
-  if (format == DrawingFormat::kPng) *out = withPngTitle(std::move(*out), sheet.title);
+  if (format == DrawingFormat::kSvg) *out = withSvgTitle(std::move(*out), title);
+  if (format == DrawingFormat::kPng) *out = withPngTitle(std::move(*out), title);
   return status;
 }
 
-}  // namespace
-
-bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
-                  std::string* error) {
+bool writePage(const std::string& title, const Renderer& render, DrawingFormat format,
+               const std::string& path, std::string* error) {
   std::string bytes;
-  const cairo_status_t status = drawTo(sheet, format, &bytes);
+  const cairo_status_t status = drawTo(title, render, format, &bytes);
   if (status != CAIRO_STATUS_SUCCESS) {
     *error = cairo_status_to_string(status);
     return false;
   }
   AtomicOutput file;
   return file.open(path, error) && file.append(bytes, error) && file.commit(error);
+}
+
+}  // namespace
+
+bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
+                  std::string* error) {
+  return writePage(sheet.title, [&sheet](cairo_t* cr) { renderSheet(cr, sheet); }, format, path,
+                   error);
+}
+
+bool writeDrawing(const WallSheet& sheet, DrawingFormat format, const std::string& path,
+                  std::string* error) {
+  return writePage(sheet.title, [&sheet](cairo_t* cr) { renderWallSheet(cr, sheet); }, format,
+                   path, error);
 }

@@ -7,6 +7,7 @@
 
 #include "draw/drawing_name.h"
 #include "draw/sheet.h"
+#include "draw/wall_sheet.h"
 
 // PNG pixels per page point: the page is 842 by 595 points.
 inline constexpr double kPngPixelsPerPoint = 2.0;
@@ -16,6 +17,8 @@ inline constexpr double kPngPixelsPerPoint = 2.0;
 // failure returns false, sets *error to the reason (the system's text where
 // there is one), and an earlier file of that name is left as it was.
 bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
+                  std::string* error);
+bool writeDrawing(const WallSheet& sheet, DrawingFormat format, const std::string& path,
                   std::string* error);
 
 #endif  // PAWEDGE_DRAW_DRAWING_FILE_H_

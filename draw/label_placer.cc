@@ -1,5 +1,6 @@
 #include "draw/label_placer.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<NameSpot> ringSpots() {
@@ -57,4 +58,52 @@ void LabelPlacer::placeAlong(LabelRole role, Point a, Point b,
   }
   const std::size_t i = pickLabelPlace(candidates, lines_, placed_, within_);
   keep({role, *candidateTexts[i], kLabelTextSize, false, candidates[i]});
+}
+
+Rect LabelPlacer::placeBlock(const std::vector<LabelRole>& roles,
+                             const std::vector<std::string>& lines, Point anchor,
+                             bool titleBold) {
+  const int count = static_cast<int>(lines.size());
+  if (count == 0 || !isFinite(anchor)) return {0, 0, 0, 0};
+  double widest = 0;
+  for (int i = 0; i < count; ++i) {
+    widest = std::fmax(widest, measure_(lines[i], kLabelTextSize, titleBold && i == 0));
+  }
+  const double step = kLabelTextSize + 2, height = (count - 1) * step;
+  // The first baseline's start for a block whose middle is at c.
+  const auto at = [&](Point c) {
+    return Point{c.x - 0.5 * widest,
+                 c.y - 0.5 * (height + (kAscent + kDescent) * kLabelTextSize) +
+                     kAscent * kLabelTextSize};
+  };
+  std::vector<Point> middles;
+  for (double r : {0.0, 14.0, 24.0, 36.0, 50.0, 66.0, 84.0, 110.0, 140.0}) {
+    const int around = r == 0 ? 1 : 16;
+    for (int k = 0; k < around; ++k) {
+      const double a = k * 2 * M_PI / around;
+      // Wider than high: a block of text is.
+      middles.push_back({anchor.x + (r + 0.5 * widest) * std::cos(a) * (r == 0 ? 0 : 1),
+                         anchor.y - (r + 0.5 * height) * std::sin(a) * (r == 0 ? 0 : 1)});
+    }
+  }
+  const Rect& w = within_;
+  const double halfW = 0.5 * widest + 8, halfH = 0.5 * height + 12;
+  for (Point c : {Point{w.x + halfW, w.y + halfH}, Point{w.x + w.w - halfW, w.y + halfH},
+                  Point{w.x + w.w - halfW, w.y + w.h - halfH}, Point{w.x + halfW, w.y + w.h - halfH}}) {
+    middles.push_back(c);
+  }
+  std::vector<LabelBox> candidates;
+  for (Point c : middles) {
+    candidates.push_back({at(c), 0, widest, kAscent * kLabelTextSize,
+                          height + kDescent * kLabelTextSize});
+  }
+  const LabelBox& chosen = candidates[pickLabelPlace(candidates, lines_, placed_, within_)];
+  ++blocks_;
+  for (int k = 0; k < count; ++k) {
+    const bool bold = titleBold && k == 0;
+    const Point p{chosen.at.x, chosen.at.y + k * step};
+    keep({roles[std::min<std::size_t>(k, roles.size() - 1)], lines[k], kLabelTextSize, bold,
+          box(lines[k], kLabelTextSize, bold, p), blocks_});
+  }
+  return {chosen.at.x - 2, chosen.at.y - kLabelTextSize - 1, widest + 4, count * step + 2};
 }

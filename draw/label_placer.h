@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draw/label_placement.h"
-#include "draw/section_labels.h"
+#include "draw/placed_label.h"
 
 // Text sizes in points, and how far a text reaches above and below its
 // baseline per point of its size.
@@ -54,6 +54,12 @@ class LabelPlacer {
   void placeAlong(LabelRole role, Point a, Point b, const std::vector<std::string>& texts,
                   const std::vector<double>& fractions);
 
+  // A label of one or more lines (the first bold when titleBold) near the
+  // page point `anchor`: the block's middle on rings around it, nearer
+  // first, then the corners of `within`. Returns the block's frame.
+  Rect placeBlock(const std::vector<LabelRole>& roles, const std::vector<std::string>& lines,
+                  Point anchor, bool titleBold);
+
   // A label placed: later labels keep clear of it.
   void keep(const PlacedLabel& label) {
     placed_.push_back(label.box);
@@ -75,6 +81,7 @@ class LabelPlacer {
   Rect within_;
   Rect namesWithin_;
   SectionLabels labels_;
+  int blocks_ = 0;
 };
 
 #endif  // PAWEDGE_DRAW_LABEL_PLACER_H_

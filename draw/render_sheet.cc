@@ -22,6 +22,8 @@ void drawRows(cairo_t* cr, const Rect& box, const std::vector<TitleRow>& rows, d
   }
 }
 
+}  // namespace
+
 // The text at the largest size from `size` down to kSmallest that fits
 // `room`; at the smallest, cut at a character and ended with an ellipsis.
 void drawFitted(cairo_t* cr, Point at, std::string text, double size, double room, Colour c,
@@ -43,7 +45,6 @@ void drawFitted(cairo_t* cr, Point at, std::string text, double size, double roo
   drawText(cr, at, text, size, c, Align::kLeft, bold);
 }
 
-}  // namespace
 
 void renderTitleBlock(cairo_t* cr, const Sheet& sheet) {
   const Rect& box = sheet.layout.titleBlock;

@@ -22,20 +22,22 @@ void drawOffScaleMark(cairo_t* cr, const PlotMark& m, Colour c) {
   drawArrow(cr, {m.at.x - 9 * dx, m.at.y - 9 * dy}, m.at, c, 0.8, 4.5);
 }
 
-// The trials joined in search order, so that the steps back show; a trial
-// off the scale is an arrow at the edge and is not joined.
+// The trials as points, none joined: a step back of the search would draw
+// a line across the whole plot. The search's order is in the shade, from
+// pale for the first trial to full for the last; a trial off the scale is
+// an arrow at the edge.
 void drawSeries(cairo_t* cr, const std::vector<PlotMark>& marks, Colour c, bool squares) {
-  for (std::size_t i = 1; i < marks.size(); ++i) {
-    if (marks[i - 1].off != OffScale::kNo || marks[i].off != OffScale::kNo) continue;
-    drawLine(cr, marks[i - 1].at, marks[i].at, {c.r, c.g, c.b, 0.45}, 0.7);
-  }
-  for (const PlotMark& m : marks) {
+  const std::size_t n = marks.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const PlotMark& m = marks[i];
+    const double order = n > 1 ? static_cast<double>(i) / static_cast<double>(n - 1) : 1.0;
+    const Colour shade{c.r, c.g, c.b, 0.25 + 0.75 * order};
     if (m.off != OffScale::kNo) {
-      drawOffScaleMark(cr, m, c);
+      drawOffScaleMark(cr, m, shade);
     } else if (squares) {
-      drawSquare(cr, m.at, 2.0, c);
+      drawSquare(cr, m.at, 2.0, shade);
     } else {
-      drawDot(cr, m.at, 2.2, c);
+      drawDot(cr, m.at, 2.2, shade);
     }
   }
 }
@@ -46,8 +48,10 @@ void renderTrialPlot(cairo_t* cr, const Sheet& sheet) {
   const SheetLayout& l = sheet.layout;
   const Rect& a = l.plotArea;
   strokeRect(cr, l.plotPanel, colours::kInk, 1.0);
-  drawText(cr, {l.plotPanel.x + 10, l.plotPanel.y + 15}, "Trials in search order", 10,
-           colours::kInk, Align::kLeft, true);
+  drawText(cr, {l.plotPanel.x + 10, l.plotPanel.y + 15}, "Trials", 10, colours::kInk,
+           Align::kLeft, true);
+  drawText(cr, {l.plotPanel.x + 10, a.y - 5}, "pale to full: in search order", 7.5,
+           colours::kFrame);
 
   for (double x : l.plotX.values) {
     const double px = l.plot.toPage({x, 0}).x;
@@ -63,7 +67,7 @@ void renderTrialPlot(cairo_t* cr, const Sheet& sheet) {
   }
   strokeRect(cr, a, colours::kFrame, 0.8);
   drawText(cr, {a.x + a.w, a.y + a.h + 23}, "THETA, deg", 8, colours::kFrame, Align::kRight);
-  drawText(cr, {a.x - 4, a.y - 6}, "k/ft", 8, colours::kFrame, Align::kRight);
+  drawText(cr, {a.x + 3, a.y + 9}, "k/ft", 7.5, colours::kFrame);
 
   // Clip, so that a trial far outside the plotted range cannot spill.
   cairo_save(cr);

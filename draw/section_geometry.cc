@@ -14,6 +14,11 @@ constexpr double kArrowLength = 0.06;     // surcharge arrows
 constexpr double kArrowSpacing = 0.05;
 constexpr double kThrustLength = 0.22;    // thrust arrow
 constexpr double kMargin = 0.04;
+// A slope is broken off beyond this many wall heights, and this far
+// beyond the farthest of the wedge's points, whichever is farther.
+constexpr double kReachHeights = 2.5;
+constexpr double kWallSide = 0.12;
+constexpr double kReachBeyond = 1.3;
 
 double largerSide(const Extent& e) {
   if (e.empty()) return 1.0;
@@ -82,14 +87,26 @@ SectionGeometry buildSectionGeometry(const ProblemAnalysis& a) {
   }
 
   Extent core;
-  for (Point p : {s.origin, s.C, s.G, s.B, s.D}) core.add(p);
+  for (Point p : {s.origin, s.C, s.B, s.D}) core.add(p);
   if (s.hasMaxPlane) core.add(s.maxPlaneExit);
+  const double reach =
+      std::max(kReachHeights * std::fabs(in.YC), kReachBeyond * std::max(core.x1, 0.0));
+  s.broken = std::isfinite(reach) && in.XG > reach && !s.offSlope;
+  if (s.broken) {
+    s.breakAt = {reach, in.YC + reach * ((in.YG - in.YC) / in.XG)};
+    core.add(s.breakAt);
+  } else {
+    core.add(s.G);
+  }
   const double size = largerSide(core);
 
   // The level surface runs at YG from G to past everything else.
   s.levelEnd = {std::max(core.x1, in.XG) + kLevelBeyond * size, in.YG};
+  s.groundLine = s.broken ? std::vector<Point>{s.C, s.breakAt}
+                          : std::vector<Point>{s.C, s.G, s.levelEnd};
   s.arrowLength = kArrowLength * size;
-  if (std::isfinite(in.WSC) && in.WSC != 0.0 && isFinite(s.G) && isFinite(s.levelEnd)) {
+  if (!s.broken && std::isfinite(in.WSC) && in.WSC != 0.0 && isFinite(s.G) &&
+      isFinite(s.levelEnd)) {
     const double spacing = kArrowSpacing * size;
     for (double x = in.XG + 0.5 * spacing; x < s.levelEnd.x; x += spacing) {
       s.surchargeHeads.push_back({x, in.YG});
@@ -102,13 +119,19 @@ SectionGeometry buildSectionGeometry(const ProblemAnalysis& a) {
     s.thrustHead = {0.0, in.YC / 3.0};
     s.thrustTail = {length * std::cos(ANGPA / DPR),
                     s.thrustHead.y + length * std::sin(ANGPA / DPR)};
+    s.thirdMark = s.thrustHead;
+    if (a.maxThrust && std::isfinite(a.maxThrust->ybar)) s.ybarMark = {0.0, a.maxThrust->ybar};
   }
 
   Extent all = core;
   if (s.offSlope) all.add(s.slopeEnd);
-  all.add(s.levelEnd);
-  all.add({s.levelEnd.x, in.YG + s.arrowLength});
+  if (!s.broken) {
+    all.add(s.levelEnd);
+    all.add({s.levelEnd.x, in.YG + s.arrowLength});
+  }
   all.add(s.thrustTail);
+  // Room left of the wall for the names of the heights marked on it.
+  all.add({-kWallSide * size, 0.0});
   s.phiEnd = rayExit(all, in.PHI);
   s.extent = padded(all, kMargin, 1.0);
   return s;

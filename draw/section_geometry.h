@@ -14,6 +14,14 @@ struct SectionGeometry {
   Point C;          // top of the wall, where the slope starts
   Point G;          // where the slope ends and the level surface begins
   Point levelEnd;   // right end of the level surface as drawn
+  // A long slope is broken off where the wedge, the maximum-thrust plane
+  // and the thrust no longer need it (a few wall heights out), so that the
+  // wall keeps its size on the sheet; G, the level surface and the
+  // surcharge then lie beyond the break and are named in a note.
+  bool broken = false;
+  Point breakAt{NAN, NAN};  // on C-G
+  // The ground as drawn: C, G and levelEnd, or C and breakAt.
+  std::vector<Point> groundLine;
   Point phiEnd;     // where the drawn phi-line leaves the drawing
   // The slope line through C at BETA, as long as C-G; drawn when G is off
   // it, because a trial in case 2 meets this line and not C-G. Its length
@@ -34,6 +42,9 @@ struct SectionGeometry {
   // The thrust on the wall: the arrow ends on the wall at YC/3, where PAH
   // gives MOT, and comes from the backfill at ANGPA below the horizontal.
   Point thrustTail{NAN, NAN}, thrustHead{NAN, NAN};
+  // Heights marked on the wall's outer face: YC/3, where pawedge's thrust
+  // acts, and the maximum-thrust wedge's YBAR (unset without one).
+  Point thirdMark{NAN, NAN}, ybarMark{NAN, NAN};
   // The plane of the maximum-thrust wedge, drawn dashed beside the trial
   // plane: from the origin to where it leaves the ground (C-G, then level
   // at YG). Unset without a maximum-thrust wedge.

@@ -1,16 +1,22 @@
 #include "draw/section_label_texts.h"
 
+#include <cmath>
+
 #include "draw/title_block.h"
 
 std::string surchargeLabel(double WSC) { return "WSC = " + formatValue(WSC, 3) + " ksf"; }
 
-std::vector<std::string> thrustFigureLines(const WedgeResult& r,
-                                           const std::optional<MaxThrust>& maxThrust) {
+std::vector<std::string> thrustFigureLines(const WedgeResult& r, double YC,
+                                           const std::optional<MaxThrust>& maxThrust,
+                                           double maxThrustYbar) {
   std::vector<std::string> lines = {
       "PA at ANGPA = " + formatValue(r.ANGPA, 2) + "\u00b0",
       "PAH = " + formatValue(r.PAH, 3) + " k/ft", "PAV = " + formatValue(r.PAV, 3) + " k/ft",
-      "MOT = " + formatValue(r.MOT, 2) + " k-ft/ft"};
+      "MOT = " + formatValue(r.MOT, 2) + " k-ft/ft at YC/3 = " + formatValue(YC / 3, 2) + " ft"};
   if (maxThrust) lines.push_back(maxPlaneLabel(maxThrust->planeDeg, maxThrust->PAH));
+  if (maxThrust && std::isfinite(maxThrustYbar)) {
+    lines.push_back("max-thrust wedge's \u0233 = " + formatValue(maxThrustYbar, 2) + " ft");
+  }
   return lines;
 }
 

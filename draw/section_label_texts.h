@@ -14,9 +14,12 @@
 std::string surchargeLabel(double WSC);
 
 // The thrust's figures, one line each: its angle (the block's title), PAH,
-// PAV and MOT; then, when there is one, the maximum-thrust wedge's line.
-std::vector<std::string> thrustFigureLines(const WedgeResult& r,
-                                           const std::optional<MaxThrust>& maxThrust);
+// PAV and MOT with the height YC/3 it takes; then, when there is one, the
+// maximum-thrust wedge's line and, when known, the height ybar where that
+// wedge's thrust acts.
+std::vector<std::string> thrustFigureLines(const WedgeResult& r, double YC,
+                                           const std::optional<MaxThrust>& maxThrust,
+                                           double maxThrustYbar);
 
 // The text of the trial plane's label: the plane rises at PHI + THETA above
 // the horizontal, THETA being measured from the phi-line.

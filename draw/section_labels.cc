@@ -7,6 +7,7 @@
 
 #include "draw/label_placer.h"
 #include "draw/section_label_texts.h"
+#include "draw/title_block.h"
 
 namespace {
 
@@ -35,9 +36,15 @@ Rect namesBox(const SheetLayout& l) {
 std::vector<Segment> sectionLines(const Sheet& sheet) {
   const SectionGeometry& s = sheet.section;
   const ToPage page{sheet.layout.section};
-  const Point o = page(s.origin), c = page(s.C), g = page(s.G);
-  std::vector<Segment> lines = {{o, c}, {c, g}, {g, page(s.levelEnd)}, {o, page(s.phiEnd)}};
-  if (s.offSlope) lines.push_back({c, page(s.slopeEnd)});
+  const Point o = page(s.origin);
+  std::vector<Segment> lines = {{o, page(s.C)}, {o, page(s.phiEnd)}};
+  for (std::size_t i = 1; i < s.groundLine.size(); ++i) {
+    lines.push_back({page(s.groundLine[i - 1]), page(s.groundLine[i])});
+  }
+  for (Point mark : {s.thirdMark, s.ybarMark}) {
+    if (isFinite(mark)) lines.push_back({{page(mark).x - 12, page(mark).y}, page(mark)});
+  }
+  if (s.offSlope) lines.push_back({page(s.C), page(s.slopeEnd)});
   if (s.hasWedge) {
     lines.push_back({o, page(s.B)});
     lines.push_back({page(s.B), page(s.D)});
@@ -57,8 +64,8 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
   LabelPlacer placer(measure, sectionLines(sheet), axesBox(sheet.layout), namesBox(sheet.layout));
 
   // The surcharge's value stays centred over its arrows; the rest keep
-  // clear of it.
-  {
+  // clear of it. Beyond a break it goes into the break's note.
+  if (!s.broken) {
     const std::string text = surchargeLabel(in.WSC);
     const Point top = page({0.5 * (s.G.x + s.levelEnd.x), in.YG + s.arrowLength});
     const double w = measure(text, kLabelTextSize, false);
@@ -73,8 +80,20 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
   const bool together = isFinite(c) && isFinite(g) && std::hypot(c.x - g.x, c.y - g.y) < 3;
   placer.placeName(LabelRole::kPoint, c, together ? "C = G" : "C",
                    {kUpLeft, kLeft, kUpRight, kDownLeft});
-  if (!together) {
+  if (!together && !s.broken) {
     placer.placeName(LabelRole::kPoint, g, "G", {kUpLeft, kUpRight, kLeft, kRight, kDownRight});
+  }
+  // The heights marked on the wall, left of it.
+  std::vector<NameSpot> markSpots = {{-14, 4, true}, {-14, 13, true}, {-14, -5, true}};
+  for (const NameSpot& spot : ringSpots()) markSpots.push_back(spot);
+  placer.placeName(LabelRole::kThrust, page(s.thirdMark), "YC/3", markSpots);
+  placer.placeName(LabelRole::kMaxPlane, page(s.ybarMark), "\u0233", markSpots);
+  if (s.broken) {
+    placer.placeBlock({LabelRole::kBreak},
+                      {"slope broken off here:",
+                       "G at (" + formatValue(in.XG, 2) + ", " + formatValue(in.YG, 2) + ") ft,",
+                       surchargeLabel(in.WSC) + " beyond G"},
+                      page(s.breakAt), false);
   }
 
   if (s.hasWedge) {
@@ -98,7 +117,8 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
     // whenever the two planes lie close.
     const WedgeResult& r = *sheet.analysis.outcome.result;
     const std::vector<std::string> lines = thrustFigureLines(
-        r, s.hasMaxPlane ? sheet.analysis.maxThrust : std::optional<MaxThrust>());
+        r, in.YC, s.hasMaxPlane ? sheet.analysis.maxThrust : std::optional<MaxThrust>(),
+        sheet.analysis.maxThrust ? sheet.analysis.maxThrust->ybar : NAN);
     const int count = static_cast<int>(lines.size());
     double widest = 0;
     for (int i = 0; i < count; ++i) {
@@ -135,7 +155,7 @@ SectionLabels layoutSectionLabels(const Sheet& sheet, const TextMeasure& measure
       const LabelRole role = k == 0 ? LabelRole::kThrustTitle
                              : k < 4 ? LabelRole::kThrust
                                      : LabelRole::kMaxPlane;
-      placer.keep({role, lines[k], kLabelTextSize, bold, line});
+      placer.keep({role, lines[k], kLabelTextSize, bold, line, 1});
     }
 
     placer.placeAlong(LabelRole::kPlane, page(s.origin), page(s.B), planeLabels(in.PHI, r.THETA),

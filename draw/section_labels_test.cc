@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/sheet.h"
+#include "draw/title_block.h"
 
 namespace {
 
@@ -102,14 +103,28 @@ TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
 TEST(SectionLabelsTest, TheMaximumThrustWedgeJoinsTheThrustsFigures) {
   const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
   const SectionLabels labels = layoutSectionLabels(sheet, approximateWidth);
-  const auto max = labelsWith(labels, LabelRole::kMaxPlane);
-  ASSERT_EQ(max.size(), 1u);
-  const auto figures = labelsWith(labels, LabelRole::kThrust);
+  // In the block of the thrust's figures: the wedge's plane and PAH, then
+  // the height at which its thrust acts.
+  std::vector<PlacedLabel> max, figures;
+  for (const PlacedLabel& p : labelsWith(labels, LabelRole::kMaxPlane)) {
+    if (p.block > 0) max.push_back(p);
+  }
+  for (const PlacedLabel& p : labelsWith(labels, LabelRole::kThrust)) {
+    if (p.block > 0) figures.push_back(p);
+  }
+  ASSERT_EQ(max.size(), 2u);
+  // The bench's surcharge lifts it above YC/3.
+  EXPECT_GT(sheet.analysis.maxThrust->ybar, 22.0 / 3 + 0.2);
+  EXPECT_NE(max[1].text.find("\u0233 = " + formatValue(sheet.analysis.maxThrust->ybar, 2)),
+            std::string::npos)
+      << max[1].text;
   ASSERT_FALSE(figures.empty());
-  // The line under the thrust's last figure, inside the pale ground.
-  EXPECT_NEAR(max[0].box.at.x, figures.back().box.at.x, 1e-9);
-  EXPECT_GT(max[0].box.at.y, figures.back().box.at.y);
-  EXPECT_LE(max[0].box.at.y, labels.thrustGround.y + labels.thrustGround.h);
+  // The lines under the thrust's last figure, inside the pale ground.
+  for (const PlacedLabel& m : max) {
+    EXPECT_NEAR(m.box.at.x, figures.back().box.at.x, 1e-9);
+    EXPECT_GT(m.box.at.y, figures.back().box.at.y);
+    EXPECT_LE(m.box.at.y, labels.thrustGround.y + labels.thrustGround.h);
+  }
 }
 
 }  // namespace

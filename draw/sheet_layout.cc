@@ -16,6 +16,12 @@ constexpr double kPlotHeight = 200.0;
 // Room inside a panel for the axis labels: left, bottom, top, right.
 constexpr double kAxisLeft = 44.0, kAxisBottom = 30.0, kAxisTop = 32.0, kAxisRight = 10.0;
 
+Rect inset(const Rect& r, double left, double top, double right, double bottom) {
+  return {r.x + left, r.y + top, r.w - left - right, r.h - top - bottom};
+}
+
+}  // namespace
+
 AxisTicks ticksFor(double lo, double hi, int maxTicks) {
   AxisTicks t;
   t.step = niceTickStep(hi - lo, maxTicks);
@@ -23,8 +29,6 @@ AxisTicks ticksFor(double lo, double hi, int maxTicks) {
   return t;
 }
 
-// Grows each axis by `fraction` of its own span, and an axis with no span
-// by half of `minimum` to each side.
 Extent paddedEachAxis(Extent e, double fraction, double minimumX, double minimumY) {
   const auto grow = [fraction](double* lo, double* hi, double minimum) {
     const double span = *hi - *lo;
@@ -37,11 +41,27 @@ Extent paddedEachAxis(Extent e, double fraction, double minimumX, double minimum
   return e;
 }
 
-Rect inset(const Rect& r, double left, double top, double right, double bottom) {
-  return {r.x + left, r.y + top, r.w - left - right, r.h - top - bottom};
+SheetFrame sheetFrame(std::size_t warningCount) {
+  SheetFrame f;
+  f.page = {0, 0, kPageWidth, kPageHeight};
+  const double rightX = kPageWidth - kMargin - kRightColumn;
+  f.sectionPanel = {kMargin, kMargin, rightX - kGap - kMargin, kPageHeight - 2 * kMargin};
+  f.plotPanel = {rightX, kMargin, kRightColumn, kPlotHeight};
+  f.titleBlock = {rightX, kMargin + kPlotHeight + kGap, kRightColumn,
+                  kPageHeight - 2 * kMargin - kPlotHeight - kGap};
+  // The section: warnings on top, axes left and below.
+  const double warningHeight =
+      warningCount == 0 ? 0.0 : 8.0 + kWarningLineHeight * static_cast<double>(warningCount);
+  f.warningBox = {f.sectionPanel.x + 6, f.sectionPanel.y + 6, f.sectionPanel.w - 12,
+                  warningHeight};
+  f.sectionArea = inset(f.sectionPanel, kAxisLeft, 24 + warningHeight, kAxisRight, kAxisBottom);
+  f.plotArea = inset(f.plotPanel, kAxisLeft, kAxisTop, kAxisRight, kAxisBottom);
+  return f;
 }
 
-}  // namespace
+double sectionTickStep(const Extent& e) {
+  return niceTickStep(std::max(e.x1 - e.x0, e.y1 - e.y0), 10);
+}
 
 double weightScaleLimit(const ProblemInput& in, const Extent& section) {
   if (section.empty()) return INFINITY;
@@ -54,29 +74,21 @@ double weightScaleLimit(const ProblemInput& in, const Extent& section) {
 SheetLayout layoutSheet(const ProblemAnalysis& a, const SectionGeometry& s,
                         std::size_t warningCount) {
   SheetLayout l;
-  l.page = {0, 0, kPageWidth, kPageHeight};
-  const double rightX = kPageWidth - kMargin - kRightColumn;
-  l.sectionPanel = {kMargin, kMargin, rightX - kGap - kMargin, kPageHeight - 2 * kMargin};
-  l.plotPanel = {rightX, kMargin, kRightColumn, kPlotHeight};
-  l.titleBlock = {rightX, kMargin + kPlotHeight + kGap, kRightColumn,
-                  kPageHeight - 2 * kMargin - kPlotHeight - kGap};
-
-  // The section: warnings on top, axes left and below, one scale.
-  const double warningHeight =
-      warningCount == 0 ? 0.0 : 8.0 + kWarningLineHeight * static_cast<double>(warningCount);
-  l.warningBox = {l.sectionPanel.x + 6, l.sectionPanel.y + 6, l.sectionPanel.w - 12,
-                  warningHeight};
-  l.sectionArea = inset(l.sectionPanel, kAxisLeft, 24 + warningHeight, kAxisRight, kAxisBottom);
+  const SheetFrame f = sheetFrame(warningCount);
+  l.page = f.page;
+  l.sectionPanel = f.sectionPanel;
+  l.plotPanel = f.plotPanel;
+  l.titleBlock = f.titleBlock;
+  l.warningBox = f.warningBox;
+  l.sectionArea = f.sectionArea;
   l.sectionExtent = s.extent;
   l.section = fitToScale(s.extent, l.sectionArea);
-  // One tick step for both axes, so that the grid reads as squares.
-  const double span = std::max(s.extent.x1 - s.extent.x0, s.extent.y1 - s.extent.y0);
-  const double step = niceTickStep(span, 10);
+  const double step = sectionTickStep(s.extent);
   l.sectionX = {step, ticksBetween(s.extent.x0, s.extent.x1, step)};
   l.sectionY = {step, ticksBetween(s.extent.y0, s.extent.y1, step)};
 
   // The trial plot: THETA across, both weights up.
-  l.plotArea = inset(l.plotPanel, kAxisLeft, kAxisTop, kAxisRight, kAxisBottom);
+  l.plotArea = f.plotArea;
   const double weightLimit = weightScaleLimit(a.input, s.extent);
   const auto onScale = [&](double THETA, double w) {
     return std::fabs(THETA) <= kThetaScaleLimit && std::fabs(w) <= weightLimit;

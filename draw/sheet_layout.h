@@ -53,6 +53,28 @@ struct PlotMark {
   OffScale off = OffScale::kNo;
 };
 
+// The panels of a sheet, the same for a pawedge problem and a
+// pawedge-solve wall: the section on the left under its warnings, the plot
+// of the trials top right, the title block below it.
+struct SheetFrame {
+  Rect page;
+  Rect sectionPanel, warningBox, sectionArea;
+  Rect plotPanel, plotArea;
+  Rect titleBlock;
+};
+SheetFrame sheetFrame(std::size_t warningCount);
+
+// Ticks of about maxTicks intervals over [lo, hi].
+AxisTicks ticksFor(double lo, double hi, int maxTicks);
+
+// Grows each axis by `fraction` of its own span, and an axis with no span
+// by half of `minimum` to each side.
+Extent paddedEachAxis(Extent e, double fraction, double minimumX, double minimumY);
+
+// One tick step for both axes of a section drawn to scale, so that its
+// grid reads as squares.
+double sectionTickStep(const Extent& e);
+
 struct SheetLayout {
   Rect page;
   Rect sectionPanel;   // frame around the section, its axes and warnings

@@ -25,9 +25,9 @@ LAYERS=(
   "review:analysis input"
   "diag:condition platform text"
   "run:analysis condition diag input platform report status"
-  "draw:analysis condition input options platform review status text"
   "check:analysis condition input options platform review status tabular text"
   "solve:analysis options platform tabular text"
+  "draw:analysis condition input options platform review solve status text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
 SYSTEM_CALL='(^|[^A-Za-z_.>])::(open|close|read|write|stat|fstat|lstat|lseek|ftruncate|poll|pause|_exit|raise|kill|signal|sigaction|sigwait)\('

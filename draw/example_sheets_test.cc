@@ -1,0 +1,114 @@
+// Every sheet of every file in examples/, pawedge's problems and
+// pawedge-solve's walls, laid out with the widths cairo gives the
+// drawing's own font: no label crosses a drawn line or arrow, overlaps
+// another label or leaves its room.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draw/cairo_pen.h"
+#include "draw/drawing_title.h"
+#include "draw/input_kind.h"
+#include "draw/label_collisions.h"
+#include "draw/section_labels.h"
+#include "draw/sheet.h"
+#include "draw/wall_labels.h"
+#include "draw/wall_sheet.h"
+#include "input/problem_file_reader.h"
+#include "solve/wall_file.h"
+
+namespace {
+
+class CairoMeasure {
+ public:
+  CairoMeasure()
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
+        cr_(cairo_create(surface_)) {}
+  ~CairoMeasure() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+    // As the tool does at its end: cairo and fontconfig keep their caches
+    // for the life of the process, which a leak check would count.
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+  TextMeasure measure() {
+    return [this](const std::string& t, double size, bool bold) {
+      return textWidth(cr_, t, size, bold);
+    };
+  }
+
+ private:
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+std::vector<std::string> exampleFiles() {
+  std::vector<std::string> files;
+  const std::string dir = std::string(std::getenv("PAWEDGE_SOURCE")) + "/examples";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().string());
+  }
+  return files;
+}
+
+std::string startOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
+  CairoMeasure cairo;
+  const TextMeasure measure = cairo.measure();
+  int problems = 0, walls = 0;
+  const std::vector<std::string> files = exampleFiles();
+  ASSERT_GE(files.size(), 3u);
+  for (const std::string& path : files) {
+    SCOPED_TRACE(path);
+    if (inputKindOf(startOf(path)) == InputKind::kWalls) {
+      WallFile file(path);
+      std::string units, error;
+      int number = 0;
+      const auto check = [&](const WallInput& wall, std::string*) {
+        const WallSheet sheet = buildWallSheet(wall, units, "example", ++number);
+        const SectionLabels labels = layoutWallLabels(sheet, measure);
+        for (const std::string& fault :
+             labelCollisions(labels.labels, wallSectionLines(sheet), wallAxesBox(sheet))) {
+          ADD_FAILURE() << "wall " << number << " (" << wall.title << "): " << fault;
+        }
+        ++walls;
+        return true;
+      };
+      ASSERT_TRUE(file.read(&units, check, &error)) << error;
+      continue;
+    }
+    ProblemFileReader reader;
+    Status status;
+    ASSERT_TRUE(reader.open(path, &status)) << status.ToString();
+    ProblemRecord record;
+    for (int number = 1; reader.next(&record, &status); ++number) {
+      const Sheet sheet =
+          buildSheet(record.values, "example", number, drawingTitle(record.separator));
+      const SectionLabels labels = layoutSectionLabels(sheet, measure);
+      // Names of points may stand in the margin beside the wall.
+      for (const std::string& fault :
+           labelCollisions(labels.labels, sectionLines(sheet), sheet.layout.sectionPanel)) {
+        ADD_FAILURE() << "problem " << number << " (" << sheet.title << "): " << fault;
+      }
+      ++problems;
+    }
+  }
+  EXPECT_GE(problems, 24);
+  EXPECT_GE(walls, 6);
+}
+
+}  // namespace

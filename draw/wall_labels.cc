@@ -1,0 +1,174 @@
+#include "draw/wall_labels.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "draw/label_placer.h"
+#include "draw/title_block.h"
+
+namespace {
+
+struct ToPage {
+  const Mapping& m;
+  Point operator()(Point p) const { return isFinite(p) ? m.toPage(p) : Point{NAN, NAN}; }
+};
+
+void addArrow(std::vector<Segment>* lines, const ToPage& page, const LoadArrow& a) {
+  if (isFinite(a.tail) && isFinite(a.head)) lines->push_back({page(a.tail), page(a.head)});
+}
+
+std::string withUnit(double v, int decimals, const char* unit) {
+  return formatValue(v, decimals) + " " + unit;
+}
+
+}  // namespace
+
+std::string planeSiteText(const PlaneAt& at) {
+  const std::string n = std::to_string(at.index);
+  switch (at.site) {
+    case PlaneSite::kInterior:
+      return "interior";
+    case PlaneSite::kGround:
+      return at.index == 0 ? "through the top of the back" : "through ground point " + n;
+    case PlaneSite::kLine:
+      return "below line load " + n;
+    case PlaneSite::kStrip:
+      return "at an end of strip " + n;
+  }
+  return "";
+}
+
+Rect wallAxesBox(const WallSheet& sheet) {
+  const WallSheetLayout& l = sheet.layout;
+  const Point a = l.section.toPage({l.sectionExtent.x0, l.sectionExtent.y1});
+  const Point b = l.section.toPage({l.sectionExtent.x1, l.sectionExtent.y0});
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
+  const WallSection& s = sheet.section;
+  const ToPage page{sheet.layout.section};
+  std::vector<Segment> lines;
+  for (std::size_t i = 0; i < s.wallBody.size(); ++i) {
+    lines.push_back({page(s.wallBody[i]), page(s.wallBody[(i + 1) % s.wallBody.size()])});
+  }
+  for (std::size_t i = 1; i < s.ground.size(); ++i) {
+    lines.push_back({page(s.ground[i - 1]), page(s.ground[i])});
+  }
+  if (s.hasWater) lines.push_back({page(s.waterFrom), page(s.waterTo)});
+  addArrow(&lines, page, s.waterForce);
+  if (s.hasCrack) lines.push_back({page(s.crackFoot), page(s.crackTop)});
+  if (s.hasWedge) lines.push_back({page(s.heel), page(s.planeEnd)});
+  for (const LoadRow& r : s.rows) {
+    for (const LoadArrow& a : r.arrows) addArrow(&lines, page, a);
+    if (r.arrows.size() >= 2) {
+      for (std::size_t i = 1; i < r.arrows.size(); ++i) {
+        lines.push_back({page(r.arrows[i - 1].tail), page(r.arrows[i].tail)});
+      }
+    }
+  }
+  for (const LoadArrow& a : s.lines) addArrow(&lines, page, a);
+  addArrow(&lines, page, s.thrust);
+  addArrow(&lines, page, s.inertia);
+  const std::vector<Point>& p = s.pressureOutline;
+  for (std::size_t i = 1; i < p.size(); ++i) lines.push_back({page(p[i - 1]), page(p[i])});
+  if (!p.empty()) {
+    lines.push_back({page(p.front()), page(p.back())});
+    // The mark of YBAR across the diagram.
+    lines.push_back({page({s.ybarMark.x - s.pressure.pMax * s.pressureScale, s.ybarMark.y}),
+                     page({s.ybarMark.x + 0.02 * (sheet.layout.sectionExtent.x1 -
+                                                  sheet.layout.sectionExtent.x0),
+                           s.ybarMark.y})});
+  }
+  return lines;
+}
+
+SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measure) {
+  const WallSection& s = sheet.section;
+  const WallSolution& w = sheet.solution;
+  const GeneralSection& g = sheet.input.section;
+  const UnitNames& u = sheet.units;
+  const ToPage page{sheet.layout.section};
+  const Rect axes = wallAxesBox(sheet);
+  LabelPlacer placer(measure, wallSectionLines(sheet), axes, axes);
+
+  // The names of points first: they have the least room to move.
+  placer.placeName(LabelRole::kPoint, page(s.heel), "heel", {kDownRight, kRight, kDownLeft});
+  placer.placeName(LabelRole::kPoint, page(s.top), "T", {kUpLeft, kUpRight, kLeft});
+  for (std::size_t i = 1; i + 1 < s.ground.size(); ++i) {
+    std::vector<NameSpot> spots = {kUpLeft, kUpRight, kDownRight, kRight};
+    for (const NameSpot& spot : ringSpots()) spots.push_back(spot);
+    placer.placeName(LabelRole::kPoint, page(s.ground[i]), std::to_string(i), spots);
+  }
+
+  // The thrust's figures: they matter most and need the most room.
+  if (s.hasWedge) {
+    const double tilt = g.batterDeg + g.deltaDeg;
+    std::vector<std::string> lines = {
+        "P = " + withUnit(w.P, 3, u.force) + " at " + formatValue(tilt, 2) + "\u00b0",
+        "PAH = " + withUnit(w.PAH, 3, u.force), "PAV = " + withUnit(w.PAV, 3, u.force),
+        "\u0233 = " + withUnit(w.ybar, 3, u.length), "MOT = " + withUnit(w.MOT, 3, u.moment)};
+    placer.labels().thrustGround = placer.placeBlock(
+        {LabelRole::kThrustTitle, LabelRole::kThrust}, lines, page(s.thrust.tail), true);
+  }
+
+  // The pressure diagram: its area and where its centroid lies.
+  if (!s.pressureOutline.empty()) {
+    const Point topLeft = page({s.pressureBase - 0.5 * s.pressure.pMax * s.pressureScale,
+                                g.height});
+    placer.placeBlock({LabelRole::kPressure},
+                      {"p(s) = dPAH/ds, max " + withUnit(s.pressure.pMax, 3, u.pressure),
+                       "area = PAH = " + withUnit(w.PAH, 3, u.force)},
+                      {topLeft.x, topLeft.y - 16}, false);
+    placer.placeBlock({LabelRole::kYbar}, {"centroid \u0233 = " + withUnit(w.ybar, 3, u.length)},
+                      page({s.ybarMark.x - 0.5 * s.pressure.pMax * s.pressureScale, s.ybarMark.y}),
+                      false);
+  }
+
+  if (s.hasWedge) {
+    placer.placeAlong(LabelRole::kPlane, page(s.heel), page(s.planeEnd),
+                      {"plane " + formatValue(w.planeDeg, 2) + "\u00b0, " + planeSiteText(w.planeAt),
+                       formatValue(w.planeDeg, 2) + "\u00b0, " + planeSiteText(w.planeAt),
+                       formatValue(w.planeDeg, 2) + "\u00b0"},
+                      {0.55, 0.4, 0.7, 0.3, 0.8});
+  }
+  if (s.hasCrack) {
+    placer.placeBlock({LabelRole::kPoint}, {"crack " + withUnit(w.crackDepth, 2, u.length)},
+                      page({s.crackTop.x, 0.5 * (s.crackTop.y + s.crackFoot.y)}), false);
+  }
+  if (s.hasInertia) {
+    placer.placeBlock({LabelRole::kInertia},
+                      {"kh\u00b7W = " + withUnit(g.kh * w.W, 3, u.force)}, page(s.inertia.head),
+                      false);
+  }
+  for (const LoadRow& r : s.rows) {
+    const LoadArrow& mid = r.arrows[r.arrows.size() / 2];
+    const std::string name = r.isSurcharge ? "surcharge" : "strip " + std::to_string(r.index);
+    placer.placeBlock({LabelRole::kLoad}, {name + " q = " + withUnit(r.q, 3, u.pressure)},
+                      page(mid.tail), false);
+  }
+  for (std::size_t i = 0; i < s.lines.size(); ++i) {
+    const LineLoad& l = g.lines[s.lineIndex[i] - 1];
+    placer.placeBlock({LabelRole::kLoad},
+                      {"line " + std::to_string(s.lineIndex[i]) + " Q = " +
+                       withUnit(l.q, 3, u.lineLoad)},
+                      page(s.lines[i].tail), false);
+  }
+  if (s.hasWater) {
+    std::vector<std::string> lines = {"water table " + withUnit(g.water.level, 2, u.length)};
+    if (w.Uwall > 0) lines.push_back("Uw = " + withUnit(w.Uwall, 3, u.force));
+    const Point at = isFinite(s.waterForce.tail) ? s.waterForce.tail : s.waterTo;
+    placer.placeBlock({LabelRole::kWater}, lines, page(at), false);
+  }
+  if (s.broken) {
+    const Point end = s.ground.back();
+    placer.placeBlock(
+        {LabelRole::kBreak},
+        {"ground broken off: " + std::to_string(s.pointsBeyond) +
+             (s.pointsBeyond == 1 ? " point" : " points") + " beyond,",
+         "the last at (" + formatValue(s.farPoint.x, 2) + ", " + formatValue(s.farPoint.y, 2) +
+             ") " + u.length},
+        page(end), false);
+  }
+  return placer.labels();
+}

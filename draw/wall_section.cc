@@ -1,0 +1,193 @@
+#include "draw/wall_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+// What the drawing must reach to the right: this many wall heights, or
+// this much beyond the plane's upper end, whichever is farther.
+constexpr double kReachHeights = 2.5;
+constexpr double kReachBeyondPlane = 1.3;
+
+// Proportions of the drawing, as fractions of the larger side of what it
+// must show.
+constexpr double kLevelBeyond = 0.15;   // ground drawn past the last thing shown
+constexpr double kArrowLength = 0.06;   // distributed loads
+constexpr double kArrowSpacing = 0.045;
+constexpr double kLineLoadLength = 0.14;
+constexpr double kThrustLength = 0.22;
+constexpr double kInertiaLength = 0.14;
+constexpr double kWaterForceLength = 0.12;
+constexpr double kWallThickness = 0.06;
+constexpr double kPressureGap = 0.05;    // between the wall and the diagram's base
+constexpr double kPressureWidth = 0.28;  // of the largest pressure
+constexpr double kMargin = 0.04;
+
+Point toPoint(const PlanePoint<double>& p) { return {p.x, p.y}; }
+
+}  // namespace
+
+double groundHeightAt(const GeneralSection& s, double x) {
+  const double xTop = -(s.height * std::tan(s.batterDeg * kRadiansPerDegree));
+  double ax = xTop, ay = s.height;
+  for (const GroundPoint& p : s.ground) {
+    if (x <= p.x) {
+      if (x <= ax) return ay;
+      return ay + (x - ax) * ((p.y - ay) / (p.x - ax));
+    }
+    ax = p.x;
+    ay = p.y;
+  }
+  return ay;
+}
+
+WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
+                             const WallSolveTrace& trace) {
+  WallSection d;
+  const double H = s.height;
+  const double tanOmega = std::tan(s.batterDeg * kRadiansPerDegree);
+  d.top = {-(H * tanOmega), H};
+  d.hasWedge = !w.unbounded && trace.wedge.size() >= 3;
+
+  // What must show: the back, the wedge, the loads and ground points
+  // within reach.
+  Extent core;
+  core.add(d.heel);
+  core.add(d.top);
+  double reach = kReachHeights * H;
+  if (d.hasWedge) {
+    for (const PlanePoint<double>& p : trace.wedge) d.wedge.push_back(toPoint(p));
+    d.planeEnd = d.wedge.back();
+    for (Point p : d.wedge) core.add(p);
+    reach = std::max(reach, kReachBeyondPlane * d.planeEnd.x);
+  }
+  for (const GroundPoint& p : s.ground) {
+    if (p.x <= reach) core.add({p.x, p.y});
+  }
+  for (const LineLoad& l : s.lines) {
+    if (l.x <= reach) core.add({l.x, groundHeightAt(s, l.x)});
+  }
+  for (const StripLoad& l : s.strips) {
+    for (double x : {l.from, l.to}) {
+      if (x <= reach && std::isfinite(x)) core.add({x, groundHeightAt(s, x)});
+    }
+  }
+  core.add({0.0, H});
+  const double size = std::max({core.x1 - core.x0, core.y1 - core.y0, 1e-9});
+  const double right = core.x1 + kLevelBeyond * size;
+  d.arrowLength = kArrowLength * size;
+
+  // The ground, to the break or the level end.
+  d.ground.push_back(d.top);
+  for (const GroundPoint& p : s.ground) {
+    if (p.x < right) {
+      d.ground.push_back({p.x, p.y});
+    } else {
+      ++d.pointsBeyond;
+      d.farPoint = {p.x, p.y};
+    }
+  }
+  d.broken = d.pointsBeyond > 0;
+  d.ground.push_back({right, groundHeightAt(s, right)});
+
+  // The wall behind its back.
+  const double t = kWallThickness * size;
+  d.wallBody = {d.heel, d.top, {d.top.x - t, d.top.y}, {-t, 0.0}};
+
+  // Distributed loads, stacked: the surcharge next to the ground, each
+  // strip a row above the rows before it.
+  const auto row = [&](double from, double to, double q, int layer) {
+    LoadRow r;
+    r.q = q;
+    from = std::max(from, d.top.x);
+    to = std::min(to, right);
+    const double spacing = kArrowSpacing * size;
+    const int n = std::max(2, static_cast<int>(std::floor((to - from) / spacing)) + 1);
+    for (int i = 0; i < n; ++i) {
+      const double x = from + (to - from) * i / (n - 1);
+      const double y = groundHeightAt(s, x) + layer * d.arrowLength * 1.25;
+      r.arrows.push_back({{x, y + d.arrowLength}, {x, y}});
+    }
+    return r;
+  };
+  int layer = 0;
+  if (s.surcharge != 0.0) {
+    LoadRow r = row(d.top.x, right, s.surcharge, layer++);
+    r.isSurcharge = true;
+    d.rows.push_back(r);
+  }
+  for (std::size_t i = 0; i < s.strips.size(); ++i) {
+    const StripLoad& l = s.strips[i];
+    if (!(l.from < right) || !(l.to > d.top.x) || l.q == 0.0) continue;
+    LoadRow r = row(l.from, l.to, l.q, layer++);
+    r.index = static_cast<int>(i) + 1;
+    d.rows.push_back(r);
+  }
+  for (std::size_t i = 0; i < s.lines.size(); ++i) {
+    const LineLoad& l = s.lines[i];
+    if (!(l.x < right) || l.x < d.top.x) continue;
+    const double y = groundHeightAt(s, l.x) + layer * d.arrowLength * 1.25;
+    d.lines.push_back({{l.x, y + kLineLoadLength * size}, {l.x, y}});
+    d.lineIndex.push_back(static_cast<int>(i) + 1);
+  }
+
+  if (s.hasWater) {
+    d.hasWater = true;
+    const double level = s.water.level;
+    d.waterFrom = {-(std::min(level, H) * tanOmega), level};
+    d.waterTo = {right, level};
+    if (w.Uwall > 0.0) {
+      const double h = std::min(level, H) / 3.0;
+      const Point head{-(h * tanOmega), h};
+      const double o = s.batterDeg * kRadiansPerDegree, l = kWaterForceLength * size;
+      d.waterForce = {{head.x + l * std::cos(o), head.y + l * std::sin(o)}, head};
+    }
+  }
+
+  if (d.hasWedge) {
+    const std::size_t n = d.wedge.size();
+    d.hasCrack = w.crackDepth > 0.0;
+    if (d.hasCrack) {
+      d.crackFoot = d.wedge[n - 1];
+      d.crackTop = d.wedge[n - 2];
+    }
+    if (std::isfinite(w.ybar)) {
+      const Point head{-(w.ybar * tanOmega), w.ybar};
+      const double a = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
+      const double l = kThrustLength * size;
+      d.thrust = {{head.x + l * std::cos(a), head.y + l * std::sin(a)}, head};
+    }
+    if (s.kh != 0.0 && isFinite(toPoint(trace.weightAt))) {
+      const Point at = toPoint(trace.weightAt);
+      d.hasInertia = true;
+      const double l = kInertiaLength * size * (s.kh > 0 ? 1.0 : -1.0);
+      d.inertia = {at, {at.x - l, at.y}};
+    }
+    d.pressure = pressureDiagram(trace.pressure, H, w.PAH);
+  }
+
+  Extent all = core;
+  for (Point p : d.ground) all.add(p);
+  for (Point p : d.wallBody) all.add(p);
+  for (const LoadRow& r : d.rows) {
+    for (const LoadArrow& a : r.arrows) all.add(a.tail);
+  }
+  for (const LoadArrow& a : d.lines) all.add(a.tail);
+  for (const LoadArrow& a : {d.thrust, d.inertia, d.waterForce}) {
+    all.add(a.tail);
+    all.add(a.head);
+  }
+  if (!d.pressure.steps.empty()) {
+    d.pressureBase = std::min(d.top.x, 0.0) - t - kPressureGap * size;
+    d.pressureScale = d.pressure.pMax > 0 ? kPressureWidth * size / d.pressure.pMax : 0.0;
+    d.pressureOutline = pressureOutline(d.pressure, H, d.pressureBase, d.pressureScale);
+    for (Point p : d.pressureOutline) all.add(p);
+    d.ybarMark = {d.pressureBase, w.ybar};
+  }
+  d.extent = padded(all, kMargin, 1e-6);
+  return d;
+}

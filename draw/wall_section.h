@@ -1,0 +1,75 @@
+// The section of one pawedge-solve wall in its own length unit, as points
+// to be drawn to scale: the back with its batter, the ground polyline, the
+// water table, the crack, the loads, the critical wedge, the thrust at
+// YBAR, kh W at the wedge's centroid and the pressure diagram beside the
+// back. Pure: the drawing calls read it and add nothing to it.
+//
+// A long slope does not shrink the wall: the drawing shows the ground only
+// as far as the wedge, the loads near it and the thrust need (at least a
+// few wall heights), and breaks the ground there with a mark; the ground's
+// points beyond the break are named in a note.
+#ifndef PAWEDGE_DRAW_WALL_SECTION_H_
+#define PAWEDGE_DRAW_WALL_SECTION_H_
+
+#include <vector>
+
+#include "analysis/wall_solution.h"
+#include "draw/page_mapping.h"
+#include "draw/pressure_diagram.h"
+
+struct LoadArrow {
+  Point tail, head;
+};
+
+// A distributed load drawn as a row of arrows whose tails a line joins.
+struct LoadRow {
+  std::vector<LoadArrow> arrows;
+  double q = 0.0;
+  bool isSurcharge = false;  // else strip `index`
+  int index = 0;             // 1-based
+};
+
+struct WallSection {
+  Point heel{0, 0};
+  Point top;                  // T
+  std::vector<Point> wallBody;  // the wall behind its back, as a polygon
+  std::vector<Point> ground;  // from T to the break or the level end
+  bool broken = false;        // the ground goes on beyond the drawing
+  int pointsBeyond = 0;       // ground points beyond the break
+  Point farPoint{NAN, NAN};   // the last of them
+
+  bool hasWater = false;
+  Point waterFrom{NAN, NAN}, waterTo{NAN, NAN};  // the table, from the back
+  LoadArrow waterForce{{NAN, NAN}, {NAN, NAN}};  // on the back, at level / 3
+
+  bool hasCrack = false;
+  Point crackFoot{NAN, NAN}, crackTop{NAN, NAN};
+
+  std::vector<LoadRow> rows;     // surcharge, then strips
+  std::vector<LoadArrow> lines;  // one per line load within the drawing
+  std::vector<int> lineIndex;    // its 1-based number
+
+  bool hasWedge = false;
+  std::vector<Point> wedge;      // the critical wedge's outline
+  Point planeEnd{NAN, NAN};      // the plane's upper end
+  LoadArrow thrust{{NAN, NAN}, {NAN, NAN}};   // P at YBAR, head on the back
+  bool hasInertia = false;
+  LoadArrow inertia{{NAN, NAN}, {NAN, NAN}};  // kh W, tail at the centroid
+
+  PressureDiagram pressure;
+  std::vector<Point> pressureOutline;  // empty without a finite thrust
+  double pressureBase = 0.0;           // x of its vertical base line
+  double pressureScale = 0.0;          // length per unit of pressure
+  Point ybarMark{NAN, NAN};            // on the base line, at YBAR
+
+  double arrowLength = 0.0;
+  Extent extent;  // what the drawing must show, margins included
+};
+
+WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
+                             const WallSolveTrace& trace);
+
+// The height of the ground (T, then the points, level beyond the last) at x.
+double groundHeightAt(const GeneralSection& s, double x);
+
+#endif  // PAWEDGE_DRAW_WALL_SECTION_H_
