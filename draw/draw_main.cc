@@ -18,6 +18,7 @@
 #include "status/status.h"
 #include "platform/atomic_output.h"
 #include "platform/block_reader.h"
+#include "platform/companion_process.h"
 #include "platform/file_identity.h"
 #include "platform/file_system.h"
 #include "platform/process_ending.h"
@@ -40,15 +41,6 @@ void complain(const std::string& message) {
 int fail(const std::string& message) {
   complain(message);
   return kRunFailure;
-}
-
-// Memory ran out: one line and the run-time failure status, with no
-// drawing left half written. Allocates nothing.
-[[noreturn]] void outOfMemory() {
-  removeUncommittedOutputs();
-  static const char kMessage[] = "pawedge-draw: out of memory\n";
-  writeAll(kStandardError, kMessage, sizeof kMessage - 1);
-  endProcess(kRunFailure);
 }
 
 // The kind of the input: by its first block of bytes when it is a regular
@@ -130,10 +122,8 @@ int drawAll(const DrawOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file-size limit makes a write fail (EFBIG) instead of killing the tool.
-  ignoreFileSizeSignal();
-  removeUncommittedOutputsOnSignals();
-  std::set_new_handler(outOfMemory);
+  // Out of memory is a failure at run time, status 1.
+  prepareCompanionProcess("pawedge-draw", kRunFailure);
 
   DrawOptions options;
   std::string error;

@@ -75,10 +75,14 @@ TEST(PressureDiagramTest, StepsFromSamples) {
   double area = 0;
   for (std::size_t i = 0; i < d.steps.size(); ++i) {
     const PressureStep& s = d.steps[i];
-    if (i > 0) EXPECT_EQ(s.top, d.steps[i - 1].bottom);
+    if (i > 0) {
+      EXPECT_EQ(s.top, d.steps[i - 1].bottom);
+    }
     EXPECT_LE(s.bottom - s.top, 4.0 / 240 + 1e-12);
     area += s.p * (s.bottom - s.top);
-    if (s.bottom == 2 || s.bottom == 3) EXPECT_NEAR(area, s.bottom * s.bottom, 1e-12);
+    if (s.bottom == 2 || s.bottom == 3) {
+      EXPECT_NEAR(area, s.bottom * s.bottom, 1e-12);
+    }
   }
   EXPECT_NEAR(area, 16, 1e-12);
   EXPECT_TRUE(pressureDiagram({{1, 1}, {2, NAN}}, 4, 16).steps.empty());
