@@ -16,13 +16,13 @@ build-asan: setup
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPAWEDGE_SANITIZE=ON >/dev/null
 	cmake --build build-asan -j $(JOBS)
 
-# Builds only the three programs, its output kept in build/build.log and
+# Builds only the four programs, its output kept in build/build.log and
 # shown only when the build fails.
 run: setup
-	@echo "Building pawedge, pawedge-draw and pawedge-check (log: build/build.log)"
+	@echo "Building pawedge, pawedge-draw, pawedge-check and pawedge-solve (log: build/build.log)"
 	@mkdir -p build
 	@{ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && \
-	   cmake --build build -j $(JOBS) --target pawedge pawedge-draw pawedge-check; } \
+	   cmake --build build -j $(JOBS) --target pawedge pawedge-draw pawedge-check pawedge-solve; } \
 	   > build/build.log 2>&1 || \
 	 { cat build/build.log; echo "The build failed; its log is build/build.log" >&2; exit 1; }
 	@bash scripts/run-example.sh
