@@ -65,6 +65,7 @@ PressureDiagram pressureDiagram(const std::vector<ThrustSample>& samples, double
   const auto step = [&](double s, double P) {
     d.steps.push_back({depth, s, (P - thrust) / (s - depth)});
     d.pMax = std::fmax(d.pMax, std::fabs(d.steps.back().p));
+    d.pMin = std::fmin(d.pMin, d.steps.back().p);
     depth = s;
     thrust = P;
   };

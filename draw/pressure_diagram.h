@@ -20,6 +20,7 @@ struct PressureStep {
 struct PressureDiagram {
   std::vector<PressureStep> steps;  // from the top of the back down, contiguous
   double pMax = 0.0;                // the largest |p|
+  double pMin = 0.0;                // the most negative p (tension), or 0
 };
 
 // From the samples (ordered by depth), the back's height H and PAH(H):

@@ -104,7 +104,7 @@ void renderWallSection(cairo_t* cr, const WallSheet& sheet) {
       drawLine(cr, outline[i - 1], outline[i], colours::kPressure, 0.9);
     }
     drawLine(cr, outline.front(), outline.back(), colours::kPressure, 1.2);
-    const Point from = page({s.ybarMark.x - s.pressure.pMax * s.pressureScale, s.ybarMark.y});
+    const Point from = page({s.pressureLeft, s.ybarMark.y});
     const Point to = page({s.ybarMark.x + 0.02 * (l.sectionExtent.x1 - l.sectionExtent.x0),
                            s.ybarMark.y});
     drawLine(cr, from, to, colours::kPressure, 1.0, {4, 2});
@@ -194,10 +194,13 @@ void renderThrustPlot(cairo_t* cr, const WallSheet& sheet) {
 // label | value | unit in a column from x, rows of `row` points.
 void drawColumn(cairo_t* cr, const std::vector<TitleRow>& rows, double x, double width,
                 double y, double row, double size) {
+  // A long label ("ΔP seismic") is shrunk to its column rather than run
+  // into its value.
+  const double labelRoom = 0.38 * width;
   for (const TitleRow& r : rows) {
-    drawText(cr, {x, y}, r.label, size, colours::kInk);
+    drawFitted(cr, {x, y}, r.label, size, labelRoom - 3, colours::kInk, false);
     const double unitRoom = 28;
-    drawFitted(cr, {x + 0.34 * width, y}, r.value, size, 0.66 * width - unitRoom - 2,
+    drawFitted(cr, {x + labelRoom, y}, r.value, size, width - labelRoom - unitRoom - 2,
                colours::kInk, false);
     drawText(cr, {x + width - unitRoom, y}, r.unit, size, colours::kFrame);
     y += row;

@@ -75,7 +75,7 @@ std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
   if (!p.empty()) {
     lines.push_back({page(p.front()), page(p.back())});
     // The mark of YBAR across the diagram.
-    lines.push_back({page({s.ybarMark.x - s.pressure.pMax * s.pressureScale, s.ybarMark.y}),
+    lines.push_back({page({s.pressureLeft, s.ybarMark.y}),
                      page({s.ybarMark.x + 0.02 * (sheet.layout.sectionExtent.x1 -
                                                   sheet.layout.sectionExtent.x0),
                            s.ybarMark.y})});

@@ -182,9 +182,15 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     all.add(a.head);
   }
   if (!d.pressure.steps.empty()) {
-    d.pressureBase = std::min(d.top.x, 0.0) - t - kPressureGap * size;
     d.pressureScale = d.pressure.pMax > 0 ? kPressureWidth * size / d.pressure.pMax : 0.0;
+    // A negative pressure (tension under cohesion) is set off to the right
+    // of the base: the base stands far enough left that it stays clear of
+    // the wall.
+    d.pressureBase = std::min(d.top.x, 0.0) - t - kPressureGap * size +
+                     d.pressure.pMin * d.pressureScale;
     d.pressureOutline = pressureOutline(d.pressure, H, d.pressureBase, d.pressureScale);
+    d.pressureLeft = d.pressureBase;
+    for (Point p : d.pressureOutline) d.pressureLeft = std::min(d.pressureLeft, p.x);
     for (Point p : d.pressureOutline) all.add(p);
     d.ybarMark = {d.pressureBase, w.ybar};
   }

@@ -61,6 +61,7 @@ struct WallSection {
   double pressureBase = 0.0;           // x of its vertical base line
   double pressureScale = 0.0;          // length per unit of pressure
   Point ybarMark{NAN, NAN};            // on the base line, at YBAR
+  double pressureLeft = NAN;           // the diagram's leftmost x, where YBAR's mark starts
 
   double arrowLength = 0.0;
   Extent extent;  // what the drawing must show, margins included
