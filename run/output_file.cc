@@ -1,10 +1,18 @@
 #include "run/output_file.h"
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/file_system.h"
+#include "platform/write_all.h"
+#include "report/carriage_control.h"
 
 namespace {
+
+// Room for the records the program writes (none is longer than about 90
+// characters); longer ones are encoded in a buffer of their own.
+constexpr std::size_t kRecordBufferSize = 256;
+constexpr std::size_t kEncodingOverhead = 3;  // line end and carriage control bytes
 
 Status writeFailure(const OutputFile& file, int error) {
   return Status::Failure(ConditionKind::kWriteError, file.fileName, error);
@@ -16,8 +24,6 @@ Status writeFailure(const OutputFile& file, int error) {
 void cutBackToRecordEnd(const OutputFile& file) {
   if (file.regular) cutFileBack(file.fd, file.recordEnd);
 }
-
-}  // namespace
 
 WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Status* failure) {
   *failure = Status::Failure(ConditionKind::kWriteReadOnly, file.fileName);
@@ -43,11 +49,38 @@ WriteOutcome setEndAfterFirstRecord(OutputFile* file, Status* failure) {
   return WriteOutcome::kWritten;
 }
 
-WriteOutcome writeLongOutputRecord(OutputFile* file, std::string_view record,
-                                   Status* failure) {
-  const std::unique_ptr<char[]> bytes(new char[record.size() + kEncodingOverhead]);
-  return writeEncodedRecord(file, bytes.get(), encodeOutputRecord(*file, record, bytes.get()),
-                            failure);
+// The bytes of record under the file's handling. out has room for
+// record.size() + kEncodingOverhead bytes. Returns the byte count.
+std::size_t encodeOutputRecord(const OutputFile& file, std::string_view record, char* out) {
+  return file.handling == RecordHandling::kPlain
+             ? encodePlainRecord(record, out)
+             : encodeCarriageControlRecord(record, file.lineOpen, out);
+}
+
+// Writes the encoded bytes and keeps the file's state.
+WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
+                                Status* failure) {
+  const int error = file->waitsWithWake ? writeAllOrWake(file->fd, bytes, size)
+                                        : writeAll(file->fd, bytes, size);
+  if (error != 0) return reportWriteFailure(file, error, failure);
+  file->recordEnd += static_cast<std::int64_t>(size);
+  if (file->setEndAtFirstRecord) return setEndAfterFirstRecord(file, failure);
+  file->lineOpen = true;
+  return WriteOutcome::kWritten;
+}
+
+}  // namespace
+
+WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record, Status* failure) {
+  if (file->readOnly) return refuseReadOnlyWrite(*file, failure);
+  char shortRecord[kRecordBufferSize];
+  std::unique_ptr<char[]> longRecord;  // longer records are encoded in a buffer of their own
+  char* bytes = shortRecord;
+  if (record.size() + kEncodingOverhead > kRecordBufferSize) {
+    longRecord.reset(new char[record.size() + kEncodingOverhead]);
+    bytes = longRecord.get();
+  }
+  return writeEncodedRecord(file, bytes, encodeOutputRecord(*file, record, bytes), failure);
 }
 
 bool closeOutputFile(OutputFile* file, Status* failure) {

@@ -4,13 +4,10 @@
 #ifndef PAWEDGE_RUN_OUTPUT_FILE_H_
 #define PAWEDGE_RUN_OUTPUT_FILE_H_
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/write_all.h"
-#include "report/carriage_control.h"
 #include "status/status.h"
 
 enum class RecordHandling {
@@ -46,8 +43,7 @@ enum class WriteOutcome {
 // Writes one record with a single write(2). Fills *failure when the write
 // is refused or fails (the condition to raise on the file's unit, the file
 // name, the errno); a regular file then ends after its last whole record.
-inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
-                                      Status* failure);
+WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record, Status* failure);
 
 // Writes the pending line feed of a carriage-control file, closes an owned
 // descriptor and disconnects. Returns false and fills *failure when that
@@ -55,53 +51,5 @@ inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
 // file is disconnected all the same. A line feed that a woken wait gives
 // up is not a failure: the process is ending.
 bool closeOutputFile(OutputFile* file, Status* failure);
-
-// The rest of this header is writeOutputRecord itself. It is inline, like
-// writeAll, so that each record's write(2) returns straight into the
-// channel: a return taken after a system call is a mispredicted branch.
-// What is not done for every record stays out of line.
-
-// Room for the records the program writes (none is longer than about 90
-// characters); longer ones are encoded in a buffer of their own. Small, so
-// that the compiler does inline writeOutputRecord.
-inline constexpr std::size_t kRecordBufferSize = 256;
-inline constexpr std::size_t kEncodingOverhead = 3;  // line end and carriage control bytes
-
-WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Status* failure);
-WriteOutcome reportWriteFailure(OutputFile* file, int error, Status* failure);
-WriteOutcome setEndAfterFirstRecord(OutputFile* file, Status* failure);
-WriteOutcome writeLongOutputRecord(OutputFile* file, std::string_view record,
-                                   Status* failure);
-
-// The bytes of record under the file's handling. out has room for
-// record.size() + kEncodingOverhead bytes. Returns the byte count.
-inline std::size_t encodeOutputRecord(const OutputFile& file, std::string_view record,
-                                      char* out) {
-  return file.handling == RecordHandling::kPlain
-             ? encodePlainRecord(record, out)
-             : encodeCarriageControlRecord(record, file.lineOpen, out);
-}
-
-// Writes the encoded bytes and keeps the file's state.
-inline WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
-                                       Status* failure) {
-  const int error = file->waitsWithWake ? writeAllOrWake(file->fd, bytes, size)
-                                        : writeAll(file->fd, bytes, size);
-  if (error != 0) return reportWriteFailure(file, error, failure);
-  file->recordEnd += static_cast<std::int64_t>(size);
-  if (file->setEndAtFirstRecord) return setEndAfterFirstRecord(file, failure);
-  file->lineOpen = true;
-  return WriteOutcome::kWritten;
-}
-
-inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
-                                      Status* failure) {
-  if (file->readOnly) return refuseReadOnlyWrite(*file, failure);
-  if (record.size() + kEncodingOverhead > kRecordBufferSize) {
-    return writeLongOutputRecord(file, record, failure);
-  }
-  char bytes[kRecordBufferSize];
-  return writeEncodedRecord(file, bytes, encodeOutputRecord(*file, record, bytes), failure);
-}
 
 #endif  // PAWEDGE_RUN_OUTPUT_FILE_H_
