@@ -196,7 +196,9 @@ bool AtomicOutput::open(const std::string& path, std::string* err) {
 
 bool AtomicOutput::append(std::string_view bytes, std::string* err) {
   if (fd_ < 0) return fail(EBADF, err);
-  if (const int e = writeAll(fd_, bytes.data(), bytes.size()); e != 0) return fail(e, err);
+  if (Status status; !writeAll(fd_, bytes.data(), bytes.size(), &status)) {
+    return fail(status.osError(), err);
+  }
   return true;
 }
 

@@ -10,8 +10,8 @@ namespace {
 class StandardOutput : public OutputSink {
  public:
   bool write(std::string_view bytes, std::string* error) override {
-    if (const int e = writeAll(kStandardOutput, bytes.data(), bytes.size()); e != 0) {
-      *error = "cannot write to standard output: " + systemErrorMessage(e);
+    if (Status status; !writeAll(kStandardOutput, bytes.data(), bytes.size(), &status)) {
+      *error = "cannot write to standard output: " + status.message();
       return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "run/output_file.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/file_system.h"
 
@@ -24,11 +25,19 @@ WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Status* failure) {
   return WriteOutcome::kFailed;
 }
 
-WriteOutcome reportWriteFailure(OutputFile* file, int error, Status* failure) {
-  if (error == kWriteWoken) return WriteOutcome::kWoken;
+WriteOutcome reportWriteFailure(OutputFile* file, Status* failure) {
   cutBackToRecordEnd(*file);
-  *failure = writeFailure(*file, error);
+  *failure = writeFailure(*file, failure->osError());
   return WriteOutcome::kFailed;
+}
+
+WriteOutcome writeEncodedRecordOrWake(OutputFile* file, const char* bytes, std::size_t size,
+                                      Status* failure) {
+  Status status;
+  if (writeAllOrWake(file->fd, bytes, size, &status)) return recordWritten(file, size, failure);
+  if (status.ok()) return WriteOutcome::kWoken;  // the process is ending: nothing to report
+  *failure = std::move(status);
+  return reportWriteFailure(file, failure);
 }
 
 WriteOutcome setEndAfterFirstRecord(OutputFile* file, Status* failure) {
@@ -54,12 +63,14 @@ bool closeOutputFile(OutputFile* file, Status* failure) {
   bool ok = true;
   if (file->handling == RecordHandling::kCarriageControl) {
     const std::string_view ending = carriageControlClose(file->lineOpen);
-    const int error = file->waitsWithWake
-                          ? writeAllOrWake(file->fd, ending.data(), ending.size())
-                          : writeAll(file->fd, ending.data(), ending.size());
-    if (error != 0 && error != kWriteWoken) {
+    Status status;
+    const bool written = file->waitsWithWake
+                             ? writeAllOrWake(file->fd, ending.data(), ending.size(), &status)
+                             : writeAll(file->fd, ending.data(), ending.size(), &status);
+    // A wait that the end of the process gave up leaves status ok: no failure.
+    if (!written && !status.ok()) {
       cutBackToRecordEnd(*file);
-      *failure = writeFailure(*file, error);
+      *failure = writeFailure(*file, status.osError());
       ok = false;
     }
   }

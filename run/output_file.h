@@ -68,7 +68,10 @@ inline constexpr std::size_t kRecordBufferSize = 256;
 inline constexpr std::size_t kEncodingOverhead = 3;  // line end and carriage control bytes
 
 WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Status* failure);
-WriteOutcome reportWriteFailure(OutputFile* file, int error, Status* failure);
+// *failure holds writeAll's failure; it becomes the file's write error.
+WriteOutcome reportWriteFailure(OutputFile* file, Status* failure);
+WriteOutcome writeEncodedRecordOrWake(OutputFile* file, const char* bytes, std::size_t size,
+                                      Status* failure);
 WriteOutcome setEndAfterFirstRecord(OutputFile* file, Status* failure);
 WriteOutcome writeLongOutputRecord(OutputFile* file, std::string_view record,
                                    Status* failure);
@@ -82,16 +85,20 @@ inline std::size_t encodeOutputRecord(const OutputFile& file, std::string_view r
              : encodeCarriageControlRecord(record, file.lineOpen, out);
 }
 
-// Writes the encoded bytes and keeps the file's state.
-inline WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
-                                       Status* failure) {
-  const int error = file->waitsWithWake ? writeAllOrWake(file->fd, bytes, size)
-                                        : writeAll(file->fd, bytes, size);
-  if (error != 0) return reportWriteFailure(file, error, failure);
+// Keeps the file's state after size bytes of a record were written.
+inline WriteOutcome recordWritten(OutputFile* file, std::size_t size, Status* failure) {
   file->recordEnd += static_cast<std::int64_t>(size);
   if (file->setEndAtFirstRecord) return setEndAfterFirstRecord(file, failure);
   file->lineOpen = true;
   return WriteOutcome::kWritten;
+}
+
+// Writes the encoded bytes and keeps the file's state.
+inline WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
+                                       Status* failure) {
+  if (file->waitsWithWake) return writeEncodedRecordOrWake(file, bytes, size, failure);
+  if (!writeAll(file->fd, bytes, size, failure)) return reportWriteFailure(file, failure);
+  return recordWritten(file, size, failure);
 }
 
 inline WriteOutcome writeOutputRecord(OutputFile* file, std::string_view record,
