@@ -74,7 +74,12 @@ bool writePage(const std::string& title, const Renderer& render, DrawingFormat f
     return false;
   }
   AtomicOutput file;
-  return file.open(path, error) && file.append(bytes, error) && file.commit(error);
+  Status written;
+  if (file.open(path, &written) && file.append(bytes, &written) && file.commit(&written)) {
+    return true;
+  }
+  *error = written.message();
+  return false;
 }
 
 }  // namespace

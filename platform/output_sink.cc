@@ -31,11 +31,11 @@ class FileOutput : public OutputSink {
 
  private:
   bool fail(std::string* error) {
-    *error = "cannot write " + path_ + ": " + reason_;
+    *error = "cannot write " + reason_.ToString();
     return false;
   }
   std::string path_;
-  std::string reason_;
+  Status reason_;
   AtomicOutput file_;
 };
 
