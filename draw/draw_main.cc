@@ -74,8 +74,9 @@ int drawWalls(const DrawOptions& options, const std::string& stem) {
     ++number;
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
     const WallSheet sheet = buildWallSheet(wall, units, stem, number);
-    if (writeDrawing(sheet, options.format, path, stop)) return true;
-    *stop = "cannot write " + path + ": " + *stop;
+    Status status;
+    if (writeDrawing(sheet, options.format, path, &status)) return true;
+    *stop = "cannot write " + status.ToString();
     return false;
   };
   if (!file.read(&units, draw, &error)) return fail(error);
@@ -86,7 +87,6 @@ int drawWalls(const DrawOptions& options, const std::string& stem) {
 // Draws every problem of the input in turn; stops at the first failure,
 // keeping the drawings already written.
 int drawAll(const DrawOptions& options) {
-  std::string error;
   const bool walls = kindOfInput(options.input) == InputKind::kWalls;
   ProblemFileReader reader;
   Status status;
@@ -113,8 +113,8 @@ int drawAll(const DrawOptions& options) {
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
     const Sheet sheet =
         buildSheet(problem.values, stem, number, drawingTitle(problem.separator), problem.line);
-    if (!writeDrawing(sheet, options.format, path, &error)) {
-      return fail("cannot write " + path + ": " + error);
+    if (!writeDrawing(sheet, options.format, path, &status)) {
+      return fail("cannot write " + status.ToString());
     }
   }
 }
