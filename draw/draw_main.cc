@@ -47,12 +47,16 @@ int fail(const std::string& message) {
 // file, which can be read again from its start; a pipe or a device by its
 // name alone (".toml": walls).
 InputKind kindOfInput(const std::string& path) {
+  // A file that cannot be opened or read is judged by its name; the
+  // reading proper reports the failure.
   BlockReader reader;
-  if (reader.open(path) == 0 && reader.regular()) {
+  Status ignored;
+  if (reader.open(path, &ignored) && reader.regular()) {
     std::string start(65536, '\0');
     std::size_t got = 0, total = 0;
     while (total < start.size() &&
-           reader.read(start.data() + total, start.size() - total, &got) == 0 && got > 0) {
+           reader.read(start.data() + total, start.size() - total, &got, &ignored) &&
+           got > 0) {
       total += got;
     }
     start.resize(total);
