@@ -97,20 +97,22 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     }
   }
 
-  std::string error;
+  Status sinkStatus;
   std::unique_ptr<OutputSink> sink =
-      options.output.empty() ? standardOutputSink() : atomicFileSink(options.output, &error);
+      options.output.empty() ? standardOutputSink() : atomicFileSink(options.output, &sinkStatus);
   if (sink == nullptr) {
-    complain(error);
+    complain(sinkStatus.ToString());
     return kUnusable;
   }
+  std::string error;
   CheckWriter writer(options.format, options.tolerancePct, widths);
   std::string out;
   writer.begin(&out);
   bool written = true;
   const auto flush = [&](std::size_t atLeast) {
     if (written && out.size() >= atLeast) {
-      written = sink->write(out, &error);
+      written = sink->write(out, &sinkStatus);
+      if (!written) error = sinkStatus.ToString();
       out.clear();
     }
     return written;
@@ -143,8 +145,12 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     if (in.problems == 0) write(fileWithoutProblems(*in.path));
   }
   writer.end(&out);
-  if (!flush(0) || !sink->finish(&error)) {
+  if (!flush(0)) {
     complain(error);
+    return kUnusable;
+  }
+  if (!sink->finish(&sinkStatus)) {
+    complain(sinkStatus.ToString());
     return kUnusable;
   }
   return status;

@@ -14,7 +14,9 @@ int streamFd = kStandardError;  // guarded by streamMutex
 bool streamChosen = false;     // guarded by streamMutex
 
 // Failures to write are ignored: there is nowhere left to report them.
-void writeText(int fd, std::string_view text) { writeAll(fd, text.data(), text.size()); }
+void writeText(int fd, std::string_view text) {
+  writeAllDroppingFailure(fd, text.data(), text.size());
+}
 
 // The diagnostic stream is chosen once, at the first diagnostic of the run;
 // a FORT0 file that cannot be opened leaves it on standard error.

@@ -47,12 +47,16 @@ int fail(const std::string& message) {
 // file, which can be read again from its start; a pipe or a device by its
 // name alone (".toml": walls).
 InputKind kindOfInput(const std::string& path) {
+  // A file that cannot be opened or read is judged by its name; the
+  // reading proper reports the failure.
   BlockReader reader;
-  if (reader.open(path) == 0 && reader.regular()) {
+  Status ignored;
+  if (reader.open(path, &ignored) && reader.regular()) {
     std::string start(65536, '\0');
     std::size_t got = 0, total = 0;
     while (total < start.size() &&
-           reader.read(start.data() + total, start.size() - total, &got) == 0 && got > 0) {
+           reader.read(start.data() + total, start.size() - total, &got, &ignored) &&
+           got > 0) {
       total += got;
     }
     start.resize(total);
@@ -74,8 +78,9 @@ int drawWalls(const DrawOptions& options, const std::string& stem) {
     ++number;
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
     const WallSheet sheet = buildWallSheet(wall, units, stem, number);
-    if (writeDrawing(sheet, options.format, path, stop)) return true;
-    *stop = "cannot write " + path + ": " + *stop;
+    Status status;
+    if (writeDrawing(sheet, options.format, path, &status)) return true;
+    *stop = "cannot write " + status.ToString();
     return false;
   };
   if (!file.read(&units, draw, &error)) return fail(error);
@@ -86,7 +91,6 @@ int drawWalls(const DrawOptions& options, const std::string& stem) {
 // Draws every problem of the input in turn; stops at the first failure,
 // keeping the drawings already written.
 int drawAll(const DrawOptions& options) {
-  std::string error;
   const bool walls = kindOfInput(options.input) == InputKind::kWalls;
   ProblemFileReader reader;
   Status status;
@@ -113,8 +117,8 @@ int drawAll(const DrawOptions& options) {
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
     const Sheet sheet =
         buildSheet(problem.values, stem, number, drawingTitle(problem.separator), problem.line);
-    if (!writeDrawing(sheet, options.format, path, &error)) {
-      return fail("cannot write " + path + ": " + error);
+    if (!writeDrawing(sheet, options.format, path, &status)) {
+      return fail("cannot write " + status.ToString());
     }
   }
 }

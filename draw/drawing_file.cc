@@ -66,27 +66,27 @@ cairo_status_t drawTo(const std::string& title, const Renderer& render, DrawingF
 }
 
 bool writePage(const std::string& title, const Renderer& render, DrawingFormat format,
-               const std::string& path, std::string* error) {
+               const std::string& path, Status* status) {
   std::string bytes;
-  const cairo_status_t status = drawTo(title, render, format, &bytes);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    *error = cairo_status_to_string(status);
+  const cairo_status_t drawn = drawTo(title, render, format, &bytes);
+  if (drawn != CAIRO_STATUS_SUCCESS) {
+    *status = Status::Failure(path, cairo_status_to_string(drawn));
     return false;
   }
   AtomicOutput file;
-  return file.open(path, error) && file.append(bytes, error) && file.commit(error);
+  return file.open(path, status) && file.append(bytes, status) && file.commit(status);
 }
 
 }  // namespace
 
 bool writeDrawing(const Sheet& sheet, DrawingFormat format, const std::string& path,
-                  std::string* error) {
+                  Status* status) {
   return writePage(sheet.title, [&sheet](cairo_t* cr) { renderSheet(cr, sheet); }, format, path,
-                   error);
+                   status);
 }
 
 bool writeDrawing(const WallSheet& sheet, DrawingFormat format, const std::string& path,
-                  std::string* error) {
+                  Status* status) {
   return writePage(sheet.title, [&sheet](cairo_t* cr) { renderWallSheet(cr, sheet); }, format,
-                   path, error);
+                   path, status);
 }

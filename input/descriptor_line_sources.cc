@@ -5,32 +5,30 @@
 
 namespace {
 
-// True for a line, false at the end of input. A failed read raises when
+// The end of input (read is ok) gives false and leaves *status as it was.
+// A failed read raises error-during-read on the source's channel when
 // status is null, and otherwise fills *status and gives false.
-bool lineOrRaise(LineRead read, int error, const LineSource& source, Status* status) {
-  if (read == LineRead::kFailed) {
-    if (status == nullptr) {
-      raiseCondition({ConditionKind::kReadError, source.unit(), source.fileName(), true, error});
-    }
-    *status = Status::Failure(ConditionKind::kReadError, source.fileName(), error,
-                              systemErrorMessage(error));
-    return false;
+bool endOrRaise(const Status& read, const LineSource& source, Status* status) {
+  if (read.ok()) return false;
+  const int error = read.osError();
+  if (status == nullptr) {
+    raiseCondition({ConditionKind::kReadError, source.unit(), source.fileName(), true, error});
   }
-  return read == LineRead::kLine;
+  *status = Status::Failure(ConditionKind::kReadError, source.fileName(), error,
+                            systemErrorMessage(error));
+  return false;
 }
 
 }  // namespace
 
 bool ConsoleLineSource::readLine(char* buf, std::size_t keep, std::size_t* length,
                                  Status* status) {
-  int error = 0;
-  const LineRead read = reader_.readLine(buf, keep, length, &error);
-  return lineOrRaise(read, error, *this, status);
+  Status read;
+  return reader_.readLine(buf, keep, length, &read) || endOrRaise(read, *this, status);
 }
 
 bool FileLineSource::readLine(char* buf, std::size_t keep, std::size_t* length,
-                                 Status* status) {
-  int error = 0;
-  const LineRead read = reader_.readLine(buf, keep, length, &error);
-  return lineOrRaise(read, error, *this, status);
+                              Status* status) {
+  Status read;
+  return reader_.readLine(buf, keep, length, &read) || endOrRaise(read, *this, status);
 }

@@ -147,71 +147,71 @@ void endBySignal(int signal) {
 
 }  // namespace
 
-bool AtomicOutput::fail(int error, std::string* err) {
+bool AtomicOutput::fail(int error, Status* status) {
   abandon();
-  error_ = error;
-  const char* text = systemErrorText(error);
-  *err = text != nullptr ? text : "error " + std::to_string(error);
+  *status = osErrorStatus(path_, error);
   return false;
 }
 
-bool AtomicOutput::open(const std::string& path, std::string* err) {
+bool AtomicOutput::open(const std::string& path, Status* status) {
   abandon();
-  error_ = 0;
+  path_ = path;
   struct stat st;
   const bool exists = ::stat(path.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR, err);
+  if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR, status);
   if (exists && !S_ISREG(st.st_mode)) {
     // Written straight: the name is opened as it is, through any link.
     fd_ = openRetrying(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
-    if (fd_ < 0) return fail(errno, err);
+    if (fd_ < 0) return fail(errno, status);
     finalPath_ = path;
     return true;
   }
-  if (const int e = followLinks(path, &finalPath_); e != 0) return fail(e, err);
+  if (const int e = followLinks(path, &finalPath_); e != 0) return fail(e, status);
   const std::size_t slash = finalPath_.rfind('/');
   const std::string name = finalPath_.substr(slash == std::string::npos ? 0 : slash + 1);
-  if (name.empty()) return fail(EISDIR, err);
-  if (exists && ::access(finalPath_.c_str(), W_OK) != 0) return fail(errno, err);
+  if (name.empty()) return fail(EISDIR, status);
+  if (exists && ::access(finalPath_.c_str(), W_OK) != 0) return fail(errno, status);
 
   const std::string stem = directoryPrefix(finalPath_) + "." + name.substr(0, kKeptNameBytes) + ".";
-  if (stem.size() + 8 + 5 >= PATH_MAX) return fail(ENAMETOOLONG, err);
+  if (stem.size() + 8 + 5 >= PATH_MAX) return fail(ENAMETOOLONG, status);
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath_ = stem + randomSuffix() + ".part";
     SignalsHeld held;
     slot_ = claimSlot(tempPath_);
-    if (slot_ < 0) return fail(EMFILE, err);
+    if (slot_ < 0) return fail(EMFILE, status);
     fd_ = openRetrying(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd_ >= 0) break;
     const int e = errno;
     releaseSlot(slot_);
     slot_ = -1;
-    if (e != EEXIST) return fail(e, err);
+    if (e != EEXIST) return fail(e, status);
   }
-  if (fd_ < 0) return fail(EEXIST, err);
+  if (fd_ < 0) return fail(EEXIST, status);
   // Failing to set the bits (a file system without them) leaves the default.
   if (exists) ::fchmod(fd_, st.st_mode & 07777);
   return true;
 }
 
-bool AtomicOutput::append(std::string_view bytes, std::string* err) {
-  if (fd_ < 0) return fail(EBADF, err);
-  if (const int e = writeAll(fd_, bytes.data(), bytes.size()); e != 0) return fail(e, err);
+bool AtomicOutput::append(std::string_view bytes, Status* status) {
+  if (fd_ < 0) return fail(EBADF, status);
+  if (Status written; !writeAll(fd_, bytes.data(), bytes.size(), &written)) {
+    return fail(written.osError(), status);
+  }
   return true;
 }
 
-bool AtomicOutput::commit(std::string* err) {
-  if (fd_ < 0) return fail(EBADF, err);
+bool AtomicOutput::commit(Status* status) {
+  if (fd_ < 0) return fail(EBADF, status);
   if (slot_ < 0) {
     const int closed = ::close(fd_);
     fd_ = -1;
-    return closed == 0 || errno == EINTR ? true : fail(errno, err);
+    return closed == 0 || errno == EINTR ? true : fail(errno, status);
   }
-  if (::fsync(fd_) != 0) return fail(errno, err);
+  if (::fsync(fd_) != 0) return fail(errno, status);
   const int closed = ::close(fd_);
   fd_ = -1;
   // A close can report a write that failed late (on NFS, say).
-  if (closed != 0 && errno != EINTR) return fail(errno, err);
+  if (closed != 0 && errno != EINTR) return fail(errno, status);
   {
     SignalsHeld held;
     // Only a regular file or a name that is free is ever renamed over: a
@@ -219,9 +219,9 @@ bool AtomicOutput::commit(std::string* err) {
     // (a rename over /dev/null as root would replace the device).
     struct stat st;
     if (::lstat(finalPath_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-      return fail(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, err);
+      return fail(S_ISDIR(st.st_mode) ? EISDIR : EEXIST, status);
     }
-    if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) return fail(errno, err);
+    if (::rename(tempPath_.c_str(), finalPath_.c_str()) != 0) return fail(errno, status);
     releaseSlot(slot_);
     slot_ = -1;
   }

@@ -25,14 +25,15 @@
 //
 // Use:
 //   AtomicOutput out;
-//   std::string err;
-//   if (!out.open(path, &err) || !out.append(head, &err) || !out.append(rows, &err) ||
-//       !out.commit(&err)) {
-//     complain("cannot write " + path + ": " + err);
+//   Status status;
+//   if (!out.open(path, &status) || !out.append(head, &status) ||
+//       !out.append(rows, &status) || !out.commit(&status)) {
+//     complain("cannot write " + status.ToString());
 //   }
 // Each failing call abandons the output itself, so nothing more is needed
-// on the failure path. *err is the system's text for the failure ("No space
-// left on device", "File too large").
+// on the failure path. A failure's Status names the path given to open(),
+// with the errno and the system's text for it ("No space left on device",
+// "File too large").
 //
 // One object is used by one thread at a time. A relative name is resolved
 // against the working directory at each step: do not change directory
@@ -42,6 +43,8 @@
 
 #include <string>
 #include <string_view>
+
+#include "status/status.h"
 
 // At most this many outputs of a process may be open (not yet committed or
 // abandoned) at once; open() refuses another with EMFILE.
@@ -60,33 +63,32 @@ class AtomicOutput {
   // file it will replace). Returns false with *err when it cannot be
   // created, or when `path` is a directory or a file this process may not
   // write. Precondition: the object holds no open output.
-  bool open(const std::string& path, std::string* err);
+  bool open(const std::string& path, Status* status);
 
-  // Appends bytes to the output, in order. Returns false with *err when a
-  // write fails (the disk is full, a file-size limit is met); the output is
-  // then abandoned.
-  bool append(std::string_view bytes, std::string* err);
+  // Appends bytes to the output, in order. Returns false with *status when
+  // a write fails (the disk is full, a file-size limit is met); the output
+  // is then abandoned.
+  bool append(std::string_view bytes, Status* status);
 
   // Flushes the temporary file to the disk, closes it and renames it over
-  // the final name. Returns false with *err when any step fails; the
+  // the final name. Returns false with *status when any step fails; the
   // output is then abandoned and the final name untouched.
-  bool commit(std::string* err);
+  bool commit(Status* status);
 
   // Closes and removes the temporary file, if any. The final name is
   // untouched. Does nothing when no output is open.
   void abandon();
 
-  // The errno of the last failure, or 0.
-  int error() const { return error_; }
 
  private:
-  bool fail(int error, std::string* err);
+  // Abandons the output and fills *status: the path, the errno and its text.
+  bool fail(int error, Status* status);
 
   int fd_ = -1;
   int slot_ = -1;          // in the table of uncommitted temporary files; -1: written straight
   std::string finalPath_;  // the final name, symbolic links followed
   std::string tempPath_;
-  int error_ = 0;
+  std::string path_;       // the name given to open(), which a failure names
 };
 
 // Removes the temporary file of every output not yet committed. Safe in a

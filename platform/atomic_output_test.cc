@@ -37,7 +37,7 @@ mode_t permissions(const std::string& path) {
 }
 
 // Writes "new\n" in two pieces to `name` in dir and commits.
-bool writeNew(const TempDir& dir, const std::string& name, std::string* err) {
+bool writeNew(const TempDir& dir, const std::string& name, Status* err) {
   AtomicOutput out;
   return out.open(dir.file(name), err) && out.append("ne", err) && out.append("w\n", err) &&
          out.commit(err);
@@ -64,8 +64,8 @@ TEST(AtomicOutput, TheFinalNameGetsTheWholeFileAndNothingElseRemains) {
     std::set<std::string> expected = entries(dir);
     expected.insert(c.target);
 
-    std::string err;
-    ASSERT_TRUE(writeNew(dir, c.name, &err)) << err;
+    Status err;
+    ASSERT_TRUE(writeNew(dir, c.name, &err)) << err.ToString();
     EXPECT_EQ(readFile(dir.file(c.target)), "new\n");
     EXPECT_EQ(isSymlink(dir.file(c.name)), c.linkStays);
     EXPECT_EQ(entries(dir), expected);  // no temporary file left
@@ -84,9 +84,9 @@ TEST(AtomicOutput, UntilTheCommitTheEarlierFileStaysAndAbandoningLeavesNoTrace) 
     SCOPED_TRACE(name);
     {
       AtomicOutput out;
-      std::string err;
-      ASSERT_TRUE(out.open(dir.file(name), &err)) << err;
-      ASSERT_TRUE(out.append("half a fi", &err)) << err;
+      Status err;
+      ASSERT_TRUE(out.open(dir.file(name), &err)) << err.ToString();
+      ASSERT_TRUE(out.append("half a fi", &err)) << err.ToString();
       EXPECT_EQ(readFile(dir.file("out.csv")), "earlier\n");
       EXPECT_EQ(entries(dir).size(), before.size() + 1);  // the temporary file
       if (std::string(name) == "out.csv") {
@@ -117,10 +117,10 @@ TEST(AtomicOutput, NamesThatCannotBeReplacedAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     AtomicOutput out;
-    std::string err;
+    Status err;
     EXPECT_FALSE(out.open(dir.file(c.name), &err));
-    EXPECT_EQ(out.error(), c.error);
-    EXPECT_EQ(err, c.text);
+    EXPECT_EQ(err.osError(), c.error);
+    EXPECT_EQ(err.ToString(), dir.file(c.name) + ": " + c.text);
     EXPECT_FALSE(out.commit(&err));
   }
   EXPECT_EQ(entries(dir), before);
@@ -128,12 +128,12 @@ TEST(AtomicOutput, NamesThatCannotBeReplacedAreRefused) {
 }
 
 TEST(AtomicOutput, AFifoOrADeviceIsWrittenStraight) {
-  std::string err;
+  Status err;
   {
     AtomicOutput out;
-    ASSERT_TRUE(out.open("/dev/null", &err)) << err;
-    EXPECT_TRUE(out.append("discarded", &err)) << err;
-    EXPECT_TRUE(out.commit(&err)) << err;
+    ASSERT_TRUE(out.open("/dev/null", &err)) << err.ToString();
+    EXPECT_TRUE(out.append("discarded", &err)) << err.ToString();
+    EXPECT_TRUE(out.commit(&err)) << err.ToString();
   }
   struct stat st;
   ASSERT_EQ(stat("/dev/null", &st), 0);
@@ -141,9 +141,9 @@ TEST(AtomicOutput, AFifoOrADeviceIsWrittenStraight) {
 
   // A full device refuses the bytes: the failure comes with its text.
   AtomicOutput full;
-  ASSERT_TRUE(full.open("/dev/full", &err)) << err;
+  ASSERT_TRUE(full.open("/dev/full", &err)) << err.ToString();
   EXPECT_FALSE(full.append("x", &err));
-  EXPECT_EQ(err, "No space left on device");
+  EXPECT_EQ(err.ToString(), "/dev/full: No space left on device");
 
   TempDir dir;
   const std::string fifo = dir.file("out.fifo");
@@ -151,9 +151,9 @@ TEST(AtomicOutput, AFifoOrADeviceIsWrittenStraight) {
   const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   AtomicOutput out;
-  ASSERT_TRUE(out.open(fifo, &err)) << err;
-  ASSERT_TRUE(out.append("through the pipe", &err)) << err;
-  ASSERT_TRUE(out.commit(&err)) << err;
+  ASSERT_TRUE(out.open(fifo, &err)) << err.ToString();
+  ASSERT_TRUE(out.append("through the pipe", &err)) << err.ToString();
+  ASSERT_TRUE(out.commit(&err)) << err.ToString();
   char buf[64];
   const ssize_t n = read(reader, buf, sizeof buf);
   close(reader);
@@ -166,12 +166,12 @@ TEST(AtomicOutput, AFifoOrADeviceIsWrittenStraight) {
 TEST(AtomicOutput, OnlyARegularFileIsEverRenamedOver) {
   TempDir dir;
   AtomicOutput out;
-  std::string err;
-  ASSERT_TRUE(out.open(dir.file("out.csv"), &err)) << err;
-  ASSERT_TRUE(out.append("bytes", &err)) << err;
+  Status err;
+  ASSERT_TRUE(out.open(dir.file("out.csv"), &err)) << err.ToString();
+  ASSERT_TRUE(out.append("bytes", &err)) << err.ToString();
   ASSERT_EQ(mkfifo(dir.file("out.csv").c_str(), 0600), 0);
   EXPECT_FALSE(out.commit(&err));
-  EXPECT_EQ(err, "File exists");
+  EXPECT_EQ(err.message(), "File exists");
   struct stat st;
   ASSERT_EQ(lstat(dir.file("out.csv").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -196,11 +196,11 @@ TEST(AtomicOutput, AFailedWriteLeavesTheEarlierFileAndNoTemporaryFile) {
     const rlimit limit{1000, 1000};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
     AtomicOutput out;
-    std::string err;
+    Status err;
     if (!out.open(dir.file("out.csv"), &err)) return 91;
     if (!out.append(std::string(600, 'x'), &err)) return 92;
     if (out.append(std::string(600, 'y'), &err)) return 93;
-    if (out.error() != EFBIG || err != "File too large") return 94;
+    if (err.osError() != EFBIG || err.message() != "File too large") return 94;
     return out.commit(&err) ? 95 : 0;
   });
   ASSERT_TRUE(WIFEXITED(status));
@@ -225,7 +225,7 @@ TEST(AtomicOutput, ASignalRemovesTheTemporaryFileAndEndsTheProcessByItself) {
       signal(c.signal, c.ignored ? SIG_IGN : SIG_DFL);
       removeUncommittedOutputsOnSignals();
       AtomicOutput first, second;
-      std::string err;
+      Status err;
       if (!first.open(dir.file("out.csv"), &err) || !first.append("half", &err)) return 90;
       if (!second.open(dir.file("other.csv"), &err)) return 91;
       raise(c.signal);

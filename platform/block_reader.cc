@@ -6,27 +6,39 @@
 
 #include <cerrno>
 
-int BlockReader::open(const std::string& path) {
+#include "platform/system_error_text.h"
+
+bool BlockReader::open(const std::string& path, Status* status) {
   close();
+  path_ = path;
   do {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) return errno;
+  if (fd_ < 0) {
+    *status = osErrorStatus(path_, errno);
+    return false;
+  }
   struct stat st;
   regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-  return 0;
+  return true;
 }
 
-int BlockReader::read(char* buf, std::size_t size, std::size_t* got) {
+bool BlockReader::read(char* buf, std::size_t size, std::size_t* got, Status* status) {
   *got = 0;
-  if (fd_ < 0) return EBADF;
+  if (fd_ < 0) {
+    *status = osErrorStatus(path_, EBADF);
+    return false;
+  }
   for (;;) {
     const ssize_t n = ::read(fd_, buf, size);
     if (n >= 0) {
       *got = static_cast<std::size_t>(n);
-      return 0;
+      return true;
     }
-    if (errno != EINTR) return errno;
+    if (errno != EINTR) {
+      *status = osErrorStatus(path_, errno);
+      return false;
+    }
   }
 }
 

@@ -20,8 +20,8 @@ int gOutOfMemoryStatus = 2;
 [[noreturn]] void outOfMemory() {
   removeUncommittedOutputs();
   static const char kTail[] = ": out of memory\n";
-  writeAll(kStandardError, gToolName, std::strlen(gToolName));
-  writeAll(kStandardError, kTail, sizeof kTail - 1);
+  writeAllDroppingFailure(kStandardError, gToolName, std::strlen(gToolName));
+  writeAllDroppingFailure(kStandardError, kTail, sizeof kTail - 1);
   endProcess(gOutOfMemoryStatus);
 }
 

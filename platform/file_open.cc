@@ -46,30 +46,31 @@ bool makeNonBlocking(int fd) {
 
 }  // namespace
 
-OpenedFile openFile(const std::string& path, OpenHow how) {
+bool openFile(const std::string& path, OpenHow how, OpenedFile* result, Status* status) {
   OpenedFile file;
   const int flags = openFlags(how);
   if (how != OpenHow::kExistingReadOnly && isFifo(path)) {
     file.fd = openRetrying(path, flags | O_WRONLY);
     if (file.fd < 0) {
-      file.error = errno;
-      return file;
+      *status = osErrorStatus(path, errno);
+      return false;
     }
     file.nonBlocking = makeNonBlocking(file.fd);
-    return file;
+    *result = file;
+    return true;
   }
   if (how != OpenHow::kExistingReadOnly) {
     file.fd = openRetrying(path, flags | O_RDWR);
     if (file.fd < 0 && !isAccessDenied(errno)) {
-      file.error = errno;
-      return file;
+      *status = osErrorStatus(path, errno);
+      return false;
     }
   }
   if (file.fd < 0) {
     file.fd = openRetrying(path, flags | O_RDONLY);
     if (file.fd < 0) {
-      file.error = errno;
-      return file;
+      *status = osErrorStatus(path, errno);
+      return false;
     }
     file.readOnly = true;
   }
@@ -78,13 +79,15 @@ OpenedFile openFile(const std::string& path, OpenHow how) {
   const int error = fstat(file.fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   if (error != 0) {
     ::close(file.fd);
-    return OpenedFile{-1, error};
+    *status = osErrorStatus(path, error);
+    return false;
   }
   file.regular = S_ISREG(st.st_mode);
   if (!file.regular && !file.readOnly && how != OpenHow::kExistingReadOnly) {
     file.nonBlocking = makeNonBlocking(file.fd);
   }
-  return file;
+  *result = file;
+  return true;
 }
 
 int openForAppend(const std::string& path) {

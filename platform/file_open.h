@@ -14,8 +14,7 @@ enum class OpenHow {
 };
 
 struct OpenedFile {
-  int fd = -1;            // -1 when the open failed
-  int error = 0;          // errno of the failure
+  int fd = -1;            // -1 until opened
   bool readOnly = false;  // open for reading only
   bool regular = false;   // a regular file, whose end can be set
   // Opened for writing on something other than a regular file (a FIFO, a
@@ -34,7 +33,10 @@ struct OpenedFile {
 // for a reader as any writer's does (opened for reading too, the program
 // would be its own reader and swallow what it writes); there is no
 // read-only retry for it.
-OpenedFile openFile(const std::string& path, OpenHow how);
+//
+// Returns false, with *status saying why (path and errno), when the file
+// cannot be opened; *file is then left as it was.
+bool openFile(const std::string& path, OpenHow how, OpenedFile* file, Status* status);
 
 // Opens path for reading as it is, a directory too (reading one then
 // fails). Returns the descriptor, or -1 with *status saying why (path and

@@ -16,12 +16,25 @@ namespace {
 
 class OpenFileTest : public ::testing::Test {
  protected:
-  // Expects the open to fail with `error`, leaving no descriptor.
+  // Expects the open to fail with `error`, leaving no descriptor, and its
+  // status to name the path and give the system's words for the errno.
   void expectFailure(const std::string& path, OpenHow how, int error) {
-    const OpenedFile f = openFile(path, how);
+    OpenedFile f;
+    Status status;
+    EXPECT_FALSE(openFile(path, how, &f, &status)) << path;
     EXPECT_EQ(f.fd, -1) << path;
-    EXPECT_EQ(f.error, error) << path << ": " << std::strerror(f.error);
+    EXPECT_EQ(status.osError(), error) << path << ": " << std::strerror(status.osError());
+    EXPECT_EQ(status.ToString(), path + ": " + std::strerror(error));
     if (f.fd >= 0) close(f.fd);
+  }
+
+  // Opens path, expecting success.
+  static OpenedFile opened(const std::string& path, OpenHow how) {
+    OpenedFile f;
+    Status status;
+    EXPECT_TRUE(openFile(path, how, &f, &status)) << status.ToString();
+    EXPECT_TRUE(status.ok());
+    return f;
   }
 
   TempDir dir_;
@@ -64,7 +77,7 @@ TEST_F(OpenFileTest, OpensAtTheStartWithoutTruncating) {
   const std::string path = dir_.file("old");
   writeFile(path, "old contents");
   for (OpenHow how : {OpenHow::kExisting, OpenHow::kExistingOrNew}) {
-    const OpenedFile f = openFile(path, how);
+    const OpenedFile f = opened(path, how);
     ASSERT_GE(f.fd, 0);
     EXPECT_FALSE(f.readOnly);
     EXPECT_TRUE(f.regular);
@@ -77,8 +90,8 @@ TEST_F(OpenFileTest, OpensAtTheStartWithoutTruncating) {
 
 TEST_F(OpenFileTest, NewFilesGetTheirModeFromTheUmask) {
   const mode_t previous = umask(027);
-  const OpenedFile created = openFile(dir_.file("created"), OpenHow::kCreateNew);
-  const OpenedFile made = openFile(dir_.file("made"), OpenHow::kExistingOrNew);
+  const OpenedFile created = opened(dir_.file("created"), OpenHow::kCreateNew);
+  const OpenedFile made = opened(dir_.file("made"), OpenHow::kExistingOrNew);
   umask(previous);
   for (const OpenedFile& f : {created, made}) {
     ASSERT_GE(f.fd, 0);
@@ -90,7 +103,7 @@ TEST_F(OpenFileTest, NewFilesGetTheirModeFromTheUmask) {
 }
 
 TEST_F(OpenFileTest, DeviceIsNotRegular) {
-  const OpenedFile f = openFile("/dev/null", OpenHow::kExisting);
+  const OpenedFile f = opened("/dev/null", OpenHow::kExisting);
   ASSERT_GE(f.fd, 0);
   EXPECT_FALSE(f.regular);
   close(f.fd);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system_error_text.h"
+
 namespace {
 
 // Collects the bytes of one line, as they arrive from a descriptor, into
@@ -53,13 +55,13 @@ bool isSeekable(int fd) {
   return fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lseek(fd, 0, SEEK_CUR) >= 0;
 }
 
-// read(2) with EINTR retried: the byte count, or -1 with *error set.
-ssize_t readSome(int fd, char* into, std::size_t size, int* error) {
+// read(2) with EINTR retried: the byte count, or -1 with *status filled.
+ssize_t readSome(int fd, char* into, std::size_t size, Status* status) {
   for (;;) {
     const ssize_t n = ::read(fd, into, size);
     if (n >= 0) return n;
     if (errno != EINTR) {
-      *error = errno;
+      *status = osErrorStatus("read", errno);
       return -1;
     }
   }
@@ -67,42 +69,42 @@ ssize_t readSome(int fd, char* into, std::size_t size, int* error) {
 
 }  // namespace
 
-LineRead ConsoleLineReader::readLine(char* buf, std::size_t keep, std::size_t* length,
-                                     int* error) {
+bool ConsoleLineReader::readLine(char* buf, std::size_t keep, std::size_t* length,
+                                 Status* status) {
   // Asked on every read: standard input may be anything, and checking costs
   // little next to the reads themselves.
-  return isSeekable(fd_) ? readBlocks(buf, keep, length, error)
-                         : readBytes(buf, keep, length, error);
+  return isSeekable(fd_) ? readBlocks(buf, keep, length, status)
+                         : readBytes(buf, keep, length, status);
 }
 
-LineRead ConsoleLineReader::readBytes(char* buf, std::size_t keep, std::size_t* length,
-                                      int* error) {
+bool ConsoleLineReader::readBytes(char* buf, std::size_t keep, std::size_t* length,
+                                  Status* status) {
   LineCollector line(buf, keep);
   char c;
   for (;;) {
-    const ssize_t n = readSome(fd_, &c, 1, error);
-    if (n < 0) return LineRead::kFailed;
+    const ssize_t n = readSome(fd_, &c, 1, status);
+    if (n < 0) return false;
     if (n == 0) {
-      if (!line.started()) return LineRead::kEnd;
+      if (!line.started()) return false;
       break;
     }
     if (c == '\n') break;
     line.append(&c, 1);
   }
   *length = line.keptLength();
-  return LineRead::kLine;
+  return true;
 }
 
-LineRead ConsoleLineReader::readBlocks(char* buf, std::size_t keep, std::size_t* length,
-                                       int* error) {
+bool ConsoleLineReader::readBlocks(char* buf, std::size_t keep, std::size_t* length,
+                                   Status* status) {
   LineCollector line(buf, keep);
   char block[4096];
   for (;;) {
-    const ssize_t got = readSome(fd_, block, sizeof block, error);
-    if (got < 0) return LineRead::kFailed;
+    const ssize_t got = readSome(fd_, block, sizeof block, status);
+    if (got < 0) return false;
     const std::size_t n = static_cast<std::size_t>(got);
     if (n == 0) {
-      if (!line.started()) return LineRead::kEnd;
+      if (!line.started()) return false;
       break;
     }
     const char* feed = static_cast<const char*>(std::memchr(block, '\n', n));
@@ -111,15 +113,15 @@ LineRead ConsoleLineReader::readBlocks(char* buf, std::size_t keep, std::size_t*
       line.append(block, used);
       const off_t unread = static_cast<off_t>(n - used - 1);
       if (unread > 0 && lseek(fd_, -unread, SEEK_CUR) < 0) {
-        *error = errno;
-        return LineRead::kFailed;
+        *status = osErrorStatus("lseek", errno);
+        return false;
       }
       break;
     }
     line.append(block, n);
   }
   *length = line.keptLength();
-  return LineRead::kLine;
+  return true;
 }
 
 void FileLineReader::close() {
@@ -128,31 +130,31 @@ void FileLineReader::close() {
   begin_ = end_ = 0;
 }
 
-LineRead FileLineReader::fill(int* error) {
-  if (fd_ < 0) return LineRead::kEnd;
+int FileLineReader::fill(Status* status) {
+  if (fd_ < 0) return 0;
   for (;;) {
     const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
     if (n > 0) {
       begin_ = 0;
       end_ = static_cast<std::size_t>(n);
-      return LineRead::kLine;
+      return static_cast<int>(n);
     }
-    if (n == 0) return LineRead::kEnd;
+    if (n == 0) return 0;
     if (errno == EINTR) continue;
-    *error = errno;
-    return LineRead::kFailed;
+    *status = osErrorStatus("read", errno);
+    return -1;
   }
 }
 
-LineRead FileLineReader::readLine(char* buf, std::size_t keep, std::size_t* length,
-                                  int* error) {
+bool FileLineReader::readLine(char* buf, std::size_t keep, std::size_t* length,
+                              Status* status) {
   LineCollector line(buf, keep);
   for (;;) {
     if (begin_ == end_) {
-      const LineRead filled = fill(error);
-      if (filled == LineRead::kFailed) return filled;
-      if (filled == LineRead::kEnd) {
-        if (!line.started()) return LineRead::kEnd;
+      const int filled = fill(status);
+      if (filled < 0) return false;
+      if (filled == 0) {
+        if (!line.started()) return false;
         break;  // a last line without its line feed
       }
     }
@@ -169,5 +171,5 @@ LineRead FileLineReader::readLine(char* buf, std::size_t keep, std::size_t* leng
     begin_ = end_;
   }
   *length = line.keptLength();
-  return LineRead::kLine;
+  return true;
 }

@@ -16,12 +16,7 @@
 
 #include <cstddef>
 
-// What one read of a line gives.
-enum class LineRead {
-  kLine,    // a line was read
-  kEnd,     // no byte was left when the line was asked for
-  kFailed,  // read(2) failed; the reader gives its errno
-};
+#include "status/status.h"
 
 class ConsoleLineReader {
  public:
@@ -32,15 +27,19 @@ class ConsoleLineReader {
   // feed; a carriage return directly before that line feed, or as the very
   // last byte of the input, is not part of the line. Stores the first
   // min(length, keep) bytes in buf and sets *length to that count; the rest
-  // of the line is consumed and dropped. On kFailed, *error is the errno.
-  LineRead readLine(char* buf, std::size_t keep, std::size_t* length, int* error);
+  // of the line is consumed and dropped.
+  //
+  // Returns true for a line. Returns false at the end of input (no byte
+  // was left when the line was asked for), leaving *status as it was, and
+  // when a read fails, filling *status with the failing call and its errno.
+  bool readLine(char* buf, std::size_t keep, std::size_t* length, Status* status);
 
  private:
   // A descriptor that can be repositioned is read a block at a time and
   // set back to just after the line; any other (a pipe, a terminal) one
   // byte at a time.
-  LineRead readBlocks(char* buf, std::size_t keep, std::size_t* length, int* error);
-  LineRead readBytes(char* buf, std::size_t keep, std::size_t* length, int* error);
+  bool readBlocks(char* buf, std::size_t keep, std::size_t* length, Status* status);
+  bool readBytes(char* buf, std::size_t keep, std::size_t* length, Status* status);
 
   int fd_;
 };
@@ -56,7 +55,7 @@ class FileLineReader {
 
   // As ConsoleLineReader::readLine, except that bytes after the line may
   // have been read into the buffer already.
-  LineRead readLine(char* buf, std::size_t keep, std::size_t* length, int* error);
+  bool readLine(char* buf, std::size_t keep, std::size_t* length, Status* status);
 
   int fd() const { return fd_; }
 
@@ -64,8 +63,9 @@ class FileLineReader {
   void close();
 
  private:
-  // Refills the buffer: kLine when bytes arrived.
-  LineRead fill(int* error);
+  // Refills the buffer: the count of bytes that arrived, 0 at the end of
+  // input, or -1 with *status filled when the read failed.
+  int fill(Status* status);
 
   int fd_;
   std::size_t begin_ = 0;  // unread bytes are buffer_[begin_, end_)

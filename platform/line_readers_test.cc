@@ -45,11 +45,10 @@ std::vector<std::string> readAll(Reader& reader, std::size_t keep) {
   std::vector<std::string> lines;
   std::vector<char> buf(keep + 1, '#');
   std::size_t length = 0;
-  int error = 0;
+  Status status;
   for (;;) {
-    const LineRead read = reader.readLine(buf.data(), keep, &length, &error);
-    if (read != LineRead::kLine) {
-      lines.push_back(read == LineRead::kEnd ? "<end>" : "<failed>");
+    if (!reader.readLine(buf.data(), keep, &length, &status)) {
+      lines.push_back(status.ok() ? "<end>" : "<failed>");
       return lines;
     }
     EXPECT_EQ(buf[keep], '#') << "wrote beyond keep";
@@ -103,18 +102,18 @@ TEST_F(LineReaderTest, ConsoleTakesNoMoreThanItsLine) {
   const std::string bytes = "first\r\nsecond\nthird";
   char buf[16];
   std::size_t length = 0;
-  int error = 0;
+  Status status;
 
   const int fileFd = fileWith(bytes);
   ConsoleLineReader onFile(fileFd);
-  ASSERT_EQ(onFile.readLine(buf, sizeof buf, &length, &error), LineRead::kLine);
+  ASSERT_TRUE(onFile.readLine(buf, sizeof buf, &length, &status)) << status.ToString();
   EXPECT_EQ(std::string(buf, length), "first");
   EXPECT_EQ(lseek(fileFd, 0, SEEK_CUR), 7);
   close(fileFd);
 
   const int pipeFd = pipeWith(bytes);
   ConsoleLineReader onPipe(pipeFd);
-  ASSERT_EQ(onPipe.readLine(buf, sizeof buf, &length, &error), LineRead::kLine);
+  ASSERT_TRUE(onPipe.readLine(buf, sizeof buf, &length, &status)) << status.ToString();
   char rest[64];
   const ssize_t n = read(pipeFd, rest, sizeof rest);
   EXPECT_EQ(std::string(rest, n > 0 ? n : 0), "second\nthird");
@@ -127,12 +126,12 @@ TEST_F(LineReaderTest, AFailedReadGivesItsErrno) {
   std::size_t length = 0;
   FileLineReader file(open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY));
   ConsoleLineReader console(file.fd());
-  int error = 0;
-  EXPECT_EQ(file.readLine(buf, sizeof buf, &length, &error), LineRead::kFailed);
-  EXPECT_EQ(error, EISDIR);
-  error = 0;
-  EXPECT_EQ(console.readLine(buf, sizeof buf, &length, &error), LineRead::kFailed);
-  EXPECT_EQ(error, EISDIR);
+  Status fromFile;
+  EXPECT_FALSE(file.readLine(buf, sizeof buf, &length, &fromFile));
+  EXPECT_EQ(fromFile.osError(), EISDIR);
+  Status fromConsole;
+  EXPECT_FALSE(console.readLine(buf, sizeof buf, &length, &fromConsole));
+  EXPECT_EQ(fromConsole.osError(), EISDIR);
 }
 
 }  // namespace

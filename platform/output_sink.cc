@@ -9,33 +9,34 @@ namespace {
 
 class StandardOutput : public OutputSink {
  public:
-  bool write(std::string_view bytes, std::string* error) override {
-    if (const int e = writeAll(kStandardOutput, bytes.data(), bytes.size()); e != 0) {
-      *error = "cannot write to standard output: " + systemErrorMessage(e);
+  bool write(std::string_view bytes, Status* status) override {
+    if (Status written; !writeAll(kStandardOutput, bytes.data(), bytes.size(), &written)) {
+      *status = osErrorStatus("cannot write to standard output", written.osError());
       return false;
     }
     return true;
   }
-  bool finish(std::string*) override { return true; }
+  bool finish(Status*) override { return true; }
 };
 
 // The file appears whole or not at all (platform/atomic_output.h).
 class FileOutput : public OutputSink {
  public:
   explicit FileOutput(std::string path) : path_(std::move(path)) {}
-  bool open(std::string* error) { return file_.open(path_, &reason_) || fail(error); }
-  bool write(std::string_view bytes, std::string* error) override {
-    return file_.append(bytes, &reason_) || fail(error);
+  bool open(Status* status) { return file_.open(path_, &reason_) || fail(status); }
+  bool write(std::string_view bytes, Status* status) override {
+    return file_.append(bytes, &reason_) || fail(status);
   }
-  bool finish(std::string* error) override { return file_.commit(&reason_) || fail(error); }
+  bool finish(Status* status) override { return file_.commit(&reason_) || fail(status); }
 
  private:
-  bool fail(std::string* error) {
-    *error = "cannot write " + path_ + ": " + reason_;
+  // The output file's failure, told as the tool's line.
+  bool fail(Status* status) {
+    *status = Status::OsError("cannot write " + path_, reason_.osError(), reason_.message());
     return false;
   }
   std::string path_;
-  std::string reason_;
+  Status reason_;
   AtomicOutput file_;
 };
 
@@ -43,8 +44,8 @@ class FileOutput : public OutputSink {
 
 std::unique_ptr<OutputSink> standardOutputSink() { return std::make_unique<StandardOutput>(); }
 
-std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, std::string* error) {
+std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, Status* status) {
   auto sink = std::make_unique<FileOutput>(path);
-  if (!sink->open(error)) return nullptr;
+  if (!sink->open(status)) return nullptr;
   return sink;
 }

@@ -9,19 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "status/status.h"
+
+// A failure fills a Status whose what() is what was being done, as the
+// tools say it ("cannot write PATH", "cannot write to standard output"),
+// with the errno and the system's text: its ToString() is the tool's
+// one-line message.
 class OutputSink {
  public:
   virtual ~OutputSink() = default;
-  // Each returns true, or false with a one-line *error.
-  virtual bool write(std::string_view bytes, std::string* error) = 0;
+  // Each returns true, or false with *status.
+  virtual bool write(std::string_view bytes, Status* status) = 0;
   // After the last write: the output is complete.
-  virtual bool finish(std::string* error) = 0;
+  virtual bool finish(Status* status) = 0;
 };
 
 std::unique_ptr<OutputSink> standardOutputSink();
 
-// Null with *error when the temporary file cannot be created. A sink
+// Null with *status when the temporary file cannot be created. A sink
 // destroyed before finish() removes its temporary file.
-std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, std::string* error);
+std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, Status* status);
 
 #endif  // PAWEDGE_PLATFORM_OUTPUT_SINK_H_

@@ -21,8 +21,12 @@ namespace {
 
 TEST(WriteAll, EmptyWriteMakesNoCall) {
   // A descriptor that is not open: any write(2) would fail with EBADF.
-  EXPECT_EQ(writeAll(-1, "", 0), 0);
-  EXPECT_EQ(writeAll(-1, "x", 1), EBADF);
+  Status status;
+  EXPECT_TRUE(writeAll(-1, "", 0, &status));
+  EXPECT_TRUE(status.ok());
+  EXPECT_FALSE(writeAll(-1, "x", 1, &status));
+  EXPECT_EQ(status.osError(), EBADF);
+  EXPECT_EQ(status.ToString(), "write: Bad file descriptor");
 }
 
 // Runs f in a child process and returns its exit status (or -1).
@@ -48,8 +52,10 @@ TEST(WriteAll, AfterAPartialWriteTheNextWriteDecides) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 90;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) return 91;
-    if (writeAll(fd, data.data(), 30) != 0) return 92;
-    return writeAll(fd, data.data(), data.size()) == EFBIG ? 0 : 93;
+    Status status;
+    if (!writeAll(fd, data.data(), 30, &status)) return 92;
+    if (writeAll(fd, data.data(), data.size(), &status)) return 93;
+    return status.osError() == EFBIG ? 0 : 94;
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(readFile(path), std::string(100, 'x'));
@@ -91,7 +97,8 @@ TEST(WriteAllOrWake, WaitsForRoomAndGoesOnAfterPartialWrites) {
       }
     }
   });
-  EXPECT_EQ(writeAllOrWake(fds[1], data.data(), data.size()), 0);
+  Status status;
+  EXPECT_TRUE(writeAllOrWake(fds[1], data.data(), data.size(), &status)) << status.ToString();
   close(fds[1]);
   reader.join();
   close(fds[0]);
@@ -110,11 +117,14 @@ TEST(WriteAllOrWake, GivesUpWhenTheProcessIsEnding) {
       if (!waitUntil([&] { return pipeIsFull(fds); })) _exit(93);
       wakeBlockedWrites();
     });
-    const int result = writeAllOrWake(fds[1], data.data(), data.size());
+    // Woken is no failure: false, with the status left ok.
+    Status status;
+    const bool written = writeAllOrWake(fds[1], data.data(), data.size(), &status);
     waker.join();
-    if (result != kWriteWoken) return 91;
+    if (written || !status.ok()) return 91;
     // Once woken, a write that finds no room gives up at once.
-    return writeAllOrWake(fds[1], data.data(), data.size()) == kWriteWoken ? 0 : 92;
+    if (writeAllOrWake(fds[1], data.data(), data.size(), &status) || !status.ok()) return 92;
+    return 0;
   });
   EXPECT_EQ(status, 0);
 }

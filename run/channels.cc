@@ -58,6 +58,8 @@ void Channels::connectReportFile(std::string_view answer, bool replace) {
   const OpenHow how = replace ? OpenHow::kExisting : OpenHow::kCreateNew;
   Condition failure{};
   std::string path;
+  OpenedFile f;
+  Status openStatus;
   const NameStatus status = formFullPath(answer, &path);
   if (status != NameStatus::kOk) {
     failure = nameFailure(status, kReportUnit, path);
@@ -66,9 +68,9 @@ void Channels::connectReportFile(std::string_view answer, bool replace) {
     // would then read back, or a file another channel writes: refused
     // before the file is touched.
     failure = {ConditionKind::kCannotOverwrite, kReportUnit, path};
-  } else if (const OpenedFile f = openFile(path, how); f.fd < 0) {
+  } else if (!openFile(path, how, &f, &openStatus)) {
     // The open waits for a FIFO's reader, so it comes before any lock.
-    failure = openFailure(f.error, kReportUnit, path);
+    failure = openFailure(openStatus.osError(), kReportUnit, path);
   } else {
     // Leaving standard output (or the file FORT6 named) closes that
     // connection; standard output itself stays open.
@@ -123,8 +125,11 @@ void Channels::connectInputFile(std::string_view answer) {
   // Read only: the program never writes its input, and a write end of its
   // own on a FIFO would keep the file from ever ending. The open of a FIFO
   // waits for a writer; no lock is held here.
-  const OpenedFile f = openFile(path, OpenHow::kExistingReadOnly);
-  if (f.fd < 0) raiseCondition(openFailure(f.error, kInputFileUnit, path));
+  OpenedFile f;
+  Status openStatus;
+  if (!openFile(path, OpenHow::kExistingReadOnly, &f, &openStatus)) {
+    raiseCondition(openFailure(openStatus.osError(), kInputFileUnit, path));
+  }
   files_.connected(ChannelFile::kInput, f.fd);
   file.emplace(f.fd, kInputFileUnit, path);
 }

@@ -52,6 +52,7 @@ bool answerCommandLine(int argc, const char* const* argv, int* status) {
   // No signal thread will take the control signals: a control-C during a
   // write held up by the terminal ends the run as it would any program.
   restoreSignalsAtStart();
-  *status = writeAll(kStandardOutput, text.data(), text.size()) == 0 ? 0 : 1;
+  Status written;
+  *status = writeAll(kStandardOutput, text.data(), text.size(), &written) ? 0 : 1;
   return true;
 }

@@ -35,8 +35,11 @@ void ConsoleInputChannel::open() {
   if (files_->clashes(slot_, redirect_.fullPath)) {
     raiseCondition({ConditionKind::kCannotOverwrite, unit_, redirect_.fullPath});
   }
-  const OpenedFile f = openFile(redirect_.fullPath, OpenHow::kExistingReadOnly);
-  if (f.fd < 0) raiseCondition(openFailure(f.error, unit_, redirect_.fullPath));
+  OpenedFile f;
+  Status status;
+  if (!openFile(redirect_.fullPath, OpenHow::kExistingReadOnly, &f, &status)) {
+    raiseCondition(openFailure(status.osError(), unit_, redirect_.fullPath));
+  }
   files_->connected(slot_, f.fd);
   file_.emplace(f.fd, unit_, redirect_.fullPath);
 }

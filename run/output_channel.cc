@@ -34,9 +34,10 @@ bool connectConsoleOutput(OutputFile* out, int unit, int standardOutput,
     *failure = {ConditionKind::kCannotOverwrite, unit, redirect.fullPath};
     return false;
   }
-  const OpenedFile f = openFile(redirect.fullPath, OpenHow::kExistingOrNew);
-  if (f.fd < 0) {
-    *failure = openFailure(f.error, unit, redirect.fullPath);
+  OpenedFile f;
+  Status status;
+  if (!openFile(redirect.fullPath, OpenHow::kExistingOrNew, &f, &status)) {
+    *failure = openFailure(status.osError(), unit, redirect.fullPath);
     return false;
   }
   files->connected(slot, f.fd);

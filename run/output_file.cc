@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/write_all.h"
@@ -30,10 +31,9 @@ WriteOutcome refuseReadOnlyWrite(const OutputFile& file, Status* failure) {
   return WriteOutcome::kFailed;
 }
 
-WriteOutcome reportWriteFailure(OutputFile* file, int error, Status* failure) {
-  if (error == kWriteWoken) return WriteOutcome::kWoken;
+WriteOutcome reportWriteFailure(OutputFile* file, Status* failure) {
   cutBackToRecordEnd(*file);
-  *failure = writeFailure(*file, error);
+  *failure = writeFailure(*file, failure->osError());
   return WriteOutcome::kFailed;
 }
 
@@ -57,16 +57,30 @@ std::size_t encodeOutputRecord(const OutputFile& file, std::string_view record, 
              : encodeCarriageControlRecord(record, file.lineOpen, out);
 }
 
-// Writes the encoded bytes and keeps the file's state.
-WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
-                                Status* failure) {
-  const int error = file->waitsWithWake ? writeAllOrWake(file->fd, bytes, size)
-                                        : writeAll(file->fd, bytes, size);
-  if (error != 0) return reportWriteFailure(file, error, failure);
+// Keeps the file's state after size bytes of a record were written.
+WriteOutcome recordWritten(OutputFile* file, std::size_t size, Status* failure) {
   file->recordEnd += static_cast<std::int64_t>(size);
   if (file->setEndAtFirstRecord) return setEndAfterFirstRecord(file, failure);
   file->lineOpen = true;
   return WriteOutcome::kWritten;
+}
+
+WriteOutcome writeEncodedRecordOrWake(OutputFile* file, const char* bytes, std::size_t size,
+                                      Status* failure) {
+  Status status;
+  if (writeAllOrWake(file->fd, bytes, size, &status)) return recordWritten(file, size, failure);
+  if (status.ok()) return WriteOutcome::kWoken;  // the process is ending: nothing to report
+  *failure = std::move(status);
+  return reportWriteFailure(file, failure);
+}
+
+// Writes the encoded bytes and keeps the file's state. writeAll touches
+// *failure only when the write fails.
+WriteOutcome writeEncodedRecord(OutputFile* file, const char* bytes, std::size_t size,
+                                Status* failure) {
+  if (file->waitsWithWake) return writeEncodedRecordOrWake(file, bytes, size, failure);
+  if (!writeAll(file->fd, bytes, size, failure)) return reportWriteFailure(file, failure);
+  return recordWritten(file, size, failure);
 }
 
 }  // namespace
@@ -87,12 +101,14 @@ bool closeOutputFile(OutputFile* file, Status* failure) {
   bool ok = true;
   if (file->handling == RecordHandling::kCarriageControl) {
     const std::string_view ending = carriageControlClose(file->lineOpen);
-    const int error = file->waitsWithWake
-                          ? writeAllOrWake(file->fd, ending.data(), ending.size())
-                          : writeAll(file->fd, ending.data(), ending.size());
-    if (error != 0 && error != kWriteWoken) {
+    Status status;
+    const bool written = file->waitsWithWake
+                             ? writeAllOrWake(file->fd, ending.data(), ending.size(), &status)
+                             : writeAll(file->fd, ending.data(), ending.size(), &status);
+    // A wait that the end of the process gave up leaves status ok: no failure.
+    if (!written && !status.ok()) {
       cutBackToRecordEnd(*file);
-      *failure = writeFailure(*file, error);
+      *failure = writeFailure(*file, status.osError());
       ok = false;
     }
   }

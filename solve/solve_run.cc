@@ -65,20 +65,22 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
   }
   if (units.empty()) units = "ft-kip";
 
-  std::string error;
+  Status sinkStatus;
   std::unique_ptr<OutputSink> sink =
-      options.output.empty() ? standardOutputSink() : atomicFileSink(options.output, &error);
+      options.output.empty() ? standardOutputSink() : atomicFileSink(options.output, &sinkStatus);
   if (sink == nullptr) {
-    complain(error);
+    complain(sinkStatus.ToString());
     return kUnusable;
   }
+  std::string error;
   ReportWriter writer(options.format, units, widths);
   std::string out;
   writer.begin(&out);
   bool written = true;
   const auto flush = [&](std::size_t atLeast) {
     if (written && out.size() >= atLeast) {
-      written = sink->write(out, &error);
+      written = sink->write(out, &sinkStatus);
+      if (!written) error = sinkStatus.ToString();
       out.clear();
     }
     return written;
@@ -107,8 +109,12 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
     }
   }
   writer.end(&out);
-  if (!flush(0) || !sink->finish(&error)) {
+  if (!flush(0)) {
     complain(error);
+    return kUnusable;
+  }
+  if (!sink->finish(&sinkStatus)) {
+    complain(sinkStatus.ToString());
     return kUnusable;
   }
   return status;

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/block_reader.h"
-#include "platform/system_error_text.h"
 #include "solve/wall_chunker.h"
 #include "solve/wall_parser.h"
 
@@ -92,16 +91,17 @@ bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* 
   Lines lines(&parts);
 
   BlockReader reader;
-  if (const int e = reader.open(path_); e != 0) {
-    *error = path_ + ": cannot open: " + systemErrorMessage(e);
+  Status status;
+  if (!reader.open(path_, &status)) {
+    *error = path_ + ": cannot open: " + status.message();
     return false;
   }
   const bool keep = !reader.regular();
   char block[65536];
   for (;;) {
     std::size_t got;
-    if (const int e = reader.read(block, sizeof block, &got); e != 0) {
-      *error = path_ + ": cannot read: " + systemErrorMessage(e);
+    if (!reader.read(block, sizeof block, &got, &status)) {
+      *error = path_ + ": cannot read: " + status.message();
       return false;
     }
     if (got == 0) break;
