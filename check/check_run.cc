@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 
 struct Input {
-  const std::string* path;
+  const std::string* path = nullptr;
   bool usable = false;
   int problems = 0;
   bool endedAfterProblemLine = false;
@@ -60,7 +60,11 @@ bool readProblems(Input* in, OnProblem&& onProblem, std::string* error) {
 int runCheck(const CheckOptions& options, const Complaint& complain) {
   int status = kNoWarnings;
   std::vector<Input> inputs;
-  for (const std::string& path : options.inputs) inputs.push_back({&path});
+  for (const std::string& path : options.inputs) {
+    Input input;
+    input.path = &path;
+    inputs.push_back(std::move(input));
+  }
 
   // The number-th problem of `total`, of a file that ended as the first
   // reading found.
