@@ -112,7 +112,9 @@ TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
   EXPECT_EQ(unconverged[12], "false");
   EXPECT_EQ(unconverged[13], "1000");
   for (int i = 14; i <= 27; ++i) {
-    if (i != 24) EXPECT_EQ(unconverged[i], "") << kNames[i];
+    if (i != 24) {
+      EXPECT_EQ(unconverged[i], "") << kNames[i];
+    }
   }
   EXPECT_EQ(unconverged[24], "no-convergence");
 

@@ -26,7 +26,9 @@ TEST(Status, SaysWhatFailedAndWhatItMapsTo) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.status.ok(), c.ok);
     EXPECT_EQ(c.status.hasCondition(), c.hasCondition);
-    if (c.hasCondition) EXPECT_EQ(c.status.condition(), c.condition);
+    if (c.hasCondition) {
+      EXPECT_EQ(c.status.condition(), c.condition);
+    }
     EXPECT_EQ(c.status.osError(), c.osError);
     EXPECT_EQ(c.status.ToString(), c.text);
   }
