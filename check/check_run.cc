@@ -14,9 +14,6 @@
 
 namespace {
 
-// Output is handed on in pieces of about this size.
-constexpr std::size_t kFlushSize = 1 << 16;
-
 struct Input {
   const std::string* path = nullptr;
   bool usable = false;
@@ -101,35 +98,24 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     }
   }
 
-  Status sinkStatus;
-  std::unique_ptr<OutputSink> sink =
-      options.output.empty() ? standardOutputSink() : atomicFileSink(options.output, &sinkStatus);
-  if (sink == nullptr) {
-    complain(sinkStatus.ToString());
+  PiecedOutput output;
+  if (Status opened; !output.open(options.output, &opened)) {
+    complain(opened.ToString());
     return kUnusable;
   }
   std::string error;
   CheckWriter writer(options.format, options.tolerancePct, widths);
-  std::string out;
+  std::string& out = *output.buffer();
   writer.begin(&out);
-  bool written = true;
-  const auto flush = [&](std::size_t atLeast) {
-    if (written && out.size() >= atLeast) {
-      written = sink->write(out, &sinkStatus);
-      if (!written) error = sinkStatus.ToString();
-      out.clear();
-    }
-    return written;
-  };
   const auto write = [&](const CheckedProblem& p) {
     if (!p.warnings.empty()) status = std::max(status, kSomeWarnings);
     writer.row(&out, p);
-    flush(kFlushSize);
+    output.flushIfFull();
   };
 
   // Second reading: each problem checked and written as it comes.
   for (Input& in : inputs) {
-    if (!in.usable || !written) continue;
+    if (!in.usable || !output.ok()) continue;
     if (in.held) {
       for (const CheckedProblem& p : in.rows) write(p);
     } else {
@@ -149,12 +135,8 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     if (in.problems == 0) write(fileWithoutProblems(*in.path));
   }
   writer.end(&out);
-  if (!flush(0)) {
-    complain(error);
-    return kUnusable;
-  }
-  if (!sink->finish(&sinkStatus)) {
-    complain(sinkStatus.ToString());
+  if (!output.finish()) {
+    complain(output.failure().ToString());
     return kUnusable;
   }
   return status;

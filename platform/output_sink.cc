@@ -49,3 +49,18 @@ std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, Status* stat
   if (!sink->open(status)) return nullptr;
   return sink;
 }
+
+bool PiecedOutput::open(const std::string& path, Status* status) {
+  sink_ = path.empty() ? standardOutputSink() : atomicFileSink(path, status);
+  return sink_ != nullptr;
+}
+
+// After a failure the rows are dropped, so that a run that goes on
+// reading keeps its memory flat.
+bool PiecedOutput::flush() {
+  if (ok()) sink_->write(buffer_, &failure_);  // fills failure_ only when it fails
+  buffer_.clear();
+  return ok();
+}
+
+bool PiecedOutput::finish() { return flush() && sink_->finish(&failure_); }

@@ -5,6 +5,7 @@
 #ifndef PAWEDGE_PLATFORM_OUTPUT_SINK_H_
 #define PAWEDGE_PLATFORM_OUTPUT_SINK_H_
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,5 +30,33 @@ std::unique_ptr<OutputSink> standardOutputSink();
 // Null with *status when the temporary file cannot be created. A sink
 // destroyed before finish() removes its temporary file.
 std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, Status* status);
+
+// A companion's whole output: gathered in a buffer and handed to its sink
+// a piece (64 KiB) at a time, so that memory stays flat however many rows
+// are written. The first failed write is kept and stops every later one.
+class PiecedOutput {
+ public:
+  // Standard output when path is empty, else the file of path, written
+  // whole or not at all. False with *status when the file cannot be
+  // started. Call once, before anything else.
+  bool open(const std::string& path, Status* status);
+  // Where the rows are appended; lives as long as the object.
+  std::string* buffer() { return &buffer_; }
+  // Hands the buffer on once it holds a piece. False once a write failed.
+  bool flushIfFull() { return buffer_.size() < kPiece ? ok() : flush(); }
+  bool ok() const { return failure_.ok(); }
+  // The first failure, as the tool's line (see OutputSink).
+  const Status& failure() const { return failure_; }
+  // Hands on what is left and completes the output; false with failure().
+  bool finish();
+
+ private:
+  static constexpr std::size_t kPiece = std::size_t{1} << 16;
+  bool flush();
+
+  std::unique_ptr<OutputSink> sink_;
+  std::string buffer_;
+  Status failure_;
+};
 
 #endif  // PAWEDGE_PLATFORM_OUTPUT_SINK_H_

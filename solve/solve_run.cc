@@ -12,9 +12,6 @@
 
 namespace {
 
-// Output is handed to the sink in pieces of about this size.
-constexpr std::size_t kFlushSize = 1 << 16;
-
 struct Input {
   WallFile file;
   bool usable = false;
@@ -65,26 +62,15 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
   }
   if (units.empty()) units = "ft-kip";
 
-  Status sinkStatus;
-  std::unique_ptr<OutputSink> sink =
-      options.output.empty() ? standardOutputSink() : atomicFileSink(options.output, &sinkStatus);
-  if (sink == nullptr) {
-    complain(sinkStatus.ToString());
+  PiecedOutput output;
+  if (Status opened; !output.open(options.output, &opened)) {
+    complain(opened.ToString());
     return kUnusable;
   }
   std::string error;
   ReportWriter writer(options.format, units, widths);
-  std::string out;
+  std::string& out = *output.buffer();
   writer.begin(&out);
-  bool written = true;
-  const auto flush = [&](std::size_t atLeast) {
-    if (written && out.size() >= atLeast) {
-      written = sink->write(out, &sinkStatus);
-      if (!written) error = sinkStatus.ToString();
-      out.clear();
-    }
-    return written;
-  };
 
   // Second reading: each wall solved and written as it comes.
   for (Input& in : inputs) {
@@ -94,8 +80,8 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
       const WallReport r = reportWall(in.file.path(), ++number, wall);
       if (!r.warnings.empty()) status = std::max(status, kSomeWarnings);
       writer.row(&out, r);
-      if (!flush(kFlushSize)) {
-        *stop = error;
+      if (!output.flushIfFull()) {
+        *stop = output.failure().ToString();
         return false;
       }
       return true;
@@ -103,18 +89,14 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
     std::string units2;
     if (!in.file.read(&units2, solve, &error)) {
       // The output failed, or the file changed since its first reading.
-      complain(written ? error + " (read again; the rows before it are written)" : error);
+      complain(output.ok() ? error + " (read again; the rows before it are written)" : error);
       status = kUnusable;
-      if (!written) return kUnusable;
+      if (!output.ok()) return kUnusable;
     }
   }
   writer.end(&out);
-  if (!flush(0)) {
-    complain(error);
-    return kUnusable;
-  }
-  if (!sink->finish(&sinkStatus)) {
-    complain(sinkStatus.ToString());
+  if (!output.finish()) {
+    complain(output.failure().ToString());
     return kUnusable;
   }
   return status;

@@ -2,6 +2,7 @@
 // file: FIFOs as input, report and console files, a signal while the run
 // waits in one of them, and writes cut short by a file-size limit.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,7 +124,10 @@ class FifoDrain {
       } else if (writerDone_) {
         if (n == 0) return;  // no writer and nothing left
       } else {
-        usleep(1000);  // no writer yet, or nothing to read yet
+        // No writer yet, or nothing to read yet: wait until there is, or
+        // for the test to say the writer is done.
+        pollfd in{fd_, POLLIN, 0};
+        poll(&in, 1, 100);
       }
     }
   }
