@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/problem_line.h"
+#include "tests/csv_records.h"
 
 namespace {
 
@@ -45,41 +46,6 @@ std::vector<CheckedProblem> fixtureRows() {
       checked("up\rstairs", "    4.0   20.0   22.0-1.E300   22.0 .120   30.0    0.0 1.000", 2),
       checked("down\nstairs", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000", 3),
   };
-}
-
-// RFC 4180: records end in CRLF; a quoted field may hold commas, quotes
-// (doubled) and line ends; an unquoted one holds none of them.
-std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
-  std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    std::string& field = records.back().back();
-    if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      records.back().emplace_back();
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      records.emplace_back(1);
-      ++i;
-    } else {
-      EXPECT_NE(c, '\n') << "an unquoted line feed at byte " << i;
-      EXPECT_NE(c, '\r') << "an unquoted carriage return at byte " << i;
-      field += c;
-    }
-  }
-  EXPECT_EQ(records.back(), std::vector<std::string>(1)) << "the last record lacks its CRLF";
-  records.pop_back();
-  return records;
 }
 
 TEST(OutputFormatsTest, CsvReadsBackAsWritten) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/process_runner.h"
+#include "tests/csv_records.h"
 
 namespace {
 
@@ -186,31 +187,7 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
 
   // CSV: the header, then each record's fields as JSON has them, numbers
   // read back to the same double.
-  std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
-  bool quoted = false;
-  for (std::size_t i = 0; i < csv.out.size(); ++i) {
-    const char c = csv.out[i];
-    std::string& field = records.back().back();
-    if (quoted) {
-      if (c == '"' && csv.out[i + 1] == '"') {
-        field += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        field += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      records.back().emplace_back();
-    } else if (c == '\r' && csv.out[i + 1] == '\n') {
-      if (i + 2 < csv.out.size()) records.emplace_back(1);
-      ++i;
-    } else {
-      field += c;
-    }
-  }
+  const std::vector<std::vector<std::string>> records = parseCsv(csv.out);
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0], names);
   for (std::size_t r = 0; r < 3; ++r) {

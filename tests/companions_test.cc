@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/csv_records.h"
 #include "tests/process_runner.h"
 
 namespace {
@@ -20,35 +21,9 @@ ProcessResult runIn(const TempDir& dir, std::vector<std::string> argv) {
   return runProcess(o);
 }
 
-// The records of an RFC 4180 text whose quoted fields hold no line end.
-std::vector<std::vector<std::string>> csvRecords(const std::string& text) {
-  std::vector<std::vector<std::string>> records;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        fields.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = !quoted;
-      } else if (c == ',' && !quoted) {
-        fields.emplace_back();
-      } else {
-        fields.back() += c;
-      }
-    }
-    records.push_back(fields);
-  }
-  return records;
-}
-
 // The records as maps from the header's names.
 std::vector<std::map<std::string, std::string>> csvRows(const std::string& text) {
-  const auto records = csvRecords(text);
+  const auto records = parseCsv(text);
   std::vector<std::map<std::string, std::string>> rows;
   for (std::size_t i = 1; i < records.size(); ++i) {
     std::map<std::string, std::string> row;
