@@ -27,12 +27,10 @@ constexpr double kGauss[4] = {  // for kNodes[1], [3], [5], [7]
     0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
     0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
 
-// M to this fraction of PAH(H) H.
-constexpr double kTolerance = 1e-9;
 // Intervals narrower than this (in u, below) are taken as they are.
 constexpr double kNarrowest = 1e-5;
 // A switch of the critical plane is located to this width in u.
-constexpr double kSwitchWidth = 1e-5;
+constexpr double kSwitchWidth = 1e-13;
 // Past this many samples every interval is taken as it is.
 constexpr int kSampleBudget = 1500;
 
@@ -44,7 +42,11 @@ struct Sample {
   PlaneAt at;      // same place lie on one smooth branch of PAH(s)
 };
 
-bool sameBranch(const Sample& a, const Sample& b) { return a.exit == b.exit && a.at == b.at; }
+// A plane through a kink is one branch whichever piece's trial found it
+// (the pieces on both sides of a kink reach it, and rounding picks one).
+bool sameBranch(const Sample& a, const Sample& b) {
+  return a.at == b.at && (a.at.site != PlaneSite::kInterior || a.exit == b.exit);
+}
 
 class Integrator {
  public:
@@ -52,7 +54,7 @@ class Integrator {
              std::vector<ThrustSample>* samples)
       : s_(s),
         zc_(zc),
-        tolerance_(kTolerance * std::fabs(PAHwall)),
+        tolerance_(kYbarTolerance * std::fabs(PAHwall)),
         samples_(samples),
         cosOD_(std::cos((s.batterDeg + s.deltaDeg) * kRadiansPerDegree)),
         cosO_(std::cos(s.batterDeg * kRadiansPerDegree)) {}
@@ -61,7 +63,10 @@ class Integrator {
     ++count_;
     const WedgeFrame f = makeWedgeFrame(s_, depth, zc_);
     const ThrustMaximum m = maximumThrust(f, nullptr);
-    const double PAH = m.unbounded ? NAN : m.P * cosOD_ + f.wallWater * cosO_;
+    // The soil does not pull on the back: a top whose wedge needs no
+    // support carries no soil thrust, only its water.
+    const double soil = m.P > 0.0 ? m.P : 0.0;
+    const double PAH = m.unbounded || std::isnan(m.P) ? NAN : soil * cosOD_ + f.wallWater * cosO_;
     if (samples_ != nullptr) samples_->push_back({depth, PAH});
     return {0.0, depth, PAH, m.exit, m.at};
   }
@@ -76,6 +81,9 @@ class Integrator {
     width_ = to - from;
     return integrateU(0.0, 1.0);
   }
+
+  // The estimated error of everything integrated so far (ThrustHeight::error).
+  double error() const { return error_; }
 
  private:
   Sample sampleU(double u) {
@@ -104,17 +112,21 @@ class Integrator {
     kronrod *= half;
     gauss *= half;
     if (std::isnan(kronrod)) return NAN;
-    if (std::fabs(kronrod - gauss) <= tolerance_ * width_ * (b - a) || b - a <= kNarrowest ||
-        count_ > kSampleBudget) {
-      return kronrod;
-    }
-    // Not yet accurate: split where the critical plane moves to another
-    // branch, if it does, else in the middle.
-    for (int i = 0; i < 14; ++i) {
-      if (!sameBranch(nodes[i], nodes[i + 1])) {
-        const double at = locateSwitch(nodes[i], nodes[i + 1]);
-        return integrateU(a, at) + integrateU(at, b);
+    const double difference = std::fabs(kronrod - gauss);
+    const bool splittable = b - a > kNarrowest && count_ <= kSampleBudget;
+    // Split where the critical plane moves to another branch, if it does:
+    // the rules assume a smooth integrand.
+    if (splittable) {
+      for (int i = 0; i < 14; ++i) {
+        if (!sameBranch(nodes[i], nodes[i + 1])) {
+          const double at = locateSwitch(nodes[i], nodes[i + 1]);
+          if (at > a && at < b) return integrateU(a, at) + integrateU(at, b);
+        }
       }
+    }
+    if (difference <= tolerance_ * width_ * (b - a) || !splittable) {
+      error_ += difference;
+      return kronrod;
     }
     return integrateU(a, c) + integrateU(c, b);
   }
@@ -139,6 +151,7 @@ class Integrator {
   std::vector<ThrustSample>* samples_;
   double cosOD_, cosO_;
   int count_ = 0;
+  double error_ = 0.0;  // the sum of |Kronrod - Gauss| of the intervals taken
   double from_ = 0.0, width_ = 0.0;  // of the range being integrated
 };
 
@@ -163,6 +176,7 @@ ThrustHeight thrustHeight(const GeneralSection& s, double zc, double PAHwall,
     h.moment += integrator.integrate(splits[i], splits[i + 1]);
   }
   h.ybar = h.moment / PAHwall;
+  h.error = integrator.error();
   if (samples != nullptr) {
     std::sort(samples->begin(), samples->end(),
               [](const ThrustSample& a, const ThrustSample& b) { return a.depth < b.depth; });

@@ -19,6 +19,8 @@ constexpr double kOpenEndMargin = 1e-7;
 // relative to RHO.
 constexpr double kRhoTolerance = 1e-12;
 constexpr int kMaxRefinements = 200;
+// A right-hand side within this fraction of the wedge's forces is zero.
+constexpr double kZeroRightHandSide = 1e-12;
 
 // A plane through a point of the lowered ground where P has a kink.
 struct Kink {
@@ -118,6 +120,8 @@ class Search {
     const double mid = 0.5 * (a + b);
     const double c = std::cos(mid * kRadiansPerDegree), s = std::sin(mid * kRadiansPerDegree);
     const ExitPlace place = findExit(f_, c, s);
+    if (place.kind == ExitKind::kNoWedge) return;  // pieces end at the planes where that changes
+    anyWedge_ = true;
     const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
 
     const double range = hi_ - lo_;
@@ -129,7 +133,7 @@ class Search {
       const double rho = i == intervals ? b : a + i * h;
       const std::vector<Kink>* kinks = i == 0 ? atA : i == intervals ? atB : nullptr;
       const TrialForces<Dual> t = trial(place, rho, reference);
-      offerEnd(rho, kinks, place, t);
+      offerEnd(rho, kinks, place, reference, t);
       if (i > 0 && previousSlope > 0.0 && t.P.d < 0.0) {
         refine(place, reference, previousRho, previousSlope, rho, t.P.d);
       }
@@ -154,7 +158,7 @@ class Search {
       hiPole = true;
     }
     if (!(lo_ < hi_)) return best_;
-    if (loPole ? positiveAtPole(lo_) : flatPlaneGrowth(f_) >= 0.0) return unbounded();
+    if (loPole ? positiveAtPole(lo_) : flatPlaneGrowth(f_) > 0.0) return unbounded();
     if (hiPole && positiveAtPole(hi_)) return unbounded();
 
     const std::vector<Kink> kinks = kinksBetween(f_, lo_, hi_);
@@ -180,6 +184,7 @@ class Search {
       a = b;
       first = false;
     }
+    if (!anyWedge_) return noWedge();
     return best_;
   }
 
@@ -190,26 +195,50 @@ class Search {
     return m;
   }
 
+  ThrustMaximum noWedge() {
+    ThrustMaximum m;
+    m.noWedge = true;
+    m.P = 0.0;
+    m.exit = {ExitKind::kNoWedge, 0};
+    m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}};
+    return m;
+  }
+
+  // The right-hand side at the pole is positive beyond rounding: measured
+  // against the forces of the trial halfway across the range, since at a
+  // pole on the back itself the wedge and its forces vanish.
   bool positiveAtPole(double rhoDeg) {
+    const TrialForces<double> pole = plainTrial(rhoDeg);
+    const TrialForces<double> middle = plainTrial(0.5 * (lo_ + hi_));
+    const double scale = std::isnan(middle.W) ? 0.0 : forceScale(f_, middle);
+    return pole.N > kZeroRightHandSide * scale;
+  }
+
+  // The trial at rhoDeg, without the derivative.
+  TrialForces<double> plainTrial(double rhoDeg) {
     const double c = std::cos(rhoDeg * kRadiansPerDegree), s = std::sin(rhoDeg * kRadiansPerDegree);
     const ExitPlace place = findExit(f_, c, s);
+    if (place.kind == ExitKind::kNoWedge) return evaluateTrial(f_, place, c, s, 0.0);
     const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
-    return evaluateTrial(f_, place, c, s, reference).N > 0.0;
+    return evaluateTrial(f_, place, c, s, reference);
   }
 
   // A grid trial; at a kink the plane through the kink's point, when that
-  // point is on this piece's segment.
+  // point is on this piece's segment, with the loads of this piece's side
+  // (reference).
   void offerEnd(double rho, const std::vector<Kink>* kinks, const ExitPlace& place,
-                const TrialForces<Dual>& t) {
+                double reference, const TrialForces<Dual>& t) {
     if (kinks == nullptr) {
       offer(t.P.v, rho, {}, place, valuesOf(t));
       return;
     }
     for (const Kink& k : *kinks) {
       if (onSegment(f_, place, k.point)) {
-        const TrialForces<double> exact = evaluateTrialThrough(f_, place, k.point);
+        const TrialForces<double> exact = evaluateTrialThrough(f_, place, k.point, reference);
         note(rho, exact.P);
-        offer(exact.P, rho, k.at, place, exact);
+        PlaneAt at = k.at;
+        at.outside = at.site == PlaneSite::kLine && reference < k.point.x;
+        offer(exact.P, rho, at, place, exact);
         return;
       }
     }
@@ -250,6 +279,7 @@ class Search {
   const WedgeFrame& f_;
   ThrustSearchTrace* trace_;
   double lo_ = 0.0, hi_ = 0.0;
+  bool anyWedge_ = false;
   ThrustMaximum best_;
 };
 

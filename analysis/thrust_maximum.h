@@ -9,10 +9,20 @@
 // then every bracket where the slope turns from rising to falling refined
 // to 1e-12 relative in RHO. No piece is assumed to have a single maximum.
 //
+// A line load makes P jump where the plane passes below it: the plane
+// through the load's point is computed from both sides, with the load on
+// the wedge (the limit of flatter planes) and with it just off (the limit
+// of steeper planes), and the thrust is the larger of everything found.
+//
 // Where the plane runs flat to the level ground beyond the last point and
-// P grows with the wedge's length (kh cos PHI >= (1 - kv) sin PHI for dry
+// P grows with the wedge's length (kh cos PHI > (1 - kv) sin PHI for dry
 // cohesionless soil), or where cos(RHO - PHI - OMEGA - DELTA) reaches 0
-// with a positive right-hand side, there is no finite thrust.
+// with a positive right-hand side, there is no finite thrust. Where the
+// growth is exactly 0 (PHI = 0 without cohesion, or kh = (1 - kv) tan PHI)
+// P tends to a finite limit and the thrust is bounded.
+//
+// Where no plane cuts a wedge (a crack reaching below the heel under every
+// plane), no soil pushes on the back: P is 0 and noWedge is set.
 #ifndef PAWEDGE_ANALYSIS_THRUST_MAXIMUM_H_
 #define PAWEDGE_ANALYSIS_THRUST_MAXIMUM_H_
 
@@ -32,6 +42,9 @@ enum class PlaneSite {
 struct PlaneAt {
   PlaneSite site = PlaneSite::kInterior;
   int index = 0;
+  // kLine: the maximum is the limit of steeper planes, the load at the
+  // plane's end just off the wedge.
+  bool outside = false;
   bool operator==(const PlaneAt&) const = default;
 };
 
@@ -48,6 +61,7 @@ struct ThrustSearchTrace {
 
 struct ThrustMaximum {
   bool unbounded = false;  // no finite thrust; the rest is NaN
+  bool noWedge = false;    // no plane cuts a wedge: P is 0, the plane NaN
   double P = NAN;
   double rhoDeg = NAN;
   PlaneAt at;
@@ -61,7 +75,7 @@ ThrustMaximum maximumThrust(const WedgeFrame& f, ThrustSearchTrace* trace);
 // The growth of the right-hand side of the equilibrium per unit length of
 // the wedge as the plane flattens toward 0 (the level ground beyond the
 // last point lowered by the crack must lie above the heel, else -infinity):
-// positive or zero means the thrust grows without bound.
+// positive means the thrust grows without bound.
 double flatPlaneGrowth(const WedgeFrame& f);
 
 #endif  // PAWEDGE_ANALYSIS_THRUST_MAXIMUM_H_

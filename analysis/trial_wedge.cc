@@ -111,9 +111,11 @@ TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoi
     horizontal = f.kh * t.W;
     vertical = (1.0 - f.kv) * t.W + t.Q;
   }
-  t.N = horizontal * cosRP + vertical * sinRP - f.cohesion * t.L * f.cosPhi -
-        f.adhesion * f.wallLength * sinRPO + t.U * f.sinPhi - f.wallWater * cosRPO +
-        t.Fc * cosRP;
+  // Adhesion holds the wedge back only on planes steeper than PHI + OMEGA;
+  // on flatter ones it is not mobilised (see the header).
+  const T adhesion = valueOf(sinRPO) > 0.0 ? f.adhesion * f.wallLength * sinRPO : T(0.0);
+  t.N = horizontal * cosRP + vertical * sinRP - f.cohesion * t.L * f.cosPhi - adhesion +
+        t.U * f.sinPhi - f.wallWater * cosRPO + t.Fc * cosRP;
   t.P = t.N / t.D;
   return t;
 }
@@ -174,6 +176,28 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   return f;
 }
 
+// The exit of a plane from a heel that lies within zc of the ground above
+// it (segment j over the heel): the plane's wedge starts at the first
+// lowered vertex the plane passes strictly below, and ends where it next
+// comes within zc of the ground. A plane that turns back over the heel
+// (c <= 0) or passes below no lowered vertex cuts no intact soil.
+ExitPlace exitBeyondCrackedHeel(const WedgeFrame& f, int j, double c, double s) {
+  const int n = lastVertex(f);
+  if (!(c > 0.0)) return {ExitKind::kNoWedge, 0};
+  int k = j + 1;
+  while (k <= n) {
+    const PlanePoint<double> v = loweredVertex(f, k);
+    if (v.x * s < v.y * c) break;
+    ++k;
+  }
+  if (k > n) return {ExitKind::kNoWedge, 0};
+  for (; k < n; ++k) {
+    const PlanePoint<double> v = loweredVertex(f, k + 1);
+    if (v.x * s >= v.y * c) break;
+  }
+  return {ExitKind::kOnGround, k};
+}
+
 ExitPlace findExit(const WedgeFrame& f, double c, double s) {
   const int n = lastVertex(f);
   int j = 0;
@@ -183,7 +207,7 @@ ExitPlace findExit(const WedgeFrame& f, double c, double s) {
   } else {
     double g0;
     j = segmentOverHeel(f, &g0);
-    if (g0 - f.crackDepth <= 0.0) return {ExitKind::kAtHeel, j};
+    if (g0 - f.crackDepth <= 0.0) return exitBeyondCrackedHeel(f, j, c, s);
     if (c < 0.0) {
       // Leftward, toward T: the plane crosses segment j when it passes at
       // or above the segment's left end.
@@ -229,14 +253,11 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T c, T
       const PlanePoint<T> top{T(f.ground[0].x), T(f.ground[0].y)};
       return finish(f, exit, f.height - exit.y, top, 0, c, s, reference);
     }
-    case ExitKind::kAtHeel: {
-      double g0;
-      segmentOverHeel(f, &g0);
-      return finish(f, PlanePoint<T>{T(0.0), T(0.0)}, T(g0), PlanePoint<T>{T(0.0), T(g0)}, place.segment,
-                    c, s, reference);
-    }
+    case ExitKind::kNoWedge:
+      break;
   }
-  return {};
+  const T none(NAN);
+  return {none, none, none, none, none, none, none, none, none, {none, none}};
 }
 
 template TrialForces<double> evaluateTrial(const WedgeFrame&, const ExitPlace&, double, double,
@@ -244,11 +265,17 @@ template TrialForces<double> evaluateTrial(const WedgeFrame&, const ExitPlace&, 
 template TrialForces<Dual> evaluateTrial(const WedgeFrame&, const ExitPlace&, Dual, Dual, double);
 
 TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& place,
-                                         PlanePoint<double> exit) {
+                                         PlanePoint<double> exit, double reference) {
   const double length = std::hypot(exit.x, exit.y);
   const double c = exit.x / length, s = exit.y / length;
   return finish(f, exit, f.crackDepth, PlanePoint<double>{exit.x, exit.y + f.crackDepth},
-                place.segment, c, s, exit.x);
+                place.segment, c, s, reference);
+}
+
+double forceScale(const WedgeFrame& f, const TrialForces<double>& t) {
+  const double body = std::fabs(t.W) + std::fabs(t.Q);
+  return body * (1.0 + std::fabs(f.kh) + std::fabs(f.kv)) + std::fabs(t.U) + std::fabs(t.Fc) +
+         f.cohesion * std::fabs(t.L) + f.adhesion * f.wallLength + std::fabs(f.wallWater);
 }
 
 std::vector<PlanePoint<double>> wedgeOutline(const WedgeFrame& f, const ExitPlace& place,
@@ -262,12 +289,8 @@ std::vector<PlanePoint<double>> wedgeOutline(const WedgeFrame& f, const ExitPlac
     case ExitKind::kAtWallTop:
       traceOutline(f, exit, f.ground[0], 0, &polygon);
       break;
-    case ExitKind::kAtHeel: {
-      double g0;
-      segmentOverHeel(f, &g0);
-      traceOutline(f, PlanePoint<double>{0.0, 0.0}, PlanePoint<double>{0.0, g0}, place.segment, &polygon);
+    case ExitKind::kNoWedge:
       break;
-    }
   }
   return polygon;
 }

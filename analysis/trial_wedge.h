@@ -18,6 +18,19 @@
 // loadInertia), L the plane's length, Lw the back's length below the
 // crack, U the pore force on the plane, Uw the water force on the back and
 // Fc the water force in a filled crack.
+//
+// Cohesion and adhesion resist the wedge's motion: they are mobilised only
+// so far as they hold the wedge back, never so as to push it. The cohesion
+// term is never positive; the adhesion term counts only on planes steeper
+// than PHI + OMEGA (sin(RHO-PHI-OMEGA) > 0) and is 0 on flatter ones, so
+// that neither can make the thrust larger than the same wall without it.
+//
+// A crack that reaches below the heel (the heel within zc of the ground
+// above it): a plane's wedge starts where the plane first passes below the
+// lowered ground, and its exit is where it next comes within zc of the
+// ground; the wedge is still all the soil above the plane, below the
+// ground and left of the crack. A plane that never passes below the
+// lowered ground cuts no intact soil and has no wedge.
 #ifndef PAWEDGE_ANALYSIS_TRIAL_WEDGE_H_
 #define PAWEDGE_ANALYSIS_TRIAL_WEDGE_H_
 
@@ -71,12 +84,12 @@ enum class ExitKind {
                // to segment + 1, or level beyond the last vertex
   kAtWallTop,  // a back leaning into the soil: the plane is within zc of the
                // ground where it passes under T; the crack runs up to T
-  kAtHeel,     // the heel itself is within zc of the ground above it
+  kNoWedge,    // the plane never passes below the lowered ground: no wedge
 };
 
 struct ExitPlace {
   ExitKind kind = ExitKind::kOnGround;
-  int segment = 0;  // kOnGround: the segment; kAtHeel: the ground segment over x = 0
+  int segment = 0;  // kOnGround: the segment
   bool operator==(const ExitPlace&) const = default;
 };
 
@@ -95,16 +108,26 @@ struct TrialForces {
 
 // The trial of direction (cosRho, sinRho) leaving the ground at `place`;
 // reference: the exit's x of a plane inside the same smooth piece, which
-// decides the loads on the wedge (see surfaceLoad).
+// decides the loads on the wedge (see surfaceLoad). Precondition: place is
+// not kNoWedge.
 template <class T>
 TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T cosRho, T sinRho,
                              double reference);
 
+// The sum of the sizes of the forces on a trial's wedge other than P and
+// the reaction: the scale against which a thrust or a right-hand side is
+// zero to rounding.
+double forceScale(const WedgeFrame& f, const TrialForces<double>& t);
+
 // The trial whose plane ends exactly at `exit`, a point of the lowered
 // ground on segment place.segment (kOnGround only): a plane through a
 // ground point or below a load is computed through that very point.
+// reference, as for evaluateTrial, decides which side's loads the wedge
+// carries: beyond exit.x the load at the point is on the wedge (the limit
+// of flatter planes), short of it the load is just off it (the limit of
+// steeper planes).
 TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& place,
-                                         PlanePoint<double> exit);
+                                         PlanePoint<double> exit, double reference);
 
 // The outline of the trial wedge whose plane ends at `exit` (TrialForces::exit)
 // leaving the ground at `place`: the heel, T, the ground points it spans, the

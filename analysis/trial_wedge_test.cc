@@ -40,9 +40,9 @@ TEST(TrialWedgeTest, ExitCrackAndWeightOfOneTrial) {
       // A plane steeper than 90 degrees under an overhung back: O, T, exit.
       {"overhung, plane past 90", -2, 0, 100, ExitKind::kOnGround, 4 / std::tan(100 * kDeg), 4, 0,
        0.5 * (2 * 4 + 4 * (4 / std::tan(100 * kDeg))), 4 / std::sin(100 * kDeg)},
-      // The heel itself lies within the crack's depth: no plane, only the
-      // soil over the back.
-      {"overhung, heel in the crack", -2, 5, 60, ExitKind::kAtHeel, 0, 0, 4, 4, 0},
+      // The heel itself lies within the crack's depth, and so does every
+      // plane under the level ground: no intact soil, no wedge.
+      {"overhung, heel in the crack", -2, 5, 60, ExitKind::kNoWedge, 0, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,6 +52,7 @@ TEST(TrialWedgeTest, ExitCrackAndWeightOfOneTrial) {
     const double cr = std::cos(c.rho * kDeg), sr = std::sin(c.rho * kDeg);
     const ExitPlace place = findExit(f, cr, sr);
     EXPECT_EQ(place.kind, c.kind);
+    if (c.kind == ExitKind::kNoWedge) continue;
     const TrialForces<double> t = evaluateTrial(f, place, cr, sr, INFINITY);
     EXPECT_NEAR(t.exit.x, c.x, 1e-12);
     EXPECT_NEAR(t.exit.y, c.y, 1e-12);
@@ -59,6 +60,41 @@ TEST(TrialWedgeTest, ExitCrackAndWeightOfOneTrial) {
     EXPECT_NEAR(t.W, c.area, 1e-12) << "gamma 1: the weight is the area";
     EXPECT_NEAR(t.L, c.length, 1e-12);
   }
+}
+
+TEST(TrialWedgeTest, ACrackBelowTheHeelLeavesAWedgeUnderRisingGround) {
+  // A back 5 high under ground rising to (6, 12), a crack 5.5 deep: the
+  // ground lowered by it runs from (0, -0.5) to (6, 6.5), below the heel
+  // near the back. A plane at 40 degrees passes below it from
+  // x = 0.5 / (7/6 - tan 40) on and leaves it on the level part at
+  // (6.5 / tan 40, 6.5); the wedge is everything above the plane, below
+  // the ground and left of the crack: (0, 0), (0, 5), (6, 12),
+  // (7.7464, 12), (7.7464, 6.5). A plane steeper than atan(6.5 / 6) never
+  // passes below the lowered ground, nor does one that turns back over
+  // the heel.
+  GeneralSection s;
+  s.height = 5;
+  s.ground = {{6, 12}};
+  s.gamma = 1;
+  s.phiDeg = 30;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 5.5;
+  const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
+  static const struct {
+    double rho;
+    ExitKind kind;
+  } planes[] = {{40, ExitKind::kOnGround}, {48, ExitKind::kNoWedge}, {95, ExitKind::kNoWedge}};
+  for (const auto& p : planes) {
+    const double c = std::cos(p.rho * kDeg), sn = std::sin(p.rho * kDeg);
+    EXPECT_EQ(findExit(f, c, sn).kind, p.kind) << p.rho;
+  }
+  const double c = std::cos(40 * kDeg), sn = std::sin(40 * kDeg);
+  const TrialForces<double> t = evaluateTrial(f, findExit(f, c, sn), c, sn, INFINITY);
+  EXPECT_NEAR(t.exit.x, 7.746398351862365, 1e-12);
+  EXPECT_NEAR(t.exit.y, 6.5, 1e-12);
+  EXPECT_NEAR(t.crack, 5.5, 1e-12);
+  EXPECT_NEAR(t.W, 46.78098557879569, 1e-11);
+  EXPECT_NEAR(t.L, 10.112204874592681, 1e-12);
 }
 
 TEST(TrialWedgeTest, TheTopOfTheBackIsAHeelHigherUp) {

@@ -8,6 +8,9 @@
 
 namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+// PAH within this fraction of the forces on the critical wedge (and the
+// water on the back) is zero to rounding.
+constexpr double kZeroThrust = 1e-12;
 }  // namespace
 
 double firstSlopeDeg(const GeneralSection& s) {
@@ -37,23 +40,34 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   }
   const double od = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
   const double o = s.batterDeg * kRadiansPerDegree;
-  w.P = m.P;
-  w.PAH = m.P * std::cos(od) + w.Uwall * std::cos(o);
-  w.PAV = m.P * std::sin(od) + w.Uwall * std::sin(o);
+  w.noWedge = m.noWedge;
+  // A thrust within rounding of zero is zero, whatever its sign.
+  const double scale = m.noWedge ? 0.0 : forceScale(f, m.forces);
+  w.P = std::fabs(m.P) <= kZeroThrust * scale ? 0.0 : m.P;
+  const double waterH = w.Uwall * std::cos(o);
+  w.PAH = w.P * std::cos(od) + waterH;
+  w.PAV = w.P * std::sin(od) + w.Uwall * std::sin(o);
   w.planeDeg = m.rhoDeg;
   w.planeAt = m.at;
   w.W = m.forces.W;
   w.Q = m.forces.Q;
   w.U = m.forces.U;
-  w.K = m.P / (0.5 * s.gamma * s.height * s.height);
+  w.K = w.P / (0.5 * s.gamma * s.height * s.height);
   w.dPseismic = w.P - w.Pstatic;
-  if (trace != nullptr) {
+  if (trace != nullptr && !m.noWedge) {
     trace->wedge = wedgeOutline(f, m.exit, m.forces.exit);
     trace->weightAt = weightCentroid(f, trace->wedge).at;
+  }
+  // No line of action: a thrust of zero, or a soil thrust below zero (the
+  // section needs no support, and the soil does not pull on the back).
+  if (!(std::fabs(w.PAH) > kZeroThrust * (scale + std::fabs(waterH))) || w.P < 0.0) {
+    w.noLineOfAction = true;
+    return w;
   }
   const ThrustHeight h =
       thrustHeight(s, w.crackDepth, w.PAH, trace != nullptr ? &trace->pressure : nullptr);
   w.ybar = h.ybar;
+  w.ybarError = h.error / std::fabs(w.PAH);
   w.MOT = w.PAH * w.ybar;
   return w;
 }

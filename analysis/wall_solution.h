@@ -12,6 +12,12 @@
 struct WallSolution {
   // No finite thrust: P and every value that depends on it are NaN.
   bool unbounded = false;
+  // No plane cuts a wedge (a crack below the heel under every plane): no
+  // soil pushes on the back, P is 0, the plane NaN; the water still counts.
+  bool noWedge = false;
+  // PAH is zero, or zero to rounding: the thrust has no line of action and
+  // YBAR and MOT are NaN.
+  bool noLineOfAction = false;
   double P = NAN;          // the active thrust, at OMEGA + DELTA below the horizontal
   double PAH = NAN;        // P cos(OMEGA + DELTA) + Uwall cos OMEGA
   double PAV = NAN;        // P sin(OMEGA + DELTA) + Uwall sin OMEGA
@@ -22,6 +28,7 @@ struct WallSolution {
   double crackDepth = 0.0;
   double ybar = NAN;       // height of PAH's line of action above the heel
   double MOT = NAN;        // PAH ybar
+  double ybarError = 0.0;  // the estimated error of YBAR (a length)
   double K = NAN;          // P / (gamma H^2 / 2)
   double psiDeg = 0.0;
   double KAE_MO = NAN;     // Mononobe-Okabe for the first ground segment's slope; NaN: no root

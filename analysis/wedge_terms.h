@@ -80,8 +80,11 @@ struct SurfaceLoads {
 };
 
 // The vertical load on the ground between xTop (the top of the back) and
-// xExit (where the wedge leaves the ground): the surcharge and the strips
-// over that length, and the line loads with xTop <= x <= reference.
+// xExit (where the wedge leaves the ground): the surcharge and the parts of
+// the strips over that length, and the line loads with xTop <= x <=
+// reference. Only the ground between T and the exit carries load onto the
+// wedge: a strip that ends at or before T adds nothing, one that straddles
+// T counts from T.
 // reference decides which loads and which strip ends the wedge reaches: it
 // is xExit itself for a plane through a load point, else the exit of a
 // plane inside the same smooth piece, so that at a piece's end the load
@@ -93,7 +96,7 @@ T surfaceLoad(const SurfaceLoads& loads, double xTop, T xExit, double reference)
   if (reference > xTop) q = q + loads.surcharge * (xExit - xTop);
   for (const StripLoad& s : loads.strips) {
     const double from = s.from > xTop ? s.from : xTop;
-    if (reference <= from) continue;
+    if (s.to <= xTop || reference <= from) continue;
     const T to = s.to < reference ? T(s.to) : xExit;
     q = q + s.q * (to - from);
   }

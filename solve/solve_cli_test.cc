@@ -54,7 +54,11 @@ TEST_F(SolveCliTest, EachWarningFromItsOwnWall) {
       {"plane-below-phi", "phi = 30\ndelta = 15\nkh = 0.25\nground = [[1000, 273.9492]]",
        "plane-below-phi"},
       {"negative-thrust", "phi = 20\ndelta = 0\ncohesion = 30\ncrack = \"none\"",
-       "negative-thrust"},
+       "negative-thrust;ybar-undefined"},
+      // The Rankine crack, 2 * 40 / (18 tan 35) = 6.35 deep, reaches below
+      // the heel of the 6 high wall under level ground: no wedge at all.
+      {"crack-below-heel", "phi = 20\ndelta = 0\ncohesion = 40",
+       "crack-below-heel;ybar-undefined"},
       {"delta-beyond-phi", "phi = 30\ndelta = 35", "delta-beyond-phi"},
   };
   for (const auto& c : cases) {

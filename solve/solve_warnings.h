@@ -12,13 +12,22 @@
 // In the order a wall's warnings are listed.
 enum class SolveWarning {
   kUnbounded,       // no finite thrust
+  kNonFinite,       // a result that is not finite although the thrust is bounded
+  kCrackBelowHeel,  // no plane cuts a wedge: no soil thrust, only the water
   kMoNoRoot,        // kh or kv given, and Mononobe-Okabe has no root
   kPlaneBelowPhi,   // the critical plane lies below PHI
   kNegativeThrust,  // P < 0: the section needs no support
+  kYbarUndefined,   // PAH zero (to rounding) or P < 0: no YBAR, no MOT
   kDeltaBeyondPhi,  // |DELTA| > PHI
+  kYbarAccuracy,    // YBAR short of its stated accuracy
 };
 
 std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& w);
+
+// The results of a bounded wall that are not finite, as "P inf, PAV nan";
+// empty when all are (YBAR and MOT count only where the thrust has a line
+// of action, the plane only where there is a wedge).
+std::string nonFiniteResults(const WallSolution& w);
 
 // "unbounded", "mo-no-root", ...
 const char* warningCode(SolveWarning k);

@@ -27,7 +27,7 @@ std::string planeAtText(const PlaneAt& at) {
     case PlaneSite::kGround:
       return "ground:" + std::to_string(at.index);
     case PlaneSite::kLine:
-      return "line:" + std::to_string(at.index);
+      return "line:" + std::to_string(at.index) + (at.outside ? ":outside" : "");
     case PlaneSite::kStrip:
       return "strip:" + std::to_string(at.index);
   }
@@ -42,6 +42,9 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
   for (const SolveWarning k : r.warnings) codes->push_back(warningCode(k));
   // A value that needs the thrust is absent when there is none.
   const auto result = [&](double v) { return w.unbounded ? Field::Absent() : Field::Number(v); };
+  // Values that need a wedge, or a line of action, are absent without one.
+  const auto ofWedge = [&](double v) { return w.noWedge ? Field::Absent() : result(v); };
+  const auto ofLine = [&](double v) { return w.noLineOfAction ? Field::Absent() : result(v); };
   const auto maybe = [](double v) { return std::isnan(v) ? Field::Absent() : Field::Number(v); };
   return {
       Field::Text(r.file),
@@ -50,15 +53,15 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       result(w.P),
       result(w.PAH),
       result(w.PAV),
-      result(w.planeDeg),
-      w.unbounded ? Field::Absent() : Field::Text((*texts)[0]),
+      ofWedge(w.planeDeg),
+      w.unbounded || w.noWedge ? Field::Absent() : Field::Text((*texts)[0]),
       result(w.W),
       result(w.Q),
       result(w.U),
       Field::Number(w.Uwall),
       Field::Number(w.crackDepth),
-      result(w.ybar),
-      result(w.MOT),
+      ofLine(w.ybar),
+      ofLine(w.MOT),
       result(w.K),
       Field::Number(w.psiDeg),
       maybe(w.KAE_MO),
