@@ -71,18 +71,105 @@ GeneralSection lineLoaded() {
   return s;
 }
 
+GeneralSection shaken(GeneralSection s, double kh, double kv) {
+  s.kh = kh;
+  s.kv = kv;
+  return s;
+}
+
+GeneralSection surchargedUnderKh(bool loadInertia) {
+  GeneralSection s = shaken(level(6, 18, 30, 15), 0.2, 0.1);
+  s.surcharge = 10;
+  s.loadInertia = loadInertia;
+  return s;
+}
+
+GeneralSection adhering() {
+  GeneralSection s = level(6, 18, 30, 0);
+  s.adhesion = 10;
+  return s;
+}
+
+// A crack 1.5 deep, full of water, over a table at 5, with cohesion below.
+GeneralSection waterInTheCrack() {
+  GeneralSection s = level(6, 18, 30, 0);
+  s.cohesion = 10;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 1.5;
+  s.hasWater = true;
+  s.water = {5, 20, 9.81, true};
+  return s;
+}
+
+// A light strip far out, then a heavy one from 0.5 to 2.5 whose far end
+// the critical plane passes under.
+GeneralSection twoStrips() {
+  GeneralSection s = level(6, 18, 30, 0);
+  s.strips = {{20, 30, 5}, {0.5, 2.5, 50}};
+  return s;
+}
+
 TEST(WallSolutionTest, ClosedForms) {
   // Expected values from the closed forms (Coulomb, Mononobe-Okabe,
   // Rankine/Bell, effective stress plus water), evaluated to 40 digits;
   // the planes of the planar sections from the stationary point of
   // Coulomb's P(RHO). The line load's YBAR integrates the kinked PAH(s)
   // of the same closed form between its switches. NaN: not checked.
-  static const struct {
+  //
+  // Mononobe-Okabe with kv: the wedge's force polygon, P cos(RHO-PHI-OMEGA-
+  // DELTA) = W (kh cos(RHO-PHI) + (1-kv) sin(RHO-PHI)), maximised over RHO
+  // in python3 (40-digit mpmath, the root of dP/dRHO), gives K = (1 - kv)
+  // KAE and the plane; KAE agrees with the closed form to 30 digits. The
+  // battered pairs differ only in OMEGA's sign (ground rising at 5).
+  //
+  // Load inertia, H 6, gamma 18, q 10, kh 0.2, kv 0.1: with it the load
+  // moves with the soil, W + Q = (gamma H^2/2 + q H) cot RHO, a soil of
+  // gamma + 2q/H, so P = (1-kv) KAE (gamma H^2/2 + q H) = 0.9 KAE 384 on
+  // Mononobe-Okabe's plane. Without it, with a = gamma H^2/2 = 324,
+  //   P cos(RHO-PHI-DELTA) = cot RHO (kh a cos(RHO-PHI) + A sin(RHO-PHI)),
+  // A = (1-kv) a + q H = 351.6: Mononobe-Okabe for a weight A cot RHO
+  // under kh' = kh a / A, kv' = 0 (PSI' = 10.44 degrees), so
+  // P = A KAE(kh', 0) = 153.778..., on that seismic angle's own plane.
+  //
+  // Adhesion ca on a vertical back under level ground, DELTA 0, no crack:
+  // the wedge's polygon gives P = (W - ca H) tan(RHO-PHI), W = a cot RHO,
+  // a = gamma H^2/2, b = ca H. dP/dRHO = 0 reduces to
+  // a sin PHI cos(2 RHO - PHI) = b sin^2 RHO, i.e. with THETA = 2 RHO,
+  //   (a sin PHI cos PHI + b/2) cos THETA + a sin^2 PHI sin THETA = b/2,
+  // THETA = atan2(a sin^2 PHI, a sin PHI cos PHI + b/2) + acos((b/2) / R),
+  // R the root of the squares' sum of the two coefficients: for H 6,
+  // gamma 18, PHI 30, ca 10, RHO = 53.14 degrees, clearly steeper than
+  // PHI + OMEGA, and P = (324 cot RHO - 60) tan(RHO - 30).
+  //
+  // The crack of depth zc full of water (Fc = gammaW zc^2/2) over a table
+  // at hw between the crack's foot h = H - zc and the ground, c below the
+  // crack: for a plane leaving at x = h cot RHO the wedge weighs
+  // gamma x (H - h/2) + (gammaSat - gamma) x (hw - h/2), the pore force is
+  // U = gammaW (h / sin RHO)(hw - h/2), the back carries Uw = gammaW hw^2/2.
+  // With sin PHI / (sin RHO cos(RHO-PHI)) = 1 - tan(RHO-PHI)/tan RHO and
+  // tan(RHO-PHI)/tan RHO = 1 - 2 sin PHI / (S + sin PHI), S = sin(2 RHO - PHI),
+  //   P = M - 2 (M sin PHI + c h cos PHI) / (S + sin PHI) + N + Fc - Uw,
+  // M = gamma h (H - h/2) + (gammaSat - gamma - gammaW) h (hw - h/2),
+  // N = gammaW h (hw - h/2): largest at S = 1, RHO = 45 + PHI/2, where
+  //   P = Ka M - 2 c sqrt(Ka) h + N + Fc - Uw,  Ka = tan^2(45 - PHI/2).
+  // For H 6, zc 1.5, hw 5, gamma 18, gammaSat 20, gammaW 9.81, PHI 30,
+  // c 10: P = 26.88... (15.85... without the crack's water), PAH = P + Uw.
+  //
+  // The second strip's far end: for H 6, gamma 18, PHI 30, DELTA 0, a
+  // plane leaving at x has P = (gamma H x/2 + Q(x)) tan(RHO - PHI). At the
+  // plane through (2.5, 6), Q = 50 (2.5 - 0.5) = 100; dP/dRHO is +1.43 per
+  // degree just below it (the whole strip on the wedge) and -3.27 just
+  // above (the strip shrinking with the wedge), and a scan of RHO finds no
+  // larger P: P = 235 tan(atan2(6, 2.5) - 30 degrees).
+  struct Case {
     const char* name;
     GeneralSection section;
-    double K, P, PAH, plane, zc, ybar, MOT;
-    double relative;  // for K, P, PAH, plane, zc and MOT; YBAR to 1e-6
-  } cases[] = {
+    double K = NAN, P = NAN, PAH = NAN, plane = NAN, zc = NAN, ybar = NAN, MOT = NAN;
+    double relative = 1e-9;  // for K, P, PAH, plane, zc, MOT and KAE_MO; YBAR to 1e-6
+    double kaeMO = NAN;
+    PlaneAt at{};  // at a kink the plane is the one through its point, exactly
+  };
+  static const Case cases[] = {
       {"Coulomb", level(1, 2, 28, 0), 0.3610334834981831, NAN, NAN, 59.0, NAN, 1.0 / 3, NAN, 1e-9},
       {"Coulomb, slope", planar(30, 17, 0, 15), 0.3716419462046238, NAN, NAN, 51.581221842045315,
        NAN, 10.0 / 3, NAN, 1e-9},
@@ -103,6 +190,46 @@ TEST(WallSolutionTest, ClosedForms) {
        NAN, 1e-9},
       {"line load", lineLoaded(), NAN, 141.34749936281252, NAN, 67.654659134859432, NAN,
        2.3727833741653638, NAN, 1e-9},
+      {.name = "Mononobe-Okabe kh 0.2, kv +0.1",
+       .section = shaken(level(1, 2, 30, 15), 0.2, 0.1),
+       .K = 0.42649798105030088,
+       .plane = 43.77199519605887,
+       .kaeMO = 0.47388664561144542},
+      {.name = "Mononobe-Okabe kh 0.2, kv -0.1",
+       .section = shaken(level(1, 2, 30, 15), 0.2, -0.1),
+       .K = 0.47861416769118734,
+       .plane = 46.537364934428546,
+       .kaeMO = 0.43510378881017031},
+      {.name = "Mononobe-Okabe, batter +10",
+       .section = shaken(planar(30, 15, 10, 5), 0.2, 0.1),
+       .K = 0.5685842826652796,
+       .plane = 42.14668014309763,
+       .kaeMO = 0.63176031407253289},
+      {.name = "Mononobe-Okabe, batter -10",
+       .section = shaken(planar(30, 15, -10, 5), 0.2, 0.1),
+       .K = 0.39632442895091802,
+       .plane = 38.712822477963946,
+       .kaeMO = 0.44036047661213113},
+      {.name = "surcharge with load inertia",
+       .section = surchargedUnderKh(true),
+       .P = 163.77522472331554,
+       .plane = 43.77199519605887},
+      {.name = "surcharge without load inertia",
+       .section = surchargedUnderKh(false),
+       .P = 153.77825807165335,
+       .plane = 46.373088798859573},
+      {.name = "adhesion", .section = adhering(), .P = 78.169792504346419,
+       .plane = 53.141964596410036},
+      {.name = "crack full of water",
+       .section = waterInTheCrack(),
+       .P = 26.882225772933681,
+       .PAH = 149.50722577293368,
+       .plane = 60.0},
+      {.name = "under the second strip's end",
+       .section = twoStrips(),
+       .P = 179.54199742895597,
+       .plane = std::atan2(6.0, 2.5) / kDeg,
+       .at = {PlaneSite::kStrip, 2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +244,9 @@ TEST(WallSolutionTest, ClosedForms) {
     if (!std::isnan(c.PAH)) {
       EXPECT_TRUE(closeTo(w.PAH, c.PAH, c.relative));
     }
-    if (!std::isnan(c.plane)) {
+    if (c.at != PlaneAt{}) {
+      EXPECT_EQ(w.planeDeg, c.plane);
+    } else if (!std::isnan(c.plane)) {
       EXPECT_TRUE(closeTo(w.planeDeg, c.plane, c.relative));
     }
     if (!std::isnan(c.zc)) {
@@ -129,7 +258,10 @@ TEST(WallSolutionTest, ClosedForms) {
     if (!std::isnan(c.MOT)) {
       EXPECT_TRUE(closeTo(w.MOT, c.MOT, 1e-6));
     }
-    EXPECT_EQ(w.planeAt, PlaneAt{}) << "the closed forms' planes are interior";
+    if (!std::isnan(c.kaeMO)) {
+      EXPECT_TRUE(closeTo(w.KAE_MO, c.kaeMO, c.relative));
+    }
+    EXPECT_EQ(w.planeAt, c.at);
   }
 }
 
@@ -141,6 +273,51 @@ TEST(WallSolutionTest, NoFiniteThrustWhenPsiReachesPhi) {
   EXPECT_TRUE(std::isnan(w.ybar));
   EXPECT_TRUE(std::isnan(w.KAE_MO)) << "Mononobe-Okabe has no root either";
   EXPECT_TRUE(closeTo(w.Pstatic, kCoulombDelta15, 1e-9));
+}
+
+TEST(WallSolutionTest, UnboundedOnlyWhereTheFlatPlaneGrows) {
+  // As the plane flattens under level ground at H (no crack, PHI 30,
+  // DELTA 0) the wedge grows by the length x of its exit, and per unit x
+  // the equilibrium's right-hand side grows by
+  //   kh W cos PHI - ((1 - kv) W + Q) sin PHI + U sin PHI
+  // (kh (W + Q) and (1 - kv)(W + Q) with load inertia): the thrust has no
+  // bound where that is positive. Per unit x, W = gamma H/2 dry; under a
+  // table at w the part w^2/(2H) weighs gammaSat and the wet part of the
+  // plane, w/H of it, carries U = gammaW w^2/(2H).
+  //  - Water, H 6, gamma 18, gammaSat 20, gammaW 9.81, w 4: W = 56.667,
+  //    U = 13.08, unbounded for kh > tan PHI (W - U)/W = 0.4441 where dry
+  //    soil needs kh > tan PHI = 0.5774.
+  //  - A surcharge q 20, H 6, gamma 18, kv 0.1, W = 54, Q = q: with load
+  //    inertia unbounded for kh > (1 - kv) tan PHI = 0.5196, without it for
+  //    kh > tan PHI ((1 - kv) + q/W) = 0.7334.
+  GeneralSection wet = level(6, 18, 30, 0);
+  wet.hasWater = true;
+  wet.water = {4, 20, 9.81, false};
+  const auto loaded = [](double kh, bool loadInertia) {
+    GeneralSection s = shaken(level(6, 18, 30, 0), kh, 0.1);
+    s.surcharge = 20;
+    s.loadInertia = loadInertia;
+    return s;
+  };
+  static const struct {
+    const char* name;
+    GeneralSection section;
+    bool unbounded;
+  } cases[] = {
+      {"water, kh 0.40", shaken(wet, 0.40, 0), false},
+      {"water, kh 0.50", shaken(wet, 0.50, 0), true},
+      {"dry, kh 0.50", shaken(level(6, 18, 30, 0), 0.50, 0), false},
+      {"load inertia, kh 0.45", loaded(0.45, true), false},
+      {"load inertia, kh 0.60", loaded(0.60, true), true},
+      {"no load inertia, kh 0.60", loaded(0.60, false), false},
+      {"no load inertia, kh 0.80", loaded(0.80, false), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WallSolution w = solveWall(c.section, nullptr);
+    EXPECT_EQ(w.unbounded, c.unbounded);
+    EXPECT_EQ(std::isfinite(w.P), !c.unbounded) << w.P;
+  }
 }
 
 TEST(WallSolutionTest, StaticAndSeismicParts) {
