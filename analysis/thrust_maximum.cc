@@ -158,7 +158,7 @@ class Search {
       hiPole = true;
     }
     if (!(lo_ < hi_)) return best_;
-    if (loPole ? positiveAtPole(lo_) : flatPlaneGrowth(f_) > 0.0) return unbounded();
+    if (loPole ? positiveAtPole(lo_) : growsWithoutBound()) return unbounded();
     if (hiPole && positiveAtPole(hi_)) return unbounded();
 
     const std::vector<Kink> kinks = kinksBetween(f_, lo_, hi_);
@@ -202,6 +202,11 @@ class Search {
     m.exit = {ExitKind::kNoWedge, 0};
     m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}};
     return m;
+  }
+
+  bool growsWithoutBound() const {
+    const FlatPlaneGrowth g = flatPlaneGrowth(f_);
+    return g.perLength > kZeroRightHandSide * g.scale;
   }
 
   // The right-hand side at the pole is positive beyond rounding: measured
@@ -285,10 +290,10 @@ class Search {
 
 }  // namespace
 
-double flatPlaneGrowth(const WedgeFrame& f) {
+FlatPlaneGrowth flatPlaneGrowth(const WedgeFrame& f) {
   const double top = f.ground.back().y;
   const double h = top - f.crackDepth;
-  if (!(h > 0.0)) return -INFINITY;
+  if (!(h > 0.0)) return {-INFINITY, 0.0};
   // Per unit of the exit's distance: the wedge's area, its part below the
   // table, and the pore force.
   const double area = top - 0.5 * h;
@@ -316,7 +321,14 @@ double flatPlaneGrowth(const WedgeFrame& f) {
     horizontal = f.kh * weight;
     vertical = (1.0 - f.kv) * weight + load;
   }
-  return horizontal * f.cosPhi - vertical * f.sinPhi - f.cohesion * f.cosPhi + pore * f.sinPhi;
+  const double terms[] = {horizontal * f.cosPhi, -vertical * f.sinPhi, -f.cohesion * f.cosPhi,
+                          pore * f.sinPhi};
+  FlatPlaneGrowth g{0.0, 0.0};
+  for (const double t : terms) {
+    g.perLength += t;
+    g.scale += std::fabs(t);
+  }
+  return g;
 }
 
 ThrustMaximum maximumThrust(const WedgeFrame& f, ThrustSearchTrace* trace) {

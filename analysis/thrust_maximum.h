@@ -74,8 +74,13 @@ ThrustMaximum maximumThrust(const WedgeFrame& f, ThrustSearchTrace* trace);
 
 // The growth of the right-hand side of the equilibrium per unit length of
 // the wedge as the plane flattens toward 0 (the level ground beyond the
-// last point lowered by the crack must lie above the heel, else -infinity):
-// positive means the thrust grows without bound.
-double flatPlaneGrowth(const WedgeFrame& f);
+// last point lowered by the crack must lie above the heel, else
+// -infinity), and the sum of the sizes of its terms: positive beyond
+// rounding of that scale means the thrust grows without bound.
+struct FlatPlaneGrowth {
+  double perLength;
+  double scale;
+};
+FlatPlaneGrowth flatPlaneGrowth(const WedgeFrame& f);
 
 #endif  // PAWEDGE_ANALYSIS_THRUST_MAXIMUM_H_

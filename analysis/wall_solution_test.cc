@@ -109,6 +109,50 @@ GeneralSection twoStrips() {
   return s;
 }
 
+// A crack 5.5 deep behind a back 5 high under ground rising to (6, 12):
+// the crack reaches below the heel, yet planes under the rising ground
+// still cut a wedge.
+GeneralSection crackBelowTheHeel() {
+  GeneralSection s = level(5, 0.12, 30, 0);
+  s.ground = {{6, 12}};
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 5.5;
+  return s;
+}
+
+// A Rankine crack of 2 c / (gamma tan(45 - PHI/2)) = 6.35 behind a back 5
+// high under level ground: no plane cuts intact soil. With a table at 3.
+GeneralSection backInTheCrack(bool wet) {
+  GeneralSection s = level(5, 18, 20, 0);
+  s.cohesion = 40;
+  s.crack = CrackRule::kRankine;
+  if (wet) {
+    s.hasWater = true;
+    s.water = {3, 20, 9.81, true};
+  }
+  return s;
+}
+
+// PHI 30, DELTA 15, ground rising at 15 degrees from the top of a back 6
+// high, kh 0.25, and a line load of 100 at x = 30.2468.
+GeneralSection lineLoadOnASeismicSlope() {
+  GeneralSection s = shaken(level(6, 18, 30, 15), 0.25, 0);
+  s.ground = {{1000, 6 + 1000 * std::tan(15 * kDeg)}};
+  s.lines = {{30.2468, 100}};
+  return s;
+}
+
+// P of the plane through the ground under that line load with the load
+// just off the wedge: the wedge is the triangle (0, 0), (0, 6), (x, y), of
+// weight gamma 6 x / 2, and P cos(RHO-PHI-DELTA) = W (kh cos(RHO-PHI) +
+// sin(RHO-PHI)).
+double unloadedSideOfTheLineLoad() {
+  const double x = 30.2468, y = 6 + x * std::tan(15 * kDeg);
+  const double rho = std::atan2(y, x), phi = 30 * kDeg, delta = 15 * kDeg;
+  const double W = 18 * 6 * x / 2;
+  return W * (0.25 * std::cos(rho - phi) + std::sin(rho - phi)) / std::cos(rho - phi - delta);
+}
+
 TEST(WallSolutionTest, ClosedForms) {
   // Expected values from the closed forms (Coulomb, Mononobe-Okabe,
   // Rankine/Bell, effective stress plus water), evaluated to 40 digits;
@@ -161,6 +205,26 @@ TEST(WallSolutionTest, ClosedForms) {
   // degree just below it (the whole strip on the wedge) and -3.27 just
   // above (the strip shrinking with the wedge), and a scan of RHO finds no
   // larger P: P = 235 tan(atan2(6, 2.5) - 30 degrees).
+  //
+  // PHI 0 without cohesion, vertical back, level ground: P cos RHO = W sin
+  // RHO with W = gamma H^2 / (2 tan RHO), so P = gamma H^2 / 2 on every
+  // plane: finite (K = 1), acting at H/3.
+  //
+  // A crack below the heel under rising ground (crackBelowTheHeel): the
+  // lowered ground runs from (0, -0.5) to (6, 6.5) and on level. A plane
+  // flatter than atan2(6.5, 6) passes below it and leaves it on the level
+  // part at x = 6.5 cot RHO; with W = gamma A, A the area of (0, 0),
+  // (0, 5), (6, 12), (x, 12), (x, 6.5), P = W tan(RHO - PHI) is largest at
+  // the plane through (6, 6.5), where A = 31.5 (dP/dRHO > 0 below it;
+  // steeper planes cut no wedge).
+  //
+  // The whole back in the crack (backInTheCrack): no wedge, P = 0; with
+  // the table at 3 the back carries gammaW 3^2 / 2 = 44.145 at 1 above the
+  // heel.
+  //
+  // The line load at the end of the 25.00045 degree plane on the seismic
+  // slope: below PHI a load lowers P, so the largest P is the limit of
+  // steeper planes, the load just off the wedge (unloadedSideOfTheLineLoad).
   struct Case {
     const char* name;
     GeneralSection section;
@@ -230,6 +294,23 @@ TEST(WallSolutionTest, ClosedForms) {
        .P = 179.54199742895597,
        .plane = std::atan2(6.0, 2.5) / kDeg,
        .at = {PlaneSite::kStrip, 2}},
+      {.name = "PHI 0 without cohesion", .section = level(10, 0.12, 0, 0), .K = 1.0,
+       .ybar = 10.0 / 3},
+      {.name = "a crack below the heel",
+       .section = crackBelowTheHeel(),
+       .P = 0.12 * 31.5 * std::tan(std::atan2(6.5, 6.0) - 30 * kDeg),
+       .plane = std::atan2(6.5, 6.0) / kDeg,
+       .at = {PlaneSite::kGround, 1}},
+      {.name = "the back in the crack, water on it",
+       .section = backInTheCrack(true),
+       .P = 0.0,
+       .PAH = 44.145,
+       .ybar = 1.0},
+      {.name = "a line load's unloaded side",
+       .section = lineLoadOnASeismicSlope(),
+       .P = unloadedSideOfTheLineLoad(),
+       .plane = std::atan2(6 + 30.2468 * std::tan(15 * kDeg), 30.2468) / kDeg,
+       .at = {PlaneSite::kLine, 1, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,6 +392,9 @@ TEST(WallSolutionTest, UnboundedOnlyWhereTheFlatPlaneGrows) {
       {"load inertia, kh 0.60", loaded(0.60, true), true},
       {"no load inertia, kh 0.60", loaded(0.60, false), false},
       {"no load inertia, kh 0.80", loaded(0.80, false), true},
+      // No growth at all: P tends to a finite limit.
+      {"PHI 0, no cohesion", level(6, 18, 0, 0), false},
+      {"kh at tan PHI", shaken(level(6, 18, 30, 0), std::tan(30 * kDeg), 0), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -318,6 +402,89 @@ TEST(WallSolutionTest, UnboundedOnlyWhereTheFlatPlaneGrows) {
     EXPECT_EQ(w.unbounded, c.unbounded);
     EXPECT_EQ(std::isfinite(w.P), !c.unbounded) << w.P;
   }
+}
+
+TEST(WallSolutionTest, NoSoilThrustWhereNoPlaneCutsAWedge) {
+  const WallSolution dry = solveWall(backInTheCrack(false), nullptr);
+  EXPECT_TRUE(dry.noWedge);
+  EXPECT_EQ(dry.P, 0.0);
+  EXPECT_EQ(dry.PAH, 0.0);
+  EXPECT_TRUE(std::isnan(dry.planeDeg));
+  EXPECT_TRUE(dry.noLineOfAction) << "no thrust, no line of action";
+  EXPECT_TRUE(std::isnan(dry.ybar));
+  EXPECT_TRUE(std::isnan(dry.MOT));
+  const WallSolution wet = solveWall(backInTheCrack(true), nullptr);
+  EXPECT_TRUE(wet.noWedge);
+  EXPECT_FALSE(wet.noLineOfAction) << "the water still pushes";
+}
+
+TEST(WallSolutionTest, ResistanceNeverRaisesTheThrust) {
+  // Cohesion on the plane and adhesion on the back hold the wedge back:
+  // over a sweep from 0 upward P never rises, and the thrust acts within
+  // the back. (Only walls whose crack holds no water: a Rankine crack
+  // deepens with c, and water filling it pushes harder.)
+  GeneralSection slope = shaken(level(6, 18, 30, 15), 0.2, 0.1);
+  slope.ground = {{20, 11}};
+  GeneralSection battered = level(10, 0.12, 44, 37);
+  battered.batterDeg = 30;
+  GeneralSection leaning = shaken(level(8, 18, 28, 10), 0.15, 0);
+  leaning.batterDeg = -15;
+  leaning.ground = {{4, 9}, {10, 9}};
+  leaning.hasWater = true;
+  leaning.water = {4, 20, 9.81, false};
+  static const struct {
+    const char* name;
+    GeneralSection section;
+  } walls[] = {
+      {"level", level(10, 0.12, 30, 0)},
+      {"seismic slope", slope},
+      {"battered 30", battered},
+      {"leaning in, water", leaning},
+      {"strong kh", shaken(level(6, 18, 30, 0), 0.45, 0)},
+  };
+  static const double kResistance[] = {0, 0.01, 0.1, 0.3, 1, 2, 5, 10, 20, 50};
+  for (const auto& wall : walls) {
+    for (const bool onTheBack : {false, true}) {
+      SCOPED_TRACE(std::string(wall.name) + (onTheBack ? ", adhesion" : ", cohesion"));
+      double previous = INFINITY;
+      for (const double r : kResistance) {
+        GeneralSection s = wall.section;
+        if (onTheBack) {
+          s.adhesion = r;
+        } else {
+          s.cohesion = r;
+          s.crack = CrackRule::kRankine;
+        }
+        const WallSolution w = solveWall(s, nullptr);
+        ASSERT_FALSE(w.unbounded) << r;
+        EXPECT_LE(w.P, previous) << r;
+        if (!w.noLineOfAction) {
+          EXPECT_GE(w.ybar, 0.0) << r;
+          EXPECT_LE(w.ybar, s.height) << r;
+        }
+        previous = w.P;
+      }
+    }
+  }
+}
+
+TEST(WallSolutionTest, YbarReachesItsAccuracyAcrossSwitchesOfThePlane) {
+  // The critical plane of the top s moves between the plane under T and
+  // interior planes many times (a back leaning into the soil, a crack
+  // with water in it): every switch is located, and the estimate of
+  // YBAR's error stays within its tolerance.
+  GeneralSection s = shaken(level(8, 18, 28, 10), 0.15, 0);
+  s.batterDeg = -15;
+  s.ground = {{4, 9}, {10, 9}};
+  s.cohesion = 1;
+  s.crack = CrackRule::kRankine;
+  s.hasWater = true;
+  s.water = {4, 20, 9.81, true};
+  const WallSolution w = solveWall(s, nullptr);
+  ASSERT_FALSE(w.noLineOfAction);
+  EXPECT_LE(w.ybarError, kYbarTolerance * s.height);
+  EXPECT_GT(w.ybar, 0.0);
+  EXPECT_LT(w.ybar, s.height);
 }
 
 TEST(WallSolutionTest, StaticAndSeismicParts) {

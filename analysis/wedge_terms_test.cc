@@ -54,6 +54,11 @@ TEST(WedgeTermsTest, SurfaceLoadOnTheWedge) {
   EXPECT_DOUBLE_EQ(q.d, 0.5 + 1);
   // An exit at T carries nothing but the line load at T.
   EXPECT_DOUBLE_EQ(surfaceLoad(loads, -1.0, -1.0, -1.0), 7);
+  // Strips wholly in front of T, however far, or ending at T add nothing.
+  SurfaceLoads front;
+  front.strips = {{-5, -2, 1}, {-1e9, -1e8, 1}, {-4, -1, 3}};
+  EXPECT_EQ(surfaceLoad(front, -1.0, 5.0, 5.0), 0.0);
+  EXPECT_EQ(surfaceLoad(front, -1.0, Dual(5.0, 1.0), 5.0).d, 0.0);
 }
 
 TEST(WedgeTermsTest, PoreForceOnThePlane) {
