@@ -20,6 +20,8 @@ const char kBadBeta[] =
     "WALL 2 AGAIN\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.5x5 0.250\nEND\n";
 // PAH 0.6 % and MOT 5.3 % below the maximum-thrust wedge's.
 const char kMomentLow[] = "LEVEL 15 FT, 0.1 KSF\n4.,15.,15.,0.,15.,.12,30.,0.,.1\nEND\n";
+// YG 0.5 ft below YA, B on the level ground: ANGPA -0.92 deg, PAV up the wall.
+const char kUpward[] = "LEVEL 15 FT, YA 15.5\n4.,15.5,15.,0.,15.,.12,30.,0.,0.\nEND\n";
 const char kNoEndLine[] = "WALL 2\n    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250\n";
 
 class CheckCliTest : public testing::Test {
@@ -63,6 +65,7 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
        "pawedge-check: cannot write no/such/dir.csv: No such file or directory\n"},
       {"moment below the default tolerance", {"--format", "csv", "moment.dat"}, 1,
        ",below-max-moment,", ""},
+      {"an upward thrust alone", {"--format", "csv", "upward.dat"}, 1, ",upward-thrust,", ""},
       {"a tolerance above it", {"--format", "csv", "--tolerance=5.5", "moment.dat"}, 0,
        "true,", ""},
       {"the text names the tolerance", {"--tolerance", "3.5", "clean.dat"}, 0,
@@ -81,6 +84,7 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
   write("bad.dat", kBadBeta);
   write("noend.dat", kNoEndLine);
   write("moment.dat", kMomentLow);
+  write("upward.dat", kUpward);
   write("empty.dat", "");
   for (const auto& c : cases) {
     const ProcessResult r = run(c.args);

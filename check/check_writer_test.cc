@@ -135,6 +135,8 @@ TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
            "w\xEF\xBF\xBDlls\\033.dat, line 2, below-max-wedge: PAH 12.4664 ",
            "w\xEF\xBF\xBDlls\\033.dat, line 4, no-convergence: ",
            "w\xEF\xBF\xBDlls\\033.dat, line 6, non-finite: not finite: max_PAH Infinity",
+           "w\xEF\xBF\xBDlls\\033.dat, line 6, upward-thrust: the angle of PA, ANGPA -45.0000 deg, "
+           "is below 0: PAV -14.5200 acts upward on the wall",
        }) {
     EXPECT_NE(out.find(std::string("\n  ") + line), std::string::npos) << line;
   }

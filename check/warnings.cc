@@ -116,6 +116,12 @@ std::string explainWarning(const Warning& w, const CheckedProblem& p, double tol
              " deg: no wall friction gives the thrust that angle, yet PAH, PAV and MOT are "
              "split at it";
       break;
+    case WarningKind::kUpwardThrust:
+      text = "the angle of PA, ANGPA " + withDecimals(p.result->ANGPA, 4) +
+             " deg, is below 0: PAV " + withDecimals(p.result->PAV, 4) +
+             " acts upward on the wall (ANGPA is BETA, or atan((YG - YA) / (2 YA)) when B "
+             "lies on the level ground beyond G)";
+      break;
     case WarningKind::kNoEndLine:
       text = "the file ends right after this problem line; pawedge analyses the problem, "
              "then stops with an end-of-file error for the missing separator line";

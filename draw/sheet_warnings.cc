@@ -118,6 +118,10 @@ std::vector<std::string> sheetWarnings(const ProblemAnalysis& a, std::string_vie
         warnings.push_back("The angle of PA, " + formatValue(a.outcome.result->ANGPA, 4) +
                            " deg, lies beyond PHI: no wall friction gives it");
         break;
+      case WarningKind::kUpwardThrust:
+        warnings.push_back("The angle of PA, " + formatValue(a.outcome.result->ANGPA, 4) +
+                           " deg, is below 0: PAV acts upward on the wall");
+        break;
       case WarningKind::kNoEndLine:
       case WarningKind::kNoProblems:
         break;  // about the file, which the drawing does not judge

@@ -19,6 +19,7 @@ TEST(SheetWarningsTest, EachFaultIsFlaggedAndOnlyIt) {
     ProblemInput in;
     bool offSlope, unconverged;
     const char* notFinite;  // expected in the not-finite warning, or null
+    bool upward = false;
   } cases[] = {
       {"worked example", {4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, false, false, nullptr},
       // tan(26.565 deg) is 0.49999..., so G at YG 27 is 0.00013 ft off: on.
@@ -30,12 +31,15 @@ TEST(SheetWarningsTest, EachFaultIsFlaggedAndOnlyIt) {
       {"no weight", {4, 20, 22, 10, 27, 0, 30, 26.565, 0}, false, true, nullptr},
       {"NaN YC", {4, 20, NAN, 10, 27, 0.12, 30, 26.565, 0.25}, false, true, "YC"},
       {"infinite XA", {INFINITY, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, false, false, "XA"},
+      // YG 0.5 ft below YA: ANGPA -0.92 deg.
+      {"YG below YA", {4, 15.5, 15, 0, 15, 0.12, 30, 0, 0}, false, false, nullptr, true},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> w = sheetWarnings(analyseProblem(c.in));
     EXPECT_EQ(mentions(w, "off the slope line"), c.offSlope) << c.name;
     EXPECT_EQ(mentions(w, "did not converge"), c.unconverged) << c.name;
     EXPECT_EQ(mentions(w, "Not finite"), c.notFinite != nullptr) << c.name;
+    EXPECT_EQ(mentions(w, "is below 0: PAV acts upward on the wall"), c.upward) << c.name;
     if (c.notFinite != nullptr) {
       EXPECT_TRUE(mentions(w, c.notFinite)) << c.name;
     }

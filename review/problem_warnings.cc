@@ -10,9 +10,10 @@ namespace {
 
 // The codes, in WarningKind order.
 constexpr const char* kCodes[] = {
-    "implied-decimals", "comma-shift",      "phi-range",        "beta-ge-phi",
-    "g-off-slope",      "no-convergence",   "non-finite",       "below-max-wedge",
-    "below-max-moment", "angle-beyond-phi", "no-end-line",      "no-problems",
+    "implied-decimals", "comma-shift",      "phi-range",     "beta-ge-phi",
+    "g-off-slope",      "no-convergence",   "non-finite",    "below-max-wedge",
+    "below-max-moment", "angle-beyond-phi", "upward-thrust", "no-end-line",
+    "no-problems",
 };
 static_assert(std::size(kCodes) == static_cast<std::size_t>(WarningKind::kNoProblems) + 1);
 
@@ -83,6 +84,11 @@ std::vector<Warning> problemWarnings(const ProblemFigures& f, double tolerancePc
   }
   // A NaN angle is not finite, which says more than this would.
   if (std::fabs(r.ANGPA) > in.PHI) warnings.push_back({WarningKind::kAngleBeyondPhi});
+  // Wall friction that holds the wedge up reads as a slip in the section.
+  // Strictly below 0: an ANGPA of 0 (or -0) is a smooth wall. PAV must
+  // point up as well, since the warning says so; a NaN in either is left
+  // to the non-finite warning.
+  if (r.ANGPA < 0.0 && r.PAV < 0.0) warnings.push_back({WarningKind::kUpwardThrust});
   return warnings;
 }
 

@@ -27,6 +27,7 @@ enum class WarningKind {
   kBelowMaxWedge,    // PAH more than the tolerance below the maximum-thrust wedge's
   kBelowMaxMoment,   // MOT more than the tolerance below the maximum-thrust wedge's
   kAngleBeyondPhi,   // |ANGPA| > PHI: no wall friction gives the thrust that angle
+  kUpwardThrust,     // ANGPA < 0 and PAV < 0: PAV acts upward on the wall
   kNoEndLine,        // the file ends right after the problem line
   kNoProblems,       // the file holds no problem at all (the row stands for the file)
 };

@@ -57,7 +57,16 @@ TEST(ProblemWarningsTest, EachWarningHasAFixtureAndACleanProblemHasNone) {
        "non-finite;below-max-moment"},
       // The thrust turned below -PHI: no plane bounds the maximum.
       {"ANGPA -45, below -PHI", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000",
-       "non-finite;angle-beyond-phi"},
+       "non-finite;angle-beyond-phi;upward-thrust"},
+      // B beyond G on level ground 0.5 ft below YA: ANGPA atan(-0.5 / 31),
+      // -0.92 deg, and PAV -0.073 up the wall.
+      {"YG below YA", "    4.0   15.5   15.0    0.0   15.0 .120   30.0    0.0 0.000",
+       "upward-thrust"},
+      // B on the slope, so ANGPA is BETA: -10 deg, down the slope.
+      {"BETA below 0", "    4.0   20.0   22.0   10.0 20.237 .120   30.0  -10.0 0.000",
+       "upward-thrust"},
+      // ANGPA is BETA, -0, and PAV -0: a smooth wall, not an upward thrust.
+      {"BETA -0", "    4.0   20.0   22.0   60.0   22.0 .120   30.0   -0.0 0.000", ""},
       // XA and YA blank over level ground: ANGPA 90, PAH and MOT next to
       // nothing, and no wall of the engine at that angle.
       {"XA and YA blank", "                 15.0    0.0   15.0 .120   30.0    0.0 0.250",
@@ -67,6 +76,7 @@ TEST(ProblemWarningsTest, EachWarningHasAFixtureAndACleanProblemHasNone) {
       // PAH 0.6 % low, MOT about 5 %.
       {"level 15 ft, 0.1 ksf", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.0 0.100",
        "below-max-moment"},
+      // YG = YA: ANGPA and PAV exactly 0, a smooth wall.
       {"level 15 ft, no surcharge", "    4.0   15.0   15.0    0.0   15.0 .120   30.0    0.0 0.000",
        ""},
       // The threshold's edge: PAH 1.9996 % and 2.0085 % below the maximum.
@@ -103,6 +113,28 @@ TEST(ProblemWarningsTest, TheToleranceIsAStrictEdgeForBothResults) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(codesOf(problemWarnings(f, c.tolerance)), c.codes) << c.tolerance;
+  }
+}
+
+TEST(ProblemWarningsTest, AnUpwardThrustNeedsPavBelowZeroToo) {
+  // YG 0.5 ft below YA: ANGPA -0.92 deg. A PAV that is not a number says
+  // nothing of its direction, and the non-finite warning names it; an
+  // infinite one still points up.
+  const ProblemFigures upward =
+      figuresOfLine("    4.0   15.5   15.0    0.0   15.0 .120   30.0    0.0 0.000");
+  ASSERT_TRUE(upward.outcome.result);
+  ASSERT_LT(upward.outcome.result->ANGPA, -0.9);
+  static const struct {
+    double PAV;
+    const char* codes;
+  } cases[] = {
+      {NAN, "non-finite"},
+      {-INFINITY, "non-finite;upward-thrust"},
+  };
+  for (const auto& c : cases) {
+    ProblemFigures f = upward;
+    f.outcome.result->PAV = c.PAV;
+    EXPECT_EQ(codesOf(problemWarnings(f, kDefaultTolerancePct)), c.codes) << c.PAV;
   }
 }
 

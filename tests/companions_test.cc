@@ -51,7 +51,7 @@ TEST(Companions, CheckAndDrawFlagTheSameProblems) {
   ASSERT_EQ(draw.exitStatus, 0) << draw.err;
 
   const auto rows = csvRows(check.out);
-  ASSERT_EQ(rows.size(), 12u);
+  ASSERT_EQ(rows.size(), 13u);
   bool someClean = false, someSeveral = false;
   for (std::size_t n = 1; n <= rows.size(); ++n) {
     const std::string& codes = rows[n - 1].at("warnings");
