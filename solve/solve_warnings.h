@@ -24,7 +24,7 @@ enum class SolveWarning {
 
 std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& w);
 
-// The results of a bounded wall that are not finite, as "P inf, PAV nan";
+// The results of a bounded wall that are not finite, as "P Infinity, PAV NaN";
 // empty when all are (YBAR and MOT count only where the thrust has a line
 // of action, the plane only where there is a wedge).
 std::string nonFiniteResults(const WallSolution& w);
