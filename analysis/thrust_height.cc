@@ -66,7 +66,8 @@ class Integrator {
     // The soil does not pull on the back: a top whose wedge needs no
     // support carries no soil thrust, only its water.
     const double soil = m.P > 0.0 ? m.P : 0.0;
-    const double PAH = m.unbounded || std::isnan(m.P) ? NAN : soil * cosOD_ + f.wallWater * cosO_;
+    const double water = m.noWedge ? backWaterWithoutWedge(f) : f.wallWater;
+    const double PAH = m.unbounded || std::isnan(m.P) ? NAN : soil * cosOD_ + water * cosO_;
     if (samples_ != nullptr) samples_->push_back({depth, PAH});
     return {0.0, depth, PAH, m.exit, m.at};
   }

@@ -272,6 +272,11 @@ TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& p
                 place.segment, c, s, reference);
 }
 
+double backWaterWithoutWedge(const WedgeFrame& f) {
+  if (!(f.hasWater && f.crackFilled)) return f.wallWater;
+  return wallWaterForce(f.height, f.height, f.batterDeg, f.gammaW);
+}
+
 double forceScale(const WedgeFrame& f, const TrialForces<double>& t) {
   const double body = std::fabs(t.W) + std::fabs(t.Q);
   return body * (1.0 + std::fabs(f.kh) + std::fabs(f.kv)) + std::fabs(t.U) + std::fabs(t.Fc) +

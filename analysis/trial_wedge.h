@@ -114,6 +114,12 @@ template <class T>
 TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T cosRho, T sinRho,
                              double reference);
 
+// The water force normal to the back when no plane cuts a wedge: a crack
+// that reaches below the heel runs down the back itself, and when it is
+// full of water the back carries that water over its whole height;
+// otherwise the water table's force, f.wallWater.
+double backWaterWithoutWedge(const WedgeFrame& f);
+
 // The sum of the sizes of the forces on a trial's wedge other than P and
 // the reaction: the scale against which a thrust or a right-hand side is
 // zero to rounding.

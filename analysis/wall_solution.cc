@@ -41,6 +41,7 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   const double od = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
   const double o = s.batterDeg * kRadiansPerDegree;
   w.noWedge = m.noWedge;
+  if (m.noWedge) w.Uwall = backWaterWithoutWedge(f);
   // A thrust within rounding of zero is zero, whatever its sign.
   const double scale = m.noWedge ? 0.0 : forceScale(f, m.forces);
   w.P = std::fabs(m.P) <= kZeroThrust * scale ? 0.0 : m.P;

@@ -121,14 +121,15 @@ GeneralSection crackBelowTheHeel() {
 }
 
 // A Rankine crack of 2 c / (gamma tan(45 - PHI/2)) = 6.35 behind a back 5
-// high under level ground: no plane cuts intact soil. With a table at 3.
-GeneralSection backInTheCrack(bool wet) {
+// high under level ground: no plane cuts intact soil. With a table at 3,
+// and the crack (down the back itself) full of water or not.
+GeneralSection backInTheCrack(bool wet, bool filled = false) {
   GeneralSection s = level(5, 18, 20, 0);
   s.cohesion = 40;
   s.crack = CrackRule::kRankine;
   if (wet) {
     s.hasWater = true;
-    s.water = {3, 20, 9.81, true};
+    s.water = {3, 20, 9.81, filled};
   }
   return s;
 }
@@ -220,7 +221,8 @@ TEST(WallSolutionTest, ClosedForms) {
   //
   // The whole back in the crack (backInTheCrack): no wedge, P = 0; with
   // the table at 3 the back carries gammaW 3^2 / 2 = 44.145 at 1 above the
-  // heel.
+  // heel; with the crack, which runs down the back, full of water, the
+  // back carries it over its whole height: gammaW 5^2 / 2 at 5/3.
   //
   // The line load at the end of the 25.00045 degree plane on the seismic
   // slope: below PHI a load lowers P, so the largest P is the limit of
@@ -306,6 +308,11 @@ TEST(WallSolutionTest, ClosedForms) {
        .P = 0.0,
        .PAH = 44.145,
        .ybar = 1.0},
+      {.name = "the back in the crack, full of water",
+       .section = backInTheCrack(true, true),
+       .P = 0.0,
+       .PAH = 9.81 * 25 / 2,
+       .ybar = 5.0 / 3},
       {.name = "a line load's unloaded side",
        .section = lineLoadOnASeismicSlope(),
        .P = unloadedSideOfTheLineLoad(),

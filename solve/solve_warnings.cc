@@ -103,7 +103,7 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
       return text + "the tension crack (depth " + withDecimals(w.crackDepth, 4) +
              ") reaches below the heel under every plane: no soil wedge pushes on the back, "
              "P is 0 and only the water on the back (U_wall " + withDecimals(w.Uwall, 4) +
-             ") is counted";
+             "; a crack full of water runs down the back) is counted";
     case SolveWarning::kYbarUndefined:
       return text +
              (w.P < 0.0 ? "the soil's thrust is negative (the soil does not pull on the back)"
