@@ -1,6 +1,7 @@
 #include "platform/atomic_output.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -185,6 +186,64 @@ int inChild(F f) {
   if (pid == 0) _exit(f());
   int status = 0;
   return pid > 0 && waitpid(pid, &status, 0) == pid ? status : -1;
+}
+
+// The uid and gid of nobody, which holds no file of its own.
+constexpr uid_t kNobodyUid = 65534;
+constexpr gid_t kNobodyGid = 65534;
+
+// An existing file the process may not write is refused and left as it
+// is, although its directory would let a rename replace it. Root writes
+// past permission bits, so a test run as root runs this as nobody in a
+// child; an ordinary user runs it as itself.
+TEST(AtomicOutput, AFileThatMayNotBeWrittenIsRefusedAndKept) {
+  TempDir dir;
+  const bool root = geteuid() == 0;
+  // Open to nobody, who creates the file and is then refused it.
+  if (root) {
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+  }
+  const std::string path = dir.file("out.csv");
+  // The child's exit status.
+  enum Outcome {
+    kRefused,
+    kCannotDropPrivileges,
+    kCannotReachDir,
+    kNoFile,
+    kWrongError,
+    kReplaced,
+  };
+  const int status = inChild([&] {
+    if (root && (setgroups(0, nullptr) != 0 || setgid(kNobodyGid) != 0 ||
+                 setuid(kNobodyUid) != 0)) {
+      return kCannotDropPrivileges;
+    }
+    if (access(dir.path().c_str(), W_OK | X_OK) != 0) return kCannotReachDir;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+    if (fd < 0) return kNoFile;
+    const bool written = write(fd, "earlier\n", 8) == 8;
+    if (close(fd) != 0 || !written || permissions(path) != 0444) return kNoFile;
+    AtomicOutput out;
+    Status err;
+    if (out.open(path, &err)) {
+      return out.append("new\n", &err) && out.commit(&err) ? kReplaced : kWrongError;
+    }
+    return err.osError() == EACCES && err.ToString() == path + ": Permission denied"
+               ? kRefused
+               : kWrongError;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotDropPrivileges) {
+    GTEST_SKIP() << "running as root, but setgid/setuid to nobody (65534) was refused";
+  }
+  if (WEXITSTATUS(status) == kCannotReachDir) {
+    GTEST_SKIP() << "nobody cannot reach the temporary directory " << dir.path()
+                 << " (a directory above it is closed to others)";
+  }
+  EXPECT_EQ(WEXITSTATUS(status), kRefused);
+  EXPECT_EQ(readFile(path), "earlier\n");
+  EXPECT_EQ(permissions(path), 0444u);
+  EXPECT_EQ(entries(dir), std::set<std::string>{"out.csv"});
 }
 
 TEST(AtomicOutput, AFailedWriteLeavesTheEarlierFileAndNoTemporaryFile) {

@@ -22,10 +22,34 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
+// The largest size of any number of a wall; its reciprocal is the least
+// height and unit weight. The engine multiplies up to a handful of inputs
+// together (a moment is gamma H^3, a seismic moment kh gamma H^3, a load's
+// moment q H^2): with every factor within [1e-9, 1e9] such products stay
+// far inside a double's range (about 1e-308 to 1e308), where nearer the
+// ends of that range they overflow to infinity or NaN, or a cube underflows
+// to 0, and the result is a silently wrong number.
+constexpr double kMagnitudeLimit = 1e9;
+constexpr double kLeastScale = 1.0 / kMagnitudeLimit;
+
 std::string shown(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.17g", v);
   return buf;
+}
+
+// A limit as people write it: 1e+09, not 1000000000.
+std::string shownLimit(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// Empty when the engine can carry v, else what it must be. Infinity is
+// left to the callers that accept it or refuse it with their own words.
+std::string outOfMagnitude(double v) {
+  if (std::isinf(v) || std::fabs(v) <= kMagnitudeLimit) return "";
+  return "must be at most " + shownLimit(kMagnitudeLimit) + " in size (it is " + shown(v) + ")";
 }
 
 // Where in the file, and the error text.
@@ -75,8 +99,13 @@ using Range = std::function<std::string(double)>;
 Range atLeast(double lo) {
   return [lo](double v) { return v >= lo ? "" : "must be at least " + shown(lo); };
 }
-Range above(double lo) {
-  return [lo](double v) { return v > lo ? "" : "must be greater than " + shown(lo); };
+// A length or unit weight that scales every result: > 0, and not so small
+// that its cube underflows.
+Range aScale() {
+  return [](double v) {
+    if (!(v > 0)) return std::string("must be greater than 0");
+    return v >= kLeastScale ? std::string() : "must be at least " + shownLimit(kLeastScale);
+  };
 }
 Range anyValue() {
   return [](double) { return std::string(); };
@@ -123,6 +152,9 @@ class TableKeys {
     }
     if (const std::string bad = range(v); !bad.empty()) {
       return errors_->at(node->source(), name(key), bad + " (it is " + shown(v) + ")");
+    }
+    if (const std::string bad = outOfMagnitude(v); !bad.empty()) {
+      return errors_->at(node->source(), name(key), bad);
     }
     *out = v;
     return true;
@@ -205,6 +237,9 @@ bool readGround(TableKeys& keys, WallInput* wall) {
         return keys.errors()->at(c.source(), name, "must be a point of two numbers");
       }
       if (!std::isfinite(v[k])) return keys.errors()->at(c.source(), name, "must be finite");
+      if (const std::string bad = outOfMagnitude(v[k]); !bad.empty()) {
+        return keys.errors()->at(c.source(), name, bad);
+      }
     }
     if (!(v[0] > previousX)) {
       return keys.errors()->at(p.source(), name,
@@ -264,9 +299,10 @@ bool readWater(TableKeys& keys, GeneralSection* s) {
   if (table == nullptr) return keys.error("water", "must be a table [wall.water]");
   TableKeys water(*table, keys.name("water."), keys.errors());
   WaterTable w;
+  // gamma_sat >= gamma_w keeps gamma_sat within the scale of gamma_w too.
   if (!water.only({"level", "gamma_sat", "gamma_w", "crack_filled"}) ||
       !water.number("level", true, atLeast(0), &w.level) ||
-      !water.number("gamma_w", true, above(0), &w.gammaW) ||
+      !water.number("gamma_w", true, aScale(), &w.gammaW) ||
       !water.number("gamma_sat", true, atLeast(w.gammaW), &w.gammaSat) ||
       !water.boolean("crack_filled", &w.crackFilled)) {
     return false;
@@ -343,11 +379,11 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   if (!keys.only({"title", "height", "batter", "ground", "gamma", "phi", "cohesion", "adhesion",
                   "crack", "delta", "kh", "kv", "load_inertia", "surcharge", "strip", "line",
                   "water"}) ||
-      !keys.string("title", &wall->title) || !keys.number("height", true, above(0), &s.height) ||
+      !keys.string("title", &wall->title) || !keys.number("height", true, aScale(), &s.height) ||
       !keys.number("batter", false,
                    [](double v) { return std::fabs(v) < 45 ? "" : "must lie between -45 and 45"; },
                    &s.batterDeg) ||
-      !readGround(keys, wall) || !keys.number("gamma", true, above(0), &s.gamma) ||
+      !readGround(keys, wall) || !keys.number("gamma", true, aScale(), &s.gamma) ||
       !keys.number("phi", true,
                    [](double v) { return v >= 0 && v < 90 ? "" : "must be at least 0 and below 90"; },
                    &s.phiDeg) ||

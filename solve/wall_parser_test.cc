@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -13,7 +15,7 @@ const char kWall[] =
     "title = \"W\"\n"                             // 4
     "height = 6\n"                                // 5
     "batter = 5.0\n"                              // 6
-    "ground = [[2.0, 7.0], [9, 8.5]]\n"           // 7
+    "ground = [[7.0, 5.0], [9, 8.5]]\n"           // 7
     "gamma = 18.0\n"                              // 8
     "phi = 30.0\n"                                // 9
     "cohesion = 4.0\n"                            // 10
@@ -37,9 +39,10 @@ const char kWall[] =
     "gamma_w = 9.81\n"                            // 28
     "crack_filled = true\n";                      // 29
 
-// kWall with one line replaced by another (or removed when it is empty).
-std::string withLine(int line, const std::string& text) {
-  std::string out, all = kWall;
+// kWall (or `all`, a text of the same lines) with one line replaced by
+// another (or removed when it is empty).
+std::string withLine(int line, const std::string& text, const std::string& all = kWall) {
+  std::string out;
   int number = 3;
   for (std::size_t start = 0; start < all.size(); ++number) {
     const std::size_t end = all.find('\n', start);
@@ -160,6 +163,131 @@ TEST(WallParserTest, ErrorsNameFileLineColumnAndKey) {
     }
     EXPECT_FALSE(ok) << c.text;
     EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected) << c.text;
+  }
+}
+
+// The next double above and below v.
+double up(double v) { return std::nextafter(v, INFINITY); }
+double down(double v) { return std::nextafter(v, -INFINITY); }
+
+// Every range of a wall pinned at its edge: the value just inside is
+// taken, the one just outside refused with the key, line and column. The
+// values are written with 17 digits, so the file holds exactly that double.
+TEST(WallParserTest, EveryRangeAcceptsItsEdgeAndRefusesTheNextValue) {
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  // T, the top of kWall's back (height 6, batter 5): the first ground point
+  // must lie strictly to its right.
+  const double topX = -(6.0 * std::tan(5.0 * std::numbers::pi / 180.0));
+  const struct {
+    int line;             // of kWall, replaced by `pattern` with {} as the value
+    const char* pattern;
+    double inside, outside;
+    const char* expected;  // the start of the error for `outside`
+    int otherLine = 0;     // another line of kWall replaced for both, when not 0
+    const char* otherText = "";
+  } cases[] = {
+      {5, "height = {}", 1e-9, 0, "w.toml:5:10: height: must be greater than 0", 26, "level = 0"},
+      {5, "height = {}", 1e-9, down(1e-9), "w.toml:5:10: height: must be at least 1e-09 (it is",
+       26, "level = 0"},
+      {5, "height = {}", 1e9, up(1e9), "w.toml:5:10: height: must be at most 1e+09 in size (it is"},
+      {6, "batter = {}", down(45), 45, "w.toml:6:10: batter: must lie between -45 and 45"},
+      {6, "batter = {}", up(-45), -45, "w.toml:6:10: batter: must lie between -45 and 45"},
+      {8, "gamma = {}", 1e-9, 0, "w.toml:8:9: gamma: must be greater than 0"},
+      {8, "gamma = {}", 1e-9, down(1e-9), "w.toml:8:9: gamma: must be at least 1e-09"},
+      {8, "gamma = {}", 1e9, up(1e9), "w.toml:8:9: gamma: must be at most 1e+09 in size"},
+      {9, "phi = {}", 0, -kTiny, "w.toml:9:7: phi: must be at least 0 and below 90"},
+      {9, "phi = {}", down(90), 90, "w.toml:9:7: phi: must be at least 0 and below 90"},
+      {10, "cohesion = {}", 0, -kTiny, "w.toml:10:12: cohesion: must be at least 0"},
+      {10, "cohesion = {}", 1e9, up(1e9), "w.toml:10:12: cohesion: must be at most 1e+09 in size"},
+      {11, "adhesion = {}", 0, -kTiny, "w.toml:11:12: adhesion: must be at least 0"},
+      {11, "adhesion = {}", 1e9, up(1e9), "w.toml:11:12: adhesion: must be at most 1e+09 in size"},
+      {12, "crack = {}", 0, -kTiny, "w.toml:12:9: crack: must be at least 0"},
+      {12, "crack = {}", 1e9, up(1e9), "w.toml:12:9: crack: must be at most 1e+09 in size"},
+      {13, "delta = {}", down(90), 90, "w.toml:13:9: delta: must lie between -90 and 90"},
+      {13, "delta = {}", up(-90), -90, "w.toml:13:9: delta: must lie between -90 and 90"},
+      {14, "kh = {}", 0, -kTiny, "w.toml:14:6: kh: must be at least 0"},
+      {14, "kh = {}", 1e9, up(1e9), "w.toml:14:6: kh: must be at most 1e+09 in size"},
+      {15, "kv = {}", down(1), 1, "w.toml:15:6: kv: must be below 1"},
+      {15, "kv = {}", -1e9, down(-1e9), "w.toml:15:6: kv: must be at most 1e+09 in size"},
+      {17, "surcharge = {}", 0, -kTiny, "w.toml:17:13: surcharge: must be at least 0"},
+      {17, "surcharge = {}", 1e9, up(1e9),
+       "w.toml:17:13: surcharge: must be at most 1e+09 in size"},
+      // The ground: right of T, x strictly increasing, y above the heel.
+      {7, "ground = [[{}, 7.0]]", up(topX), topX,
+       "w.toml:7:11: ground[1]: must lie to the right of the top of the back"},
+      {7, "ground = [[7.0, 7.0], [{}, 8.5]]", up(7), 7,
+       "w.toml:7:23: ground[2]: x must be greater than the previous point's 7"},
+      {7, "ground = [[7.0, {}], [9, 8.5]]", kTiny, 0,
+       "w.toml:7:11: ground[1]: must lie above the heel, y > 0", 26, "level = 0"},
+      {7, "ground = [[7.0, 7.0], [{}, 8.5]]", 1e9, up(1e9),
+       "w.toml:7:24: ground[2]: must be at most 1e+09 in size"},
+      {7, "ground = [[7.0, {}]]", 1e9, up(1e9),
+       "w.toml:7:17: ground[1]: must be at most 1e+09 in size"},
+      // The thrust needs phi + batter + delta > -90 (phi is 30).
+      {13, "delta = {}", up(-80), -80, "w.toml:13:9: delta: turns the thrust", 6, "batter = -40"},
+      // Strips and lines; a strip's `to` may also be inf (kWall).
+      {19, "from = {}", -1e9, down(-1e9),
+       "w.toml:19:8: strip[1].from: must be at most 1e+09 in size"},
+      {20, "to = {}", 9, down(9), "w.toml:20:6: strip[1].to: must not lie before from (9)"},
+      {20, "to = {}", 1e9, up(1e9), "w.toml:20:6: strip[1].to: must be at most 1e+09 in size"},
+      {21, "q = {}", 0, -kTiny, "w.toml:21:5: strip[1].q: must be at least 0"},
+      {21, "q = {}", 1e9, up(1e9), "w.toml:21:5: strip[1].q: must be at most 1e+09 in size"},
+      {23, "x = {}", -1e9, down(-1e9), "w.toml:23:5: line[1].x: must be at most 1e+09 in size"},
+      {24, "q = {}", 0, -kTiny, "w.toml:24:5: line[1].q: must be at least 0"},
+      {24, "q = {}", 1e9, up(1e9), "w.toml:24:5: line[1].q: must be at most 1e+09 in size"},
+      // Water: no higher than the lowest point of the ground, T included
+      // (a ground point at 5, or T at 6), and a saturated soil no lighter
+      // than water (9.81).
+      {26, "level = {}", 0, -kTiny, "w.toml:26:9: water.level: must be at least 0"},
+      {26, "level = {}", 5, up(5), "w.toml:26:9: water.level: must not lie above the ground"},
+      {26, "level = {}", 6, up(6), "w.toml:26:9: water.level: must not lie above the ground",
+       7, "ground = [[7.0, 7.0]]"},
+      {28, "gamma_w = {}", 1e-9, 0, "w.toml:28:11: water.gamma_w: must be greater than 0"},
+      {28, "gamma_w = {}", 1e-9, down(1e-9), "w.toml:28:11: water.gamma_w: must be at least 1e-09"},
+      {27, "gamma_sat = {}", 9.81, down(9.81),
+       "w.toml:27:13: water.gamma_sat: must be at least 9.81"},
+      {27, "gamma_sat = {}", 1e9, up(1e9),
+       "w.toml:27:13: water.gamma_sat: must be at most 1e+09 in size"},
+  };
+  for (const auto& c : cases) {
+    for (const bool inside : {true, false}) {
+      char value[32];
+      std::snprintf(value, sizeof value, "%.17g", inside ? c.inside : c.outside);
+      std::string line = c.pattern;
+      line.replace(line.find("{}"), 2, value);
+      std::string text = withLine(c.line, line);
+      if (c.otherLine != 0) text = withLine(c.otherLine, c.otherText, text);
+      SCOPED_TRACE(line + (c.otherLine != 0 ? std::string(", ") + c.otherText : ""));
+      WallInput w;
+      std::string error;
+      const bool ok = parseWall(text, 3, "w.toml", &w, &error);
+      if (inside) {
+        EXPECT_TRUE(ok) << error;
+      } else {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected);
+      }
+    }
+  }
+}
+
+// Seismic coefficients given in the file, even as 0 or only kv, make the
+// wall a seismic one.
+TEST(WallParserTest, SeismicGivenByEitherCoefficient) {
+  static const struct {
+    const char* keys;
+    bool seismic;
+  } cases[] = {
+      {"", false},        {"kh = 0.1\n", true}, {"kv = -0.05\n", true},
+      {"kh = 0\n", true}, {"kv = 0\n", true},
+  };
+  for (const auto& c : cases) {
+    const std::string text =
+        std::string("[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\n") + c.keys;
+    WallInput w;
+    std::string error;
+    ASSERT_TRUE(parseWall(text, 1, "s.toml", &w, &error)) << error;
+    EXPECT_EQ(w.seismicGiven, c.seismic) << c.keys;
   }
 }
 
