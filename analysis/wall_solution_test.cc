@@ -492,6 +492,19 @@ TEST(WallSolutionTest, YbarReachesItsAccuracyAcrossSwitchesOfThePlane) {
   EXPECT_LE(w.ybarError, kYbarTolerance * s.height);
   EXPECT_GT(w.ybar, 0.0);
   EXPECT_LT(w.ybar, s.height);
+
+  // A generated wall whose PAH(s) switches branch where the two rules of
+  // an interval agree by chance: split only where they disagree, YBAR is
+  // 2.7e-8 H off. The reference is the midpoint rule over 400,000 tops
+  // of horizontalThrustOfTop (100,000 give the same to 3e-11).
+  GeneralSection g = level(6.949, 18.31, 28.87, 9.78);
+  g.ground = {{2.807, 7.257}, {6.764, 7.436}};
+  g.strips = {{6.764, INFINITY, 14.77}};
+  g.lines = {{2.463, 21.42}};
+  g.hasWater = true;
+  g.water = {3.507, 20, 9.81, false};
+  const WallSolution fooled = solveWall(g, nullptr);
+  EXPECT_NEAR(fooled.ybar, 2.193715536003, kYbarTolerance * g.height);
 }
 
 TEST(WallSolutionTest, StaticAndSeismicParts) {
