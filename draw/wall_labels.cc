@@ -31,7 +31,8 @@ std::string planeSiteText(const PlaneAt& at) {
     case PlaneSite::kGround:
       return at.index == 0 ? "through the top of the back" : "through ground point " + n;
     case PlaneSite::kLine:
-      return "below line load " + n;
+      return at.outside ? "below line load " + n + ", the load just off the wedge"
+                        : "below line load " + n;
     case PlaneSite::kStrip:
       return "at an end of strip " + n;
   }
