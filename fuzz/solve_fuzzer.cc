@@ -21,10 +21,21 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 // Walls solved per input, so that each input stays quick.
 constexpr int kWallsPerInput = 3;
 
+// The ground's height at x: T, the ground points, level beyond the last.
+double groundAt(const GeneralSection& s, double x) {
+  double ax = -(s.height * std::tan(s.batterDeg * kDeg)), ay = s.height;
+  for (const GroundPoint& p : s.ground) {
+    if (x <= p.x) return ay + (x - ax) * ((p.y - ay) / (p.x - ax));
+    ax = p.x;
+    ay = p.y;
+  }
+  return ay;
+}
+
 void checkForcePolygon(const GeneralSection& s) {
   const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
   const ThrustMaximum m = maximumThrust(f, nullptr);
-  if (m.unbounded || !std::isfinite(m.P)) return;
+  if (m.unbounded || m.noWedge || !std::isfinite(m.P)) return;
   const TrialForces<double>& t = m.forces;
   // The plane's direction, from the exit where there is one.
   const double length = std::hypot(t.exit.x, t.exit.y);
@@ -33,14 +44,23 @@ void checkForcePolygon(const GeneralSection& s) {
   const double o = s.batterDeg * kDeg, od = (s.batterDeg + s.deltaDeg) * kDeg;
   const double loadH = s.loadInertia ? s.kh * t.Q : 0.0;
   const double loadV = s.loadInertia ? (1 - s.kv) * t.Q : t.Q;
+  // Adhesion holds the wedge back only on planes steeper than PHI + OMEGA.
+  const double steeper = sn * std::cos((s.phiDeg + s.batterDeg) * kDeg) -
+                         c * std::sin((s.phiDeg + s.batterDeg) * kDeg);
+  const double adhesion = steeper > 0 ? s.adhesion * f.wallLength : 0.0;
+  // The crack's water from the crack's own length, the ground over the
+  // exit less the exit's height.
+  const double crack = groundAt(s, t.exit.x) - t.exit.y;
+  const double crackWater =
+      s.hasWater && s.water.crackFilled ? 0.5 * s.water.gammaW * crack * crack : 0.0;
   const double forces[][2] = {
       {m.P * std::cos(od), m.P * std::sin(od)},                  // the back's thrust
       {-s.kh * t.W - loadH, -(1 - s.kv) * t.W - loadV},            // weight and loads
       {s.cohesion * t.L * c, s.cohesion * t.L * sn},               // cohesion, up the plane
       {-t.U * sn, t.U * c},                                        // pore force, normal
-      {-s.adhesion * f.wallLength * std::sin(o), s.adhesion * f.wallLength * std::cos(o)},
+      {-adhesion * std::sin(o), adhesion * std::cos(o)},
       {f.wallWater * std::cos(o), f.wallWater * std::sin(o)},      // water on the back
-      {-t.Fc, 0.0},                                                // water in the crack
+      {-crackWater, 0.0},                                          // water in the crack
   };
   double x = 0, y = 0, scale = 0;
   for (const auto& v : forces) {
