@@ -1,0 +1,319 @@
+// The engine's active thrust against a brute-force scan of the reference
+// trial (reference_scan_test_support.h), on walls picked for each rule of
+// the model and on a few hundred random walls of every kind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/reference_scan_test_support.h"
+#include "analysis/reference_trial_test_support.h"
+#include "analysis/thrust_maximum.h"
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+// P, relative to max(|P|, gamma H^2 / 2), and the plane, in degrees.
+constexpr double kThrustTolerance = 1e-9;
+constexpr double kPlaneTolerance = 1e-7;
+
+ThrustMaximum engineMaximum(const GeneralSection& s) {
+  return maximumThrust(makeWedgeFrame(s, s.height, sectionCrackDepth(s)), nullptr);
+}
+
+testing::AssertionResult agreesWithScan(const GeneralSection& s) {
+  const reference::Scan scan = reference::scanThrust(s);
+  const ThrustMaximum m = engineMaximum(s);
+  testing::AssertionResult failure = testing::AssertionFailure();
+  failure << "engine: ";
+  if (m.unbounded) {
+    failure << "unbounded";
+  } else {
+    failure << "P " << m.P << " at " << m.rhoDeg << " degrees";
+  }
+  failure << "; scan: ";
+  if (scan.unbounded) {
+    failure << "unbounded";
+  } else {
+    failure << (scan.noWedge ? "no wedge, " : "") << "P " << scan.P << " at " << scan.rhoDeg
+            << " degrees";
+  }
+  failure << "\n";
+  if (m.unbounded != scan.unbounded) return failure << "they differ on whether P is bounded";
+  if (scan.unbounded) return testing::AssertionSuccess();
+  const double scale = std::max(std::fabs(scan.P), 0.5 * s.gamma * s.height * s.height);
+  if (!(std::fabs(m.P - scan.P) <= kThrustTolerance * scale)) {
+    return failure << "P differs by " << (m.P - scan.P) / scale << " of " << scale;
+  }
+  if (scan.noWedge) return testing::AssertionSuccess();
+  // Where two distinct planes give the same P to within the tolerance (two
+  // equal maxima, or a flat one), which of them the engine reports is a
+  // matter of rounding: the plane is not compared.
+  const bool tie = std::any_of(
+      scan.candidates.begin(), scan.candidates.end(), [&](const reference::Candidate& c) {
+        return c.P >= scan.P - kThrustTolerance * scale &&
+               std::fabs(c.rhoDeg - scan.rhoDeg) > kPlaneTolerance;
+      });
+  if (!tie && !(std::fabs(m.rhoDeg - scan.rhoDeg) <= kPlaneTolerance)) {
+    return failure << "the plane differs by " << m.rhoDeg - scan.rhoDeg << " degrees";
+  }
+  return testing::AssertionSuccess();
+}
+
+GeneralSection base(double H, double phi, double delta) {
+  GeneralSection s;
+  s.height = H;
+  s.gamma = 18;
+  s.phiDeg = phi;
+  s.deltaDeg = delta;
+  return s;
+}
+
+struct Picked {
+  const char* name;
+  GeneralSection s;
+};
+
+// Walls that each turn on one rule of the model.
+std::vector<Picked> pickedWalls() {
+  std::vector<Picked> t;
+  GeneralSection s = base(6, 30, 15);
+  s.batterDeg = -10;  // T at x = 1.06
+  s.strips = {{-3, 0.5, 40}};
+  t.push_back({"a strip wholly in front of the back carries nothing onto the wedge", s});
+  s.strips = {{-3, 2.5, 40}};
+  t.push_back({"a strip straddling T counts from T on", s});
+
+  // kh puts the critical plane below PHI + OMEGA, where adhesion does not
+  // act; it would raise the thrust there if it did.
+  s = base(6, 30, 15);
+  s.kh = 0.4;
+  s.adhesion = 15;
+  t.push_back({"adhesion only on planes steeper than PHI + OMEGA", s});
+  s.kh = 0.35;
+  t.push_back({"adhesion: the maximum where it starts to act", s});
+
+  // A crack 5 deep behind an overhanging back 4 high (T at x = -2): the
+  // lowered ground is below the heel.
+  s = base(4, 30, 10);
+  s.batterDeg = std::atan(0.5) / kDeg;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 5;
+  t.push_back({"a crack below the heel under level ground: no wedge", s});
+  s.ground = {{2, 4}, {6, 8}};
+  t.push_back({"a crack below the heel, the ground rising beyond", s});
+  s.hasWater = true;
+  s.water = {2, 20, 9.81, true};
+  t.push_back({"a crack below the heel, water in it and on the back", s});
+
+  // Under kh 0.4 the maximum without the load lies at 28.8 degrees, below
+  // PHI; a heavy load under the plane at 29.5 degrees pulls down every
+  // flatter plane (the load acts at RHO - PHI < 0), so the largest P is the
+  // limit from steeper planes at 29.5 degrees, with the load just off.
+  s = base(6, 30, 15);
+  s.kh = 0.4;
+  s.lines = {{6 / std::tan(29.5 * kDeg), 200}};
+  t.push_back({"a line load: the limit from steeper planes is the largest", s});
+  s.lines = {{2, 200}};
+  t.push_back({"a line load: the limit from flatter planes is the largest", s});
+
+  // PHI = 0 and c = 0: P = W tan RHO = gamma H^2 / 2 on every plane.
+  s = base(6, 0, 0);
+  t.push_back({"PHI 0 without cohesion: every plane gives gamma H^2 / 2", s});
+  s.cohesion = 20;
+  s.crack = CrackRule::kRankine;
+  t.push_back({"PHI 0 with cohesion", s});
+
+  // The ground falls below the crack's depth behind a berm: the flattest
+  // planes leave the ground at a finite distance.
+  s = base(5, 35, 0);
+  s.ground = {{4, 8}, {6, 5.5}, {12, 1}};
+  s.strips = {{12, 16, 50}};
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 1.5;
+  t.push_back({"a falling berm and a crack", s});
+  return t;
+}
+
+TEST(ThrustDifferentialTest, PickedWallsAgreeWithTheScan) {
+  for (const Picked& p : pickedWalls()) {
+    EXPECT_TRUE(agreesWithScan(p.s)) << p.name << "\n" << reference::describe(p.s);
+  }
+}
+
+TEST(ThrustDifferentialTest, NoWedgeNoSoilThrust) {
+  // The same overhanging back and deep crack: no plane passes below the
+  // lowered ground, so the back carries the water alone.
+  GeneralSection s = base(4, 30, 10);
+  s.batterDeg = std::atan(0.5) / kDeg;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 5;
+  const ThrustMaximum m = engineMaximum(s);
+  EXPECT_FALSE(m.unbounded);
+  EXPECT_EQ(m.P, 0.0);
+}
+
+TEST(ThrustDifferentialTest, UnboundedOnlyWhereThePlanesGrowWithoutLimit) {
+  // Dry, cohesionless, vertical back under level ground: the flat planes'
+  // growth per unit length is W (kh cos PHI - (1 - kv) sin PHI) / length,
+  // zero when kh = (1 - kv) tan PHI; then P tends, as the plane flattens,
+  // to gamma H^2 (1 - kv) / (2 cos PHI cos(PHI + DELTA)), its supremum,
+  // which a search approaches but never reaches: 1e-6.
+  static const struct {
+    const char* name;
+    double phi, delta, kh, kv;
+    bool unbounded;
+    double P;  // gamma H^2 / 2 times this, where finite
+  } cases[] = {
+      {"PHI 0", 0, 0, 0, 0, false, 1},
+      {"PHI 0 with kh", 0, 0, 0.01, 0, true, NAN},
+      {"kh = (1 - kv) tan PHI", 30, 0, 0.8 * std::tan(30 * kDeg), 0.2, false,
+       0.8 / (std::cos(30 * kDeg) * std::cos(30 * kDeg))},
+      {"kh above (1 - kv) tan PHI", 30, 0, 0.8 * std::tan(30 * kDeg) + 1e-3, 0.2, true, NAN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GeneralSection s = base(6, c.phi, c.delta);
+    s.kh = c.kh;
+    s.kv = c.kv;
+    const ThrustMaximum m = engineMaximum(s);
+    EXPECT_EQ(m.unbounded, c.unbounded);
+    if (!c.unbounded) {
+      EXPECT_NEAR(m.P, c.P * 0.5 * 18 * 36, 1e-6 * c.P * 0.5 * 18 * 36);
+    }
+  }
+}
+
+// A small generator of its own, so that the walls are the same with every
+// compiler and library: splitmix64, and doubles from its top 53 bits.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  double uniform(double lo, double hi) {
+    return lo + (hi - lo) * (static_cast<double>(next() >> 11) * 0x1.0p-53);
+  }
+  bool chance(double p) { return uniform(0, 1) < p; }
+  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+ private:
+  std::uint64_t state_;
+};
+
+GeneralSection randomWall(Random& r) {
+  GeneralSection s;
+  s.height = r.uniform(3, 12);
+  s.batterDeg = r.chance(0.3) ? 0.0 : r.uniform(-20, 20);
+  const double xTop = -s.height * std::tan(s.batterDeg * kDeg);
+  // Rising slopes, benches and falling berms; the first point may lie over
+  // the heel or in front of it, under an overhanging back.
+  double x = xTop, y = s.height, lowest = s.height;
+  for (int k = r.below(5); k > 0; --k) {
+    const double dx = r.uniform(0.5, 6);
+    const double slope = std::vector<double>{r.uniform(0.1, 0.7), 0.0, r.uniform(-0.6, -0.1),
+                                             r.uniform(0.7, 1.2)}[r.below(4)];
+    x += dx;
+    y = std::max(0.5, y + slope * dx);
+    s.ground.push_back({x, y});
+    lowest = std::min(lowest, y);
+  }
+  s.gamma = r.uniform(15, 21);
+  s.phiDeg = r.chance(0.06) ? 0.0 : r.uniform(18, 42);
+  if (s.phiDeg == 0.0 || r.chance(0.4)) {
+    s.cohesion = s.phiDeg == 0.0 ? r.uniform(15, 40) : r.uniform(1, 15);
+  }
+  switch (r.below(4)) {
+    case 0:
+      s.crack = s.cohesion > 0 ? CrackRule::kRankine : CrackRule::kNone;
+      break;
+    case 1:
+      s.crack = CrackRule::kDepth;
+      s.crackDepth = r.uniform(0.2, 1.3 * s.height);  // at times deeper than the back
+      break;
+    default:
+      break;
+  }
+  if (r.chance(0.35)) s.adhesion = r.uniform(1, 15);
+  s.deltaDeg = s.phiDeg == 0.0 ? 0.0 : r.uniform(-2.0 / 3.0, 1.0) * s.phiDeg;
+  if (r.chance(0.5)) s.kh = r.uniform(-0.1, 0.3);
+  if (r.chance(0.4)) s.kv = r.uniform(-0.15, 0.15);
+  s.loadInertia = r.chance(0.3);
+  if (r.chance(0.3)) s.surcharge = r.uniform(2, 25);
+  for (int k = r.below(3); k > 0; --k) {
+    StripLoad l{};
+    switch (r.below(4)) {
+      case 0:  // wholly in front of T
+        l.from = xTop - r.uniform(1, 4);
+        l.to = xTop - r.uniform(0, 0.9) * (xTop - l.from);
+        break;
+      case 1:  // straddling T
+        l.from = xTop - r.uniform(0.5, 3);
+        l.to = r.chance(0.3) ? INFINITY : xTop + r.uniform(0.5, 8);
+        break;
+      case 2:
+        l.from = xTop + r.uniform(0, 10);
+        l.to = l.from + r.uniform(0.5, 6);
+        break;
+      default:
+        l.from = xTop + r.uniform(0, 10);
+        l.to = INFINITY;
+        break;
+    }
+    l.q = r.uniform(5, 40);
+    s.strips.push_back(l);
+  }
+  for (int k = r.below(3); k > 0; --k) {
+    LineLoad l{xTop + r.uniform(-1, 12), r.uniform(10, 100)};
+    if (r.chance(0.1)) l.x = xTop;
+    if (!s.ground.empty() && r.chance(0.1)) l.x = s.ground[r.below(static_cast<int>(s.ground.size()))].x;
+    s.lines.push_back(l);
+  }
+  if (r.chance(0.35)) {
+    s.hasWater = true;
+    s.water.level = r.uniform(0, lowest);
+    s.water.gammaW = 9.81;
+    s.water.gammaSat = r.uniform(s.gamma, s.gamma + 3);
+    s.water.crackFilled = r.chance(0.5);
+  }
+  return s;
+}
+
+// Fewer walls where each costs many times more: the sanitizer build runs
+// unoptimised.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr int kRandomWalls = 60;
+#else
+constexpr int kRandomWalls = 400;
+#endif
+constexpr std::uint64_t kSeed = 20261207;
+constexpr int kFailuresShown = 10;
+
+TEST(ThrustDifferentialTest, RandomWallsAgreeWithTheScan) {
+  Random r(kSeed);
+  int failures = 0, unbounded = 0;
+  for (int i = 0; i < kRandomWalls; ++i) {
+    const GeneralSection s = randomWall(r);
+    const testing::AssertionResult agrees = agreesWithScan(s);
+    if (engineMaximum(s).unbounded) ++unbounded;
+    if (agrees) continue;
+    if (++failures <= kFailuresShown) {
+      ADD_FAILURE() << "seed " << kSeed << ", wall " << i << ": " << agrees.message() << "\n"
+                    << reference::describe(s);
+    }
+  }
+  EXPECT_EQ(failures, 0) << "of " << kRandomWalls << " walls (the first " << kFailuresShown
+                         << " shown)";
+  // The unbounded ones check only that the engine says so.
+  EXPECT_LT(unbounded, kRandomWalls / 10);
+}
+
+}  // namespace
