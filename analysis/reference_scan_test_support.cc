@@ -10,13 +10,14 @@ namespace {
 
 constexpr double kRadian = std::numbers::pi / 180.0;
 constexpr int kMinPieceIntervals = 8;
+// A kink this close to an end of the range (radians) is that end: with no
+// crack the plane through T runs along the back, which is the range's
+// upper end, and may be a pole, where P is not evaluated.
+constexpr double kEndMargin = 1e-12;
 // Golden section stops at this width of the bracket, in radians; P is flat
-// to rounding well before, so the slope's root finishes the job.
+// to rounding well before, so the root of the slope, within
+// kPolishBracket of where it stopped, finishes the job.
 constexpr double kGoldenWidth = 1e-12;
-// The slope's root is that of the five-point difference of P with this
-// step: its offset from the true root, of order h^4, is far below what the
-// tests resolve, and rounding moves it by about eps P / (h P'').
-constexpr double kSlopeStep = 1e-4;
 constexpr double kPolishBracket = 1e-6;
 // The flat planes' growth of the right-hand side per unit length, measured
 // between these two planes (radians), is taken as zero below this
@@ -52,7 +53,7 @@ class Scanner {
 
     std::vector<double> breaks{lo_};
     for (const double k : kinks()) {
-      if (k > lo_ && k < hi_) breaks.push_back(k);
+      if (k > lo_ + kEndMargin && k < hi_ - kEndMargin) breaks.push_back(k);
     }
     breaks.push_back(hi_);
     std::sort(breaks.begin(), breaks.end());
@@ -177,11 +178,7 @@ class Scanner {
     // Golden section finds P's largest value, but P is flat to rounding
     // over a stretch of about sqrt(eps) around it: the root of the slope
     // places the plane far more closely.
-    const auto slope = [&](double r) {
-      const double h = kSlopeStep;
-      return 8.0 * (thrust(config, r + h) - thrust(config, r - h)) -
-             (thrust(config, r + 2.0 * h) - thrust(config, r - 2.0 * h));
-    };
+    const auto slope = [&](double r) { return thrustSlopeAt(w_, r, config).dP; };
     double a = std::max(lo, best - kPolishBracket), b = std::min(hi, best + kPolishBracket);
     if (slope(a) > 0.0 && slope(b) < 0.0) {
       for (int i = 0; i < 60 && b - a > 0.0; ++i) {

@@ -127,6 +127,38 @@ TEST(ReferenceTrialTest, WhereAPlaneLeavesTheGround) {
   }
 }
 
+TEST(ReferenceTrialTest, TheSlopeIsTheThrustsDerivative) {
+  // The scan places a smooth maximum at the root of this slope: against a
+  // central difference, on a wall where every term varies with the plane.
+  GeneralSection s;
+  s.height = 6;
+  s.batterDeg = 8;
+  s.ground = {{2, 7}, {9, 8.5}};
+  s.gamma = 18;
+  s.phiDeg = 28;
+  s.deltaDeg = 12;
+  s.cohesion = 4;
+  s.adhesion = 6;
+  s.crack = CrackRule::kRankine;
+  s.kh = 0.1;
+  s.kv = -0.05;
+  s.loadInertia = true;
+  s.surcharge = 5;
+  s.strips = {{1, 20, 12}};
+  s.hasWater = true;
+  s.water = {3, 20, 9.81, true};
+  const reference::Wall w = reference::readWall(s);
+  for (const double rhoDeg : {35.0, 50.0, 65.0, 80.0}) {
+    const double rho = rhoDeg * kDeg, h = 1e-6;
+    const reference::Config config = reference::configAt(w, rho);
+    const auto P = [&](double r) { return reference::trialAt(w, r, config).P; };
+    const double difference = (P(rho + h) - P(rho - h)) / (2 * h);
+    const reference::ThrustSlope slope = reference::thrustSlopeAt(w, rho, config);
+    EXPECT_EQ(slope.P, P(rho)) << rhoDeg;
+    EXPECT_NEAR(slope.dP, difference, 1e-6 * std::fabs(difference)) << rhoDeg;
+  }
+}
+
 // Coulomb's wedge behind a back battered OMEGA under ground rising at
 // BETA from T: the triangle O, T, E has the area
 // (H / cos OMEGA)^2 cos(OMEGA - BETA) cos(RHO - OMEGA) / (2 sin(RHO - BETA)),

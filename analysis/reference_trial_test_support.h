@@ -86,6 +86,12 @@ struct Trial {
 // one-sided limit of P there).
 Trial trialAt(const Wall& w, double rho, const Config& config);
 
+// P at rho as trialAt gives it, and its derivative in rho (per radian).
+struct ThrustSlope {
+  double P, dP;
+};
+ThrustSlope thrustSlopeAt(const Wall& w, double rho, const Config& config);
+
 // The plane ending at `exit`, a point of the lowered ground (or on the
 // vertical under T); a line load right under the exit is on the wedge when
 // loadAtExitOn.

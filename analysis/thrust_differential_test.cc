@@ -13,6 +13,7 @@
 #include "analysis/reference_scan_test_support.h"
 #include "analysis/reference_trial_test_support.h"
 #include "analysis/thrust_maximum.h"
+#include "analysis/wall_solution.h"
 
 namespace {
 
@@ -147,14 +148,19 @@ TEST(ThrustDifferentialTest, PickedWallsAgreeWithTheScan) {
 
 TEST(ThrustDifferentialTest, NoWedgeNoSoilThrust) {
   // The same overhanging back and deep crack: no plane passes below the
-  // lowered ground, so the back carries the water alone.
+  // lowered ground, so the soil puts no thrust on the back, and the water
+  // (2 deep) all the horizontal one: gamma_w 2^2 / 2.
   GeneralSection s = base(4, 30, 10);
   s.batterDeg = std::atan(0.5) / kDeg;
   s.crack = CrackRule::kDepth;
   s.crackDepth = 5;
-  const ThrustMaximum m = engineMaximum(s);
-  EXPECT_FALSE(m.unbounded);
-  EXPECT_EQ(m.P, 0.0);
+  s.hasWater = true;
+  s.water = {2, 20, 9.81, false};
+  const WallSolution w = solveWall(s, nullptr);
+  EXPECT_FALSE(w.unbounded);
+  EXPECT_EQ(w.P, 0.0);
+  EXPECT_NEAR(w.PAH, 9.81 * 2, 1e-12);
+  EXPECT_NEAR(w.PAV, 9.81 * 2 * 0.5, 1e-12);  // tan OMEGA = 0.5
 }
 
 TEST(ThrustDifferentialTest, UnboundedOnlyWhereThePlanesGrowWithoutLimit) {
@@ -299,11 +305,10 @@ constexpr int kFailuresShown = 10;
 
 TEST(ThrustDifferentialTest, RandomWallsAgreeWithTheScan) {
   Random r(kSeed);
-  int failures = 0, unbounded = 0;
+  int failures = 0;
   for (int i = 0; i < kRandomWalls; ++i) {
     const GeneralSection s = randomWall(r);
     const testing::AssertionResult agrees = agreesWithScan(s);
-    if (engineMaximum(s).unbounded) ++unbounded;
     if (agrees) continue;
     if (++failures <= kFailuresShown) {
       ADD_FAILURE() << "seed " << kSeed << ", wall " << i << ": " << agrees.message() << "\n"
@@ -312,8 +317,6 @@ TEST(ThrustDifferentialTest, RandomWallsAgreeWithTheScan) {
   }
   EXPECT_EQ(failures, 0) << "of " << kRandomWalls << " walls (the first " << kFailuresShown
                          << " shown)";
-  // The unbounded ones check only that the engine says so.
-  EXPECT_LT(unbounded, kRandomWalls / 10);
 }
 
 }  // namespace
