@@ -293,13 +293,8 @@ GeneralSection randomWall(Random& r) {
   return s;
 }
 
-// Fewer walls where each costs many times more: the sanitizer build runs
-// unoptimised.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-constexpr int kRandomWalls = 60;
-#else
+// About 0.1 s optimised, 4 s in the sanitizer build.
 constexpr int kRandomWalls = 400;
-#endif
 constexpr std::uint64_t kSeed = 20261207;
 constexpr int kFailuresShown = 10;
 
