@@ -124,21 +124,17 @@ TEST(ForceClosureTest, TheCriticalWedgeIsInEquilibrium) {
     const reference::Wall w = reference::readWall(wall.s);
     const reference::Vec exit{m.forces.exit.x, m.forces.exit.y};
     // A line load right under the exit is on the wedge in the limit from
-    // flatter planes and off it in the limit from steeper ones: the
-    // engine's P must close the polygon of one of them.
+    // flatter planes and off it in the limit from steeper ones; both are
+    // trials of this exit (the walls here have no jump of the exit at a
+    // load), and the critical one is the larger.
     const bool loadUnderExit = std::any_of(wall.s.lines.begin(), wall.s.lines.end(),
                                            [&](const LineLoad& l) { return l.x == exit.x; });
-    double misfit = INFINITY;
-    reference::Trial trial;
-    for (const bool on : {true, false}) {
-      if (!on && !loadUnderExit) break;
-      const reference::Trial t = reference::trialThrough(w, exit, on);
-      const double m2 = reference::closeWith(w, t, m.P).misfit;
-      if (m2 < misfit) {
-        misfit = m2;
-        trial = t;
-      }
+    reference::Trial trial = reference::trialThrough(w, exit, true);
+    if (loadUnderExit) {
+      const reference::Trial off = reference::trialThrough(w, exit, false);
+      if (off.P > trial.P) trial = off;
     }
+    const double misfit = reference::closeWith(w, trial, m.P).misfit;
     EXPECT_LE(misfit, kClosure) << "P " << m.P << " at " << m.rhoDeg << " degrees, exit ("
                                 << exit.x << ", " << exit.y << "); the reference's P through "
                                 << "that exit is " << trial.P;

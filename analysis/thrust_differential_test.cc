@@ -119,6 +119,7 @@ std::vector<Picked> pickedWalls() {
   s.kh = 0.4;
   s.lines = {{6 / std::tan(29.5 * kDeg), 200}};
   t.push_back({"a line load: the limit from steeper planes is the largest", s});
+  s = base(6, 30, 15);
   s.lines = {{2, 200}};
   t.push_back({"a line load: the limit from flatter planes is the largest", s});
 
