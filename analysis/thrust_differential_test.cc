@@ -1,6 +1,7 @@
 // The engine's active thrust against a brute-force scan of the reference
-// trial (reference_scan_test_support.h), on walls picked for each rule of
-// the model and on a few hundred random walls of every kind.
+// trial (reference_scan_test_support.h), on walls picked for the rules
+// that decide which planes count and what acts on them, and on a few
+// hundred random walls of every kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,7 +80,8 @@ struct Picked {
   GeneralSection s;
 };
 
-// Walls that each turn on one rule of the model.
+// Walls that each turn on one rule: what a wedge carries, which planes
+// have a wedge, both sides of a kink, when P is bounded.
 std::vector<Picked> pickedWalls() {
   std::vector<Picked> t;
   GeneralSection s = base(6, 30, 15);
@@ -294,7 +296,7 @@ GeneralSection randomWall(Random& r) {
   return s;
 }
 
-// About 0.1 s optimised, 4 s in the sanitizer build.
+// About 0.1 s optimised, 6 s in the sanitizer build.
 constexpr int kRandomWalls = 400;
 constexpr std::uint64_t kSeed = 20261207;
 constexpr int kFailuresShown = 10;
