@@ -25,10 +25,12 @@ constexpr double kPolishBracket = 1e-6;
 constexpr double kFlatPlanes[2] = {1e-7, 2e-7};
 constexpr double kFlatGrowthTolerance = 1e-6;
 // Where the denominator vanishes the right-hand side may vanish too (the
-// plane along the back, a wedge of no area): P has a finite limit there
-// unless the right-hand side is positive beyond rounding, relative to
-// gamma H^2 / 2.
+// plane along the back, a wedge of no area): P has a finite limit there,
+// N' / D', unless the right-hand side is positive beyond rounding,
+// relative to gamma H^2 / 2. Near such a pole both are small and their
+// ratio is rounding: refinement keeps this far away (radians).
 constexpr double kPoleTolerance = 1e-9;
+constexpr double kPoleGap = 1e-6;
 
 class Scanner {
  public:
@@ -125,6 +127,14 @@ class Scanner {
     return growth > kFlatGrowthTolerance * s.gamma * s.height;
   }
 
+  // The limit of P at a pole that does not make it unbounded.
+  double poleLimit(const Config& config, double rho) const {
+    const GeneralSection& s = w_.section;
+    const ThrustSlope t = thrustSlopeAt(w_, rho, config);
+    if (std::fabs(t.N) <= kPoleTolerance * 0.5 * s.gamma * s.height * s.height) return t.dN / t.dD;
+    return -INFINITY;
+  }
+
   void offer(double rho, double P) {
     if (!std::isfinite(P)) return;
     scan_.candidates.push_back({rho / kRadian, P});
@@ -141,7 +151,7 @@ class Scanner {
     for (int i = 0; i <= n; ++i) {
       rho[i] = i == n ? b : a + (b - a) * i / n;
       const bool pole = (i == 0 && poleAtA) || (i == n && poleAtB);
-      P[i] = pole ? -INFINITY : thrust(config, rho[i]);
+      P[i] = pole ? poleLimit(config, rho[i]) : thrust(config, rho[i]);
     }
     // The ends: the one-sided limits at the kinks, or the range's ends.
     offer(rho[0], P[0]);
@@ -149,7 +159,8 @@ class Scanner {
     for (int i = 0; i <= n; ++i) {
       if (!std::isfinite(P[i])) continue;
       if ((i > 0 && P[i - 1] > P[i]) || (i < n && P[i + 1] > P[i])) continue;
-      refine(config, rho[std::max(i - 1, 0)], rho[std::min(i + 1, n)]);
+      const double u = rho[std::max(i - 1, 0)], v = rho[std::min(i + 1, n)];
+      refine(config, u == a && poleAtA ? u + kPoleGap : u, v == b && poleAtB ? v - kPoleGap : v);
     }
   }
 

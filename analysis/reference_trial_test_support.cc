@@ -359,12 +359,12 @@ Trial trialAt(const Wall& w, double rho, const Config& config) {
 }
 
 ThrustSlope thrustSlopeAt(const Wall& w, double rho, const Config& config) {
-  if (config.exit == ExitKind::kNone) return {NAN, NAN};
+  if (config.exit == ExitKind::kNone) return {NAN, NAN, NAN, NAN, NAN, NAN};
   const Sloped c{std::cos(rho), -std::sin(rho)}, s{std::sin(rho), std::cos(rho)};
   Point<Sloped> exit, top;
   std::vector<Point<Sloped>> outline;
-  const Sloped P = termsAt(w, c, s, config, &exit, &top, &outline).P;
-  return {P.v, P.d};
+  const Terms<Sloped> t = termsAt(w, c, s, config, &exit, &top, &outline);
+  return {t.P.v, t.P.d, t.N.v, t.N.d, t.D.v, t.D.d};
 }
 
 Trial trialThrough(const Wall& w, Vec exit, bool loadAtExitOn) {

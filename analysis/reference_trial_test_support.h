@@ -86,9 +86,12 @@ struct Trial {
 // one-sided limit of P there).
 Trial trialAt(const Wall& w, double rho, const Config& config);
 
-// P at rho as trialAt gives it, and its derivative in rho (per radian).
+// P = N / D at rho as trialAt gives it, each with its derivative in rho
+// (per radian).
 struct ThrustSlope {
   double P, dP;
+  double N, dN;
+  double D, dD;
 };
 ThrustSlope thrustSlopeAt(const Wall& w, double rho, const Config& config);
 
