@@ -32,8 +32,8 @@ GeneralSection base(double H, double phi, double delta) {
 struct Wall {
   const char* name;
   GeneralSection s;
-  std::vector<std::string> acting;  // forces that must act on the critical wedge
-  bool wet = false;                    // the water table cuts the critical wedge
+  std::vector<std::string> acting;    // forces that must act on the critical wedge
+  bool wet = false;                   // the water table cuts the critical wedge
   std::vector<std::string> silent{};  // forces that must not act on it
 };
 
@@ -109,7 +109,10 @@ std::vector<Wall> walls() {
   s = base(6, 30, 15);
   s.kh = 0.4;
   s.adhesion = 15;
-  t.push_back({"adhesion, the critical plane flatter than PHI + OMEGA", s, {"weight"}, false,
+  t.push_back({"adhesion, the critical plane flatter than PHI + OMEGA",
+               s,
+               {"weight"},
+               false,
                {"adhesion"}});
   return t;
 }
@@ -135,8 +138,8 @@ TEST(ForceClosureTest, TheCriticalWedgeIsInEquilibrium) {
       if (off.P > trial.P) trial = off;
     }
     const double misfit = reference::closeWith(w, trial, m.P).misfit;
-    EXPECT_LE(misfit, kClosure) << "P " << m.P << " at " << m.rhoDeg << " degrees, exit ("
-                                << exit.x << ", " << exit.y << "); the reference's P through "
+    EXPECT_LE(misfit, kClosure) << "P " << m.P << " at " << m.rhoDeg << " degrees, exit (" << exit.x
+                                << ", " << exit.y << "); the reference's P through "
                                 << "that exit is " << trial.P;
     // The case covers what it says it does.
     for (const reference::Force& f : trial.forces) {

@@ -145,8 +145,8 @@ class Scanner {
   }
 
   void searchPiece(const Config& config, double a, double b, bool poleAtA, bool poleAtB) {
-    const int n = std::max(
-        kMinPieceIntervals, static_cast<int>(std::ceil(intervals_ * (b - a) / (hi_ - lo_))));
+    const int n = std::max(kMinPieceIntervals,
+                           static_cast<int>(std::ceil(intervals_ * (b - a) / (hi_ - lo_))));
     std::vector<double> rho(n + 1), P(n + 1);
     for (int i = 0; i <= n; ++i) {
       rho[i] = i == n ? b : a + (b - a) * i / n;

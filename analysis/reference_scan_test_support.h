@@ -4,8 +4,10 @@
 // cos(RHO - PHI - OMEGA - DELTA) > 0 cut into pieces at every kink (a
 // lowered ground point, the ground under a line load or a strip's end, and
 // the plane where adhesion starts to act), each piece on a fine grid, both
-// ends of every piece taken as the one-sided limits there, and every grid
-// maximum refined by golden section and then by the root of the slope.
+// ends of every piece taken as the one-sided limits there (the flattest
+// plane's too, where its wedge is finite, and N' / D' at a pole where the
+// right-hand side vanishes with the denominator), and every grid maximum
+// refined by golden section and then by the root of the slope.
 #ifndef PAWEDGE_ANALYSIS_REFERENCE_SCAN_TEST_SUPPORT_H_
 #define PAWEDGE_ANALYSIS_REFERENCE_SCAN_TEST_SUPPORT_H_
 

@@ -33,7 +33,7 @@ TEST(ReferenceTrialTest, EveryTermOfAHandWorkedTrial) {
   s.kh = 0.1;
   s.kv = 0.05;
   s.surcharge = 2;
-  s.strips = {{-1, 1, 10}, {-3, -1, 50}};  // straddling T, and wholly in front of it
+  s.strips = {{-1, 1, 10}, {-3, -1, 50}};   // straddling T, and wholly in front of it
   s.lines = {{1, 5}, {3, 7}, {-0.5, 100}};  // on the wedge, under the exit, in front of T
   s.hasWater = true;
   s.water = {2, 20, 10, true};

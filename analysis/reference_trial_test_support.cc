@@ -167,13 +167,12 @@ Terms<T> termsOf(const Wall& w, Point<T> dir, Point<T> exit, Point<T> top,
   const Point<T> heel{T(0.0), T(0.0)};
   t.L = length(heel, exit);
   t.U = s.hasWater ? hydrostatic(heel, exit, T(s.water.level), s.water.gammaW) : T(0.0);
-  t.Fc = s.hasWater && s.water.crackFilled ? hydrostatic(exit, top, top.y, s.water.gammaW)
-                                           : T(0.0);
+  t.Fc = s.hasWater && s.water.crackFilled ? hydrostatic(exit, top, top.y, s.water.gammaW) : T(0.0);
 
   const double kh = s.kh, kv = s.kv;
   const Point<T> weight{-kh * t.W, -(1.0 - kv) * t.W};
-  const Point<T> load = s.loadInertia ? Point<T>{-kh * t.Q, -(1.0 - kv) * t.Q}
-                                      : Point<T>{T(0.0), -t.Q};
+  const Point<T> load =
+      s.loadInertia ? Point<T>{-kh * t.Q, -(1.0 - kv) * t.Q} : Point<T>{T(0.0), -t.Q};
   const Point<T> cohesion{s.cohesion * t.L * dir.x, s.cohesion * t.L * dir.y};
   const double ca = adhesionOn ? s.adhesion * w.backLength : 0.0;
   const Point<T> adhesion{T(-ca * std::sin(w.omega)), T(ca * std::cos(w.omega))};
@@ -181,8 +180,12 @@ Terms<T> termsOf(const Wall& w, Point<T> dir, Point<T> exit, Point<T> top,
   const Point<T> backWater{T(w.backWater * std::cos(w.omega)), T(w.backWater * std::sin(w.omega))};
   const Point<T> crackWater{-t.Fc, T(0.0)};
   const std::pair<const char*, Point<T>> forces[] = {
-      {"weight", weight},       {"surface loads", load},         {"cohesion", cohesion},
-      {"adhesion", adhesion},   {"pore force", pore},            {"water on the back", backWater},
+      {"weight", weight},
+      {"surface loads", load},
+      {"cohesion", cohesion},
+      {"adhesion", adhesion},
+      {"pore force", pore},
+      {"water on the back", backWater},
       {"water in the crack", crackWater},
   };
 
@@ -206,8 +209,8 @@ Terms<T> termsOf(const Wall& w, Point<T> dir, Point<T> exit, Point<T> top,
 // The plane of direction (c, s) configured as `config` says: its exit,
 // crack top and outline.
 template <class T>
-Terms<T> termsAt(const Wall& w, T c, T s, const Config& config, Point<T>* exitOut,
-                 Point<T>* topOut, std::vector<Point<T>>* outline) {
+Terms<T> termsAt(const Wall& w, T c, T s, const Config& config, Point<T>* exitOut, Point<T>* topOut,
+                 std::vector<Point<T>>* outline) {
   const Point<T> exit = exitPoint(w, config, c, s);
   outline->assign(1, Point<T>{T(0.0), T(0.0)});
   Point<T> top;
@@ -290,7 +293,7 @@ Wall readWall(const GeneralSection& s) {
   w.backLength = std::max(0.0, s.height - w.crackDepth) / std::cos(w.omega);
   if (s.hasWater) {
     w.backWater = hydrostatic(Point<double>{0.0, 0.0}, pointOf<double>(w.ground[0]), s.water.level,
-                               s.water.gammaW);
+                              s.water.gammaW);
   }
   return w;
 }
@@ -378,9 +381,9 @@ Trial trialThrough(const Wall& w, Vec exit, bool loadAtExitOn) {
   outline.push_back({top.x, top.y});
   outline.push_back({exit.x, exit.y});
   const bool adhesionOn = std::sin(std::atan2(dir.y, dir.x) - w.phi - w.omega) > 0.0;
-  const Terms<double> terms = termsOf(w, Point<double>{dir.x, dir.y}, Point<double>{exit.x, exit.y},
-                                      Point<double>{top.x, top.y}, outline, exit.x, loadAtExitOn,
-                                      adhesionOn);
+  const Terms<double> terms =
+      termsOf(w, Point<double>{dir.x, dir.y}, Point<double>{exit.x, exit.y},
+              Point<double>{top.x, top.y}, outline, exit.x, loadAtExitOn, adhesionOn);
   return trialOf(w, dir, exit, top, outline, terms);
 }
 

@@ -35,8 +35,8 @@ struct Wall {
   double crackDepth = 0.0;  // zc
   std::vector<Vec> ground;  // T, then the section's points; level beyond the last
   double omega = 0.0, phi = 0.0, delta = 0.0;  // radians
-  double backLength = 0.0;  // Lw, the back below the crack
-  double backWater = 0.0;   // Uw, the water on the back
+  double backLength = 0.0;                     // Lw, the back below the crack
+  double backWater = 0.0;                      // Uw, the water on the back
 };
 Wall readWall(const GeneralSection& s);
 

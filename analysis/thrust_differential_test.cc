@@ -55,11 +55,11 @@ testing::AssertionResult agreesWithScan(const GeneralSection& s) {
   // Where two distinct planes give the same P to within the tolerance (two
   // equal maxima, or a flat one), which of them the engine reports is a
   // matter of rounding: the plane is not compared.
-  const bool tie = std::any_of(
-      scan.candidates.begin(), scan.candidates.end(), [&](const reference::Candidate& c) {
-        return c.P >= scan.P - kThrustTolerance * scale &&
-               std::fabs(c.rhoDeg - scan.rhoDeg) > kPlaneTolerance;
-      });
+  const bool tie = std::any_of(scan.candidates.begin(), scan.candidates.end(),
+                               [&](const reference::Candidate& c) {
+                                 return c.P >= scan.P - kThrustTolerance * scale &&
+                                        std::fabs(c.rhoDeg - scan.rhoDeg) > kPlaneTolerance;
+                               });
   if (!tie && !(std::fabs(m.rhoDeg - scan.rhoDeg) <= kPlaneTolerance)) {
     return failure << "the plane differs by " << m.rhoDeg - scan.rhoDeg << " degrees";
   }
@@ -283,7 +283,8 @@ GeneralSection randomWall(Random& r) {
   for (int k = r.below(3); k > 0; --k) {
     LineLoad l{xTop + r.uniform(-1, 12), r.uniform(10, 100)};
     if (r.chance(0.1)) l.x = xTop;
-    if (!s.ground.empty() && r.chance(0.1)) l.x = s.ground[r.below(static_cast<int>(s.ground.size()))].x;
+    if (!s.ground.empty() && r.chance(0.1))
+      l.x = s.ground[r.below(static_cast<int>(s.ground.size()))].x;
     s.lines.push_back(l);
   }
   if (r.chance(0.35)) {
