@@ -149,6 +149,70 @@ TEST(ThrustDifferentialTest, PickedWallsAgreeWithTheScan) {
   }
 }
 
+// Where the supremum is a limit at an end of the range, or a maximum lies
+// close to one: walls of the random kind that turned these up.
+std::vector<Picked> wallsAtTheEnds() {
+  std::vector<Picked> t;
+  // Every plane leaves at T (the crack is deeper than the back, which leans
+  // into the soil), and the water in the crack pushes hardest on the
+  // flattest: P rises to a finite limit as RHO goes to 0.
+  GeneralSection s = base(5, 40, 28);
+  s.batterDeg = -4;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 5.5;
+  s.hasWater = true;
+  s.water = {3.3, 21, 9.81, true};
+  t.push_back({"the flattest planes' limit is the largest P", s});
+  // DELTA = -PHI: the denominator vanishes on the plane along the back,
+  // where the wedge, and so the right-hand side, vanishes too; P tends to
+  // N' / D' there, its supremum.
+  s = base(6, 30, -30);
+  s.batterDeg = 10;
+  t.push_back({"DELTA = -PHI: the limit along the back is the largest P", s});
+  // PHI = DELTA = 0 puts the pole on the plane along the back, which with
+  // no crack runs through T, a kink: that plane is the pole, not a trial.
+  s = base(9.6524755612439588, 0, 0);
+  s.batterDeg = 19.980695256728232;
+  s.ground = {{1.5615010651338253, 7.7165866046521305}};
+  s.cohesion = 28.94952320576482;
+  s.kh = -0.024062267216999042;
+  s.lines = {{2.8689361589187108, 18.960728895965239}, {1.2760336833320292, 69.221076087362192}};
+  t.push_back({"the plane through T on a pole is no trial", s});
+  // The far level would let P grow without bound, but every plane leaves
+  // at T, the crack being deeper than the back: no wedge is endless.
+  s = base(6, 0, 0);
+  s.batterDeg = -10;
+  s.cohesion = 20;
+  s.kh = 0.3;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 8;
+  s.ground = {{20, 10}};
+  t.push_back({"flat planes that leave at T make no endless wedge", s});
+  // Planes leaving at T of a back leaning in by half a degree: P rises to
+  // a maximum at 89.0 degrees, falls, and turns up again within 0.02
+  // degrees of the plane along the back.
+  s = base(3.8220878499120992, 23.912527626037683, -6.3734751334229838);
+  s.batterDeg = -0.47392952949333633;
+  s.gamma = 18.685266247537996;
+  s.ground = {{2.3525001413585263, 4.7776396299076076}};
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 3.7386447796743956;
+  s.kh = -0.085992707226521109;
+  s.surcharge = 13.0067144255732;
+  s.strips = {{8.2925274212138174, 9.1058463649306294, 7.7732631852731418}};
+  s.lines = {{0.031615620292506058, 49.666921361070798}, {0.031615620292506058, 15.46665662702436}};
+  s.hasWater = true;
+  s.water = {3.3361901241037915, 18.870012279270497, 9.81, true};
+  t.push_back({"a maximum and a minimum within one step of the steep end", s});
+  return t;
+}
+
+TEST(ThrustDifferentialTest, WallsAtTheEndsOfTheRangeAgreeWithTheScan) {
+  for (const Picked& p : wallsAtTheEnds()) {
+    EXPECT_TRUE(agreesWithScan(p.s)) << p.name << "\n" << reference::describe(p.s);
+  }
+}
+
 TEST(ThrustDifferentialTest, NoWedgeNoSoilThrust) {
   // The same overhanging back and deep crack: no plane passes below the
   // lowered ground, so the soil puts no thrust on the back, and the water
