@@ -361,7 +361,7 @@ GeneralSection randomWall(Random& r) {
   return s;
 }
 
-// About 0.1 s optimised, 6 s in the sanitizer build.
+// About 0.1 s optimised, 3.5 s in the sanitizer build.
 constexpr int kRandomWalls = 400;
 constexpr std::uint64_t kSeed = 20261207;
 constexpr int kFailuresShown = 10;
