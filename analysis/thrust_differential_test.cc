@@ -204,6 +204,26 @@ std::vector<Picked> wallsAtTheEnds() {
   s.hasWater = true;
   s.water = {3.3361901241037915, 18.870012279270497, 9.81, true};
   t.push_back({"a maximum and a minimum within one step of the steep end", s});
+  // The heel lies deeper than the crack, and the ground dips below the
+  // crack's depth at its first point before it rises to the far level:
+  // flat planes leave at the dip, so the far level makes nothing endless.
+  s = base(11.620857305014667, 0, 0);
+  s.gamma = 18.769374878823719;
+  s.ground = {{5.4037485258515812, 9.3077679860919709},
+              {7.5672459351233776, 11.706430024642366},
+              {13.500742664031055, 11.706430024642366},
+              {14.771895947651704, 13.161023958345094}};
+  s.cohesion = 33.802171700811684;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 10.364272949178741;
+  s.kh = 0.1644846875728124;
+  s.kv = -0.089207652079146188;
+  s.surcharge = 20.826846039565368;
+  s.strips = {{-2.8083119690766605, 6.9584467818638691, 18.454811214312432}};
+  s.lines = {{5.4037485258515812, 43.443944262113376}, {7.2373336692762607, 86.038025058076911}};
+  s.hasWater = true;
+  s.water = {2.4219321499235558, 19.239384260268722, 9.81, true};
+  t.push_back({"flat planes from an intact heel that leave at a dip", s});
   return t;
 }
 

@@ -61,10 +61,15 @@ double loweredGroundAt(const WedgeFrame& f, double x) {
 // leaning into the soil, at a dip of the ground), and never pass below it
 // where it stays at or below that level.
 bool flatPlanesReachTheLevel(const WedgeFrame& f) {
-  bool below = false;  // the flat plane has passed below the lowered ground
+  // Whether the flat plane has passed below the lowered ground: from the
+  // start where the heel lies deeper than zc under it (under T for a back
+  // leaning into the soil).
+  bool below;
   if (f.xTop > 0.0) {
     if (!(loweredVertex(f, 0).y > 0.0)) return false;
     below = true;
+  } else {
+    below = loweredGroundAt(f, 0.0) > 0.0;
   }
   for (std::size_t i = 1; i < f.ground.size(); ++i) {
     const PlanePoint<double> v = loweredVertex(f, static_cast<int>(i));
@@ -74,10 +79,6 @@ bool flatPlanesReachTheLevel(const WedgeFrame& f) {
     } else if (below) {
       return false;
     }
-  }
-  if (f.xTop <= 0.0 && !below) {
-    // Over the heel itself: the ground there lowered by the crack.
-    below = loweredGroundAt(f, 0.0) > 0.0;
   }
   return below;
 }
