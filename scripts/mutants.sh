@@ -219,6 +219,7 @@ fi
 # interruption can end it whole before the directory goes.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/pawedge-mutants.XXXXXX")
 child=""
+# shellcheck disable=SC2317  # run by the EXIT trap
 cleanup() {
   if [[ -n $child ]]; then
     kill -TERM -- "-$child" 2>/dev/null || true
@@ -292,7 +293,7 @@ for i in "${selected[@]}"; do
     result=STALE detail=$why
   else
     if ! run "$scratch/mutant-build.log" cmake --build "$build" -j "$jobs"; then
-      result=caught-by-build
+      result='caught-by-build'
       detail=$(grep -m 1 -E 'error:' "$scratch/mutant-build.log" | sed -E 's|^.*/src/||' || true)
     elif run "$scratch/mutant-ctest.log" ctest "${ctest_args[@]}" --stop-on-failure; then
       result=survived
