@@ -9,15 +9,16 @@
 // document's own.
 //
 // The pass also bounds how deep the document nests. The library builds a
-// table for each part of a dotted key or table name, and recurses once per
-// level of the tree it builds, both to read it and to free it: a name of
-// some 20,000 parts overflows the stack. Its own limit (256) covers arrays
+// table for each part of a dotted key or table name, and walks the tree it
+// builds (to close each node's source region, and to free it) by recursion,
+// a call per level: a name of 20,000 parts overflows a sanitizer build's
+// stack, one of 150,000 a plain build's. Its own limit (256) covers arrays
 // and inline tables only. Here a dotted key or table name has at most
 // kMostKeyParts parts, and arrays and inline tables nest at most
-// kMostNesting deep. A value then stands at most 32 + 32 + 32 x 32 = 1,088
-// tables deep (the header's parts, its key's, and those of a key in each
-// inline table around it), far from the 10,000 levels and more that even a
-// sanitizer build's stack carries.
+// kMostNesting deep. A value then stands at most about 1,100 levels deep
+// (64 for a header each of whose parts is an array of tables, 32 for its
+// key, 32 x 32 for the keys of 32 inline tables around it), far from the
+// 10,000 levels and more that even a sanitizer build's stack carries.
 #ifndef PAWEDGE_SOLVE_ASCII_TOML_H_
 #define PAWEDGE_SOLVE_ASCII_TOML_H_
 
