@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "solve/byte_order_mark.h"
 #include "solve/wall_chunker.h"
 
 namespace {
@@ -26,6 +27,7 @@ bool preambleLine(std::string_view line) {
 }  // namespace
 
 InputKind inputKindOf(std::string_view start) {
+  start = withoutByteOrderMark(start);
   WallChunker chunker;
   while (!start.empty()) {
     const std::size_t feed = start.find('\n');

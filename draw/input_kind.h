@@ -8,11 +8,11 @@
 
 enum class InputKind { kProblems, kWalls };
 
-// From the start of a file (its first block of bytes or more): walls when,
-// before the first line that begins a [[wall]] table, every line is blank,
-// a comment or a top-level "key = value" line, and such a line comes
-// (pawedge's problem lines are none of these); else problems. A [[wall]]
-// header past the bytes given is not seen.
+// From the start of a file (its first block of bytes or more, a byte-order
+// mark skipped): walls when, before the first line that begins a [[wall]]
+// table, every line is blank, a comment or a top-level "key = value" line,
+// and such a line comes (pawedge's problem lines are none of these); else
+// problems. A [[wall]] header past the bytes given is not seen.
 InputKind inputKindOf(std::string_view start);
 
 #endif  // PAWEDGE_DRAW_INPUT_KIND_H_
