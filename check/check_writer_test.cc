@@ -158,6 +158,21 @@ TEST(OutputFormatsTest, EveryFormFlagsATitleCutFromItsSeparatorLine) {
       << text;
 }
 
+// A TOML comment is read in an editor: a control or bidirectional
+// formatting character in the file's name is shown as an escape there too.
+TEST(OutputFormatsTest, TomlNamesTheFileWithItsControlsEscaped) {
+  ProblemRecord r;
+  r.separator = "WALL";
+  r.line = "    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250";
+  r.lineNumber = 2;
+  ASSERT_TRUE(parseProblemLine(r.line, FileLayout, &r.values));
+  const std::string toml =
+      written(OutputFormat::kToml, {checkProblem(r, "a\u202e\u009b\033\xE9.dat", 1)});
+  EXPECT_NE(toml.find("\n# a\\u{202e}\\u{9b}\\033\uFFFD.dat, problem 1 (line 2)\n"),
+            std::string::npos)
+      << toml;
+}
+
 TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
   const std::string out = written(OutputFormat::kText, fixtureRows());
   EXPECT_EQ(out.find('\033'), std::string::npos);
