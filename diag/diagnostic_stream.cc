@@ -1,6 +1,7 @@
 #include "diag/diagnostic_stream.h"
 
 #include <mutex>
+#include <utility>
 
 #include "platform/file_open.h"
 #include "platform/file_system.h"
@@ -8,6 +9,9 @@
 #include "platform/write_all.h"
 
 namespace {
+
+// Set once at start-up, before the signal thread exists.
+ReadFileCheck readFileCheck;
 
 std::mutex streamMutex;
 int streamFd = kStandardError;  // guarded by streamMutex
@@ -18,17 +22,28 @@ void writeText(int fd, std::string_view text) {
   writeAllDroppingFailure(fd, text.data(), text.size());
 }
 
+// Opens path for appending a diagnostic: -1 when it cannot be opened, or
+// when it is a file the program reads. Opening it writes nothing.
+int openDiagnosticFile(const std::string& path) {
+  const int fd = openForAppend(path);
+  if (fd < 0 || !readFileCheck || !readFileCheck(fd)) return fd;
+  closeDescriptor(fd);
+  return -1;
+}
+
 // The diagnostic stream is chosen once, at the first diagnostic of the run;
 // a FORT0 file that cannot be opened leaves it on standard error.
 void chooseStream(const DiagnosticSettings& settings) {
   if (streamChosen) return;
   streamChosen = true;
   if (settings.diagnosticFile.empty()) return;
-  const int fd = openForAppend(settings.diagnosticFile);
+  const int fd = openDiagnosticFile(settings.diagnosticFile);
   if (fd >= 0) streamFd = fd;
 }
 
 }  // namespace
+
+void setReadFileCheck(ReadFileCheck check) { readFileCheck = std::move(check); }
 
 void writeDiagnostic(std::string_view systemTextLine, std::string_view block,
                      const DiagnosticSettings& settings) {
@@ -36,7 +51,7 @@ void writeDiagnostic(std::string_view systemTextLine, std::string_view block,
   chooseStream(settings);
   if (!systemTextLine.empty()) writeText(streamFd, systemTextLine);
   if (!settings.logFile.empty()) {
-    const int log = openForAppend(settings.logFile);
+    const int log = openDiagnosticFile(settings.logFile);
     if (log >= 0) {
       writeText(log, block);
       closeDescriptor(log);

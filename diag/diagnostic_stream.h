@@ -5,9 +5,19 @@
 #ifndef PAWEDGE_DIAG_DIAGNOSTIC_STREAM_H_
 #define PAWEDGE_DIAG_DIAGNOSTIC_STREAM_H_
 
+#include <functional>
 #include <string_view>
 
 #include "diag/diagnostic_settings.h"
+
+// True when fd holds a file that the program reads: no diagnostic is
+// written into it. The FORT0 file is then left for standard error, and the
+// log file is skipped, as when they cannot be opened.
+using ReadFileCheck = std::function<bool(int fd)>;
+
+// Sets the check; unset, every file may be written. Call before the signal
+// thread starts.
+void setReadFileCheck(ReadFileCheck check);
 
 // Writes one diagnostic. systemTextLine (empty for none) goes to the
 // diagnostic stream only, first, whatever the display switch says. block

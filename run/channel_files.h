@@ -7,6 +7,7 @@
 #ifndef PAWEDGE_RUN_CHANNEL_FILES_H_
 #define PAWEDGE_RUN_CHANNEL_FILES_H_
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,9 @@ enum class ChannelFile {
   kReport,          // unit 6 on the report file, written
 };
 
-// Used by the run's thread only.
+// Changed by the run's thread only; readsFile may be asked from any thread
+// (the diagnostics of a control event are written on the signal thread).
+// No lock is held across a system call.
 class ChannelFiles {
  public:
   // A file that `which` will read when first used, named before it is
@@ -31,10 +34,14 @@ class ChannelFiles {
   void connected(ChannelFile which, int fd);
   void disconnected(ChannelFile which);
 
-  // True when connecting `which` to the file at `path` would make two
-  // channels share a file that one of them writes. A name that denotes no
-  // file clashes with nothing (it will be a new file).
-  bool clashes(ChannelFile which, const std::string& path) const;
+  // The channel whose file connecting `which` to the file at `path` would
+  // share, when one of the two writes it; nothing when there is none. A
+  // name that denotes no file clashes with nothing (it will be a new file).
+  std::optional<ChannelFile> clashes(ChannelFile which, const std::string& path) const;
+
+  // True when `file` is one that a channel reads, or is named to read: a
+  // file that nothing of the program may write.
+  bool readsFile(const FileIdentity& file) const;
 
  private:
   struct Entry {
@@ -42,6 +49,11 @@ class ChannelFiles {
     std::string namedPath;             // or the file named for reading, not yet opened
   };
   static constexpr int kEntries = 6;
+
+  // The identity of entry `which`'s file, looked up outside the lock.
+  std::optional<FileIdentity> identityOf(int which) const;
+
+  mutable std::mutex lock_;  // guards entries_
   Entry entries_[kEntries];
 };
 

@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/file_identity.h"
 #include "platform/file_open.h"
 #include "platform/process_ending.h"
 #include "run/console_redirect.h"
@@ -77,8 +78,39 @@ void OutputChannel::connectAtFirstUse() {
     discard(next);
     return;
   }
+  holding_ = holdRegularFile_ && next.regular && !next.readOnly;
   connected(std::move(next));
   endUse();
+}
+
+bool OutputChannel::writeHeldRecords(Status* failure) {
+  if (!holding_) return true;
+  holding_ = false;
+  const std::vector<std::string> records = std::move(held_);
+  held_.clear();
+  FileIdentity id;
+  if (identifyDescriptor(file_.fd, &id) && files_->readsFile(id)) return true;
+  for (const std::string& record : records) {
+    if (writeOutputRecord(&file_, record, failure) == WriteOutcome::kFailed) return false;
+  }
+  return true;
+}
+
+bool OutputChannel::closeConnection(Status* failure) {
+  const bool written = writeHeldRecords(failure);
+  Status closeFailure;
+  const bool closed = closeOutputFile(&file_, written ? failure : &closeFailure);
+  return written && closed;
+}
+
+void OutputChannel::releaseHeldRecords() {
+  holdRegularFile_ = false;
+  if (!holding_ || !beginUse()) return;  // a closed table: its close writes them
+  const int unit = file_.unit;
+  Status failure;
+  const bool written = writeHeldRecords(&failure);
+  endUse();
+  if (!written) raiseCondition(conditionOf(failure, unit, failure.what()));
 }
 
 void OutputChannel::writeRecord(std::string_view record) {
@@ -86,6 +118,11 @@ void OutputChannel::writeRecord(std::string_view record) {
   if (!everConnected_) connectAtFirstUse();
   Status failure;
   if (!beginUse()) return;
+  if (holding_) {
+    held_.emplace_back(record);
+    endUse();
+    return;
+  }
   const int unit = file_.unit;
   const WriteOutcome outcome = writeOutputRecord(&file_, record, &failure);
   endUse();
@@ -109,7 +146,7 @@ bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
   }
   const int unit = file_.unit;
   Status status;
-  const bool closed = closeOutputFile(&file_, &status);
+  const bool closed = closeConnection(&status);
   if (!closed) *failure = conditionOf(status, unit, status.what());
   connected(std::move(next));
   endUse();
@@ -126,7 +163,7 @@ bool OutputChannel::close(Condition* failure) {
   if (onStandardOutput_) return true;
   const int unit = file_.unit;
   Status status;
-  if (closeOutputFile(&file_, &status)) return true;
+  if (closeConnection(&status)) return true;
   *failure = conditionOf(status, unit, status.what());
   return false;
 }
