@@ -1,6 +1,7 @@
 #include "diag/diagnostic_stream.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "platform/file_open.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // Set once at start-up, before the signal thread exists.
-ReadFileCheck readFileCheck;
+DiagnosticFiles programFiles;
 
 std::mutex streamMutex;
 int streamFd = kStandardError;  // guarded by streamMutex
@@ -26,7 +27,7 @@ void writeText(int fd, std::string_view text) {
 // when it is a file the program reads. Opening it writes nothing.
 int openDiagnosticFile(const std::string& path) {
   const int fd = openForAppend(path);
-  if (fd < 0 || !readFileCheck || !readFileCheck(fd)) return fd;
+  if (fd < 0 || !programFiles.readByProgram || !programFiles.readByProgram(fd)) return fd;
   closeDescriptor(fd);
   return -1;
 }
@@ -43,11 +44,12 @@ void chooseStream(const DiagnosticSettings& settings) {
 
 }  // namespace
 
-void setReadFileCheck(ReadFileCheck check) { readFileCheck = std::move(check); }
+void setDiagnosticFiles(DiagnosticFiles files) { programFiles = std::move(files); }
 
 void writeDiagnostic(std::string_view systemTextLine, std::string_view block,
                      const DiagnosticSettings& settings) {
   std::lock_guard<std::mutex> lock(streamMutex);
+  if (programFiles.writeHeldOutput) programFiles.writeHeldOutput();
   chooseStream(settings);
   if (!systemTextLine.empty()) writeText(streamFd, systemTextLine);
   if (!settings.logFile.empty()) {

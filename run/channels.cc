@@ -146,6 +146,11 @@ void Channels::releaseHeldRecords() {
   report_->releaseHeldRecords();
 }
 
+void Channels::writeHeldOutput() {
+  consoleOutput_->writeHeldOutput();
+  report_->writeHeldOutput();
+}
+
 bool Channels::readsFile(int fd) const {
   FileIdentity id;
   return identifyDescriptor(fd, &id) && files_.readsFile(id);

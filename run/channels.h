@@ -97,6 +97,11 @@ class Channels {
   // any thread.
   bool readsFile(int fd) const;
 
+  // Writes the records held for a regular file (connectInputFile) now,
+  // before a diagnostic that may go into the same file; failures are not
+  // reported. Safe to call from any thread, before closeAll.
+  void writeHeldOutput();
+
  private:
   void connectReportFile(std::string_view answer, bool replace);
   void releaseHeldRecords();

@@ -78,25 +78,35 @@ void OutputChannel::connectAtFirstUse() {
     discard(next);
     return;
   }
-  holding_ = holdRegularFile_ && next.regular && !next.readOnly;
-  connected(std::move(next));
+  const bool hold = holdRegularFile_ && next.regular && !next.readOnly;
+  {
+    std::lock_guard<std::mutex> guard(holdLock_);
+    connected(std::move(next));
+    holding_ = hold;
+  }
   endUse();
 }
 
 bool OutputChannel::writeHeldRecords(Status* failure) {
   if (!holding_) return true;
-  holding_ = false;
   const std::vector<std::string> records = std::move(held_);
   held_.clear();
+  bool written = true;
   FileIdentity id;
-  if (identifyDescriptor(file_.fd, &id) && files_->readsFile(id)) return true;
-  for (const std::string& record : records) {
-    if (writeOutputRecord(&file_, record, failure) == WriteOutcome::kFailed) return false;
+  if (!identifyDescriptor(file_.fd, &id) || !files_->readsFile(id)) {
+    for (const std::string& record : records) {
+      if (writeOutputRecord(&file_, record, failure) == WriteOutcome::kFailed) {
+        written = false;
+        break;
+      }
+    }
   }
-  return true;
+  holding_.store(false, std::memory_order_release);
+  return written;
 }
 
 bool OutputChannel::closeConnection(Status* failure) {
+  std::lock_guard<std::mutex> guard(holdLock_);
   const bool written = writeHeldRecords(failure);
   Status closeFailure;
   const bool closed = closeOutputFile(&file_, written ? failure : &closeFailure);
@@ -106,11 +116,23 @@ bool OutputChannel::closeConnection(Status* failure) {
 void OutputChannel::releaseHeldRecords() {
   holdRegularFile_ = false;
   if (!holding_ || !beginUse()) return;  // a closed table: its close writes them
-  const int unit = file_.unit;
   Status failure;
-  const bool written = writeHeldRecords(&failure);
+  int unit = 0;
+  bool written = true;
+  {
+    std::lock_guard<std::mutex> guard(holdLock_);
+    unit = file_.unit;
+    written = writeHeldRecords(&failure);
+  }
   endUse();
   if (!written) raiseCondition(conditionOf(failure, unit, failure.what()));
+}
+
+void OutputChannel::writeHeldOutput() {
+  if (!holding_) return;
+  std::lock_guard<std::mutex> guard(holdLock_);
+  Status ignored;
+  writeHeldRecords(&ignored);
 }
 
 void OutputChannel::writeRecord(std::string_view record) {
@@ -118,10 +140,13 @@ void OutputChannel::writeRecord(std::string_view record) {
   if (!everConnected_) connectAtFirstUse();
   Status failure;
   if (!beginUse()) return;
-  if (holding_) {
-    held_.emplace_back(record);
-    endUse();
-    return;
+  if (holding_.load(std::memory_order_acquire)) {
+    std::lock_guard<std::mutex> guard(holdLock_);
+    if (holding_) {
+      held_.emplace_back(record);
+      endUse();
+      return;
+    }
   }
   const int unit = file_.unit;
   const WriteOutcome outcome = writeOutputRecord(&file_, record, &failure);

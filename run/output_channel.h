@@ -5,6 +5,7 @@
 #define PAWEDGE_RUN_OUTPUT_CHANNEL_H_
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,9 @@
 // first record sets the file's end, and the input file may yet be named as
 // this very file, which must then be found as it was. Only the console
 // output writes that early (the input-source prompt); the wait lasts for
-// one answer.
+// one answer. A diagnostic written meanwhile may go into the same file
+// (FORT0 naming it): writeHeldOutput, from whichever thread writes the
+// diagnostic, puts the held records in first, as they would have been.
 class OutputChannel final : public RecordSink {
  public:
   // tableClosed: the channel table's flag, set once the channels are
@@ -53,6 +56,10 @@ class OutputChannel final : public RecordSink {
   // of a refused write, as writeRecord does. Run's thread.
   void releaseHeldRecords();
 
+  // Writes the held records now (a diagnostic is about to be written); a
+  // failure is not reported, the run reports what ended it. Any thread.
+  void writeHeldOutput();
+
   // Closes the connection; call once the channel table is marked closed.
   // Waits for a record write under way on another thread to end: a write
   // to a regular file ends by itself, and one that waits for a stalled
@@ -73,7 +80,7 @@ class OutputChannel final : public RecordSink {
 
   // Writes the held records, unless the file has become one that a channel
   // reads: they are then dropped and the file keeps its bytes. Returns
-  // false and fills *failure when a write fails.
+  // false and fills *failure when a write fails. Call with holdLock_ held.
   bool writeHeldRecords(Status* failure);
   // Writes the held records, then closes the connection; false with
   // *failure filled when either fails.
@@ -102,9 +109,14 @@ class OutputChannel final : public RecordSink {
   // Set by the run's thread while it uses file_ (beginUse to endUse).
   std::atomic<bool> inUse_{false};
   // The run's thread's while the table is open; the closing thread's once
-  // the table is closed and inUse_ is clear.
+  // the table is closed and inUse_ is clear. While holding_ is set,
+  // whoever holds holdLock_.
   OutputFile file_;
-  bool holding_ = false;            // file_ is a regular file whose records wait in held_
+  // Set (by the run's thread) when file_ is a regular file whose records
+  // wait in held_; cleared, with holdLock_ held, once they are written or
+  // dropped.
+  std::atomic<bool> holding_{false};
+  std::mutex holdLock_;  // guards held_ and, while holding_ is set, file_
   std::vector<std::string> held_;
   std::atomic<bool> onStandardOutput_{false};
 };

@@ -136,8 +136,10 @@ int main(int argc, char** argv) {
   // process has ended.
   Channels* channels = new Channels(ChannelSetting::fromEnvironment());
   // The diagnostics go to standard error rather than into a file the run
-  // reads, whatever FORT0 and FOR_DIAGNOSTIC_LOG_FILE name.
-  setReadFileCheck([channels](int fd) { return channels->readsFile(fd); });
+  // reads, whatever FORT0 and FOR_DIAGNOSTIC_LOG_FILE name, and come after
+  // the console lines written before them.
+  setDiagnosticFiles({.readByProgram = [channels](int fd) { return channels->readsFile(fd); },
+                      .writeHeldOutput = [channels] { channels->writeHeldOutput(); }});
   runProgram(runWithChannels, channels,
              [channels](Condition* failure) { return channels->closeAll(failure); });
 }

@@ -322,6 +322,54 @@ TEST(InputFiles, NoChannelWritesOne) {
   }
 }
 
+// FOR_PRINT's first lines wait for the input file's name; a run that ends
+// before it still leaves them in FOR_PRINT's file, whole and ahead of a
+// diagnostic that FORT0 or the log file puts into the same file, whichever
+// thread writes it (a condition on the run's, control-C on the signal
+// thread's). The file's old bytes are gone, as ever.
+TEST(InputFiles, ConsoleLinesHeldForTheInputComeBeforeADiagnostic) {
+  static const struct {
+    const char* name;
+    const char* variable;  // names FOR_PRINT's file too
+    const char* stdinData;  // nullptr: nothing, and standard input stays open
+    std::string diagnostic;  // "{dir}" is the run directory
+  } cases[] = {
+      {"FORT0, a missing input file", "FORT0", "missing.dat\n",
+       severe(29, "file not found, unit 7, file {dir}/missing.dat")},
+      {"the log file, a missing input file", "FOR_DIAGNOSTIC_LOG_FILE", "missing.dat\n",
+       severe(29, "file not found, unit 7, file {dir}/missing.dat")},
+      {"FORT0, control-C at the input file's name", "FORT0", nullptr, eventLine("control-C")},
+  };
+  RunDir reference;
+  ASSERT_EQ(runProcess(programIn(reference, "", {{"FOR_PRINT", "console.txt"}})).exitStatus, 24);
+  const std::string prompt = readFile(reference.file("console.txt"));
+  ASSERT_TRUE(prompt.ends_with(":\r\n")) << prompt;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDir run;
+    writeFile(run.file("console.txt"), "old console lines, longer than the prompt\n" + prompt);
+    ProcessOptions options =
+        programIn(run, c.stdinData != nullptr ? c.stdinData : "",
+                  {{"FOR_PRINT", "console.txt"}, {c.variable, "console.txt"},
+                   {"FOR_DISABLE_STACK_TRACE", "1"}});
+    int stdinWriter = -1;
+    if (c.stdinData == nullptr) {
+      const std::string fifo = run.file("stdin");
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+      stdinWriter = open(fifo.c_str(), O_RDWR);
+      ASSERT_GE(stdinWriter, 0);
+      options.stdinPath = fifo;
+      options.signalToSend = SIGINT;
+      options.signalWhenWaiting = WaitPoint::kRead;
+    }
+    const ProcessResult r = runProcess(options);
+    if (stdinWriter >= 0) close(stdinWriter);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(readFile(run.file("console.txt")),
+              prompt + std::regex_replace(c.diagnostic, std::regex("\\{dir\\}"), run.real));
+  }
+}
+
 // A child started on its own, so that the test can stop it where it is and
 // look at it: standard output (unless stdoutFd is given) and error go to
 // files outside the watched directory.
