@@ -39,17 +39,16 @@ std::optional<FileIdentity> ChannelFiles::identityOf(int which) const {
   return std::nullopt;
 }
 
-std::optional<ChannelFile> ChannelFiles::clashes(ChannelFile which,
-                                                 const std::string& path) const {
+bool ChannelFiles::clashes(ChannelFile which, const std::string& path) const {
   FileIdentity candidate;
-  if (!identifyPath(path, &candidate)) return std::nullopt;
+  if (!identifyPath(path, &candidate)) return false;
   for (int index = 0; index < kEntries; ++index) {
     const auto other = static_cast<ChannelFile>(index);
     if (other == which || (!writes(which) && !writes(other))) continue;
     const std::optional<FileIdentity> id = identityOf(index);
-    if (id && sameFile(candidate, *id)) return other;
+    if (id && sameFile(candidate, *id)) return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 bool ChannelFiles::readsFile(const FileIdentity& file) const {

@@ -34,10 +34,10 @@ class ChannelFiles {
   void connected(ChannelFile which, int fd);
   void disconnected(ChannelFile which);
 
-  // The channel whose file connecting `which` to the file at `path` would
-  // share, when one of the two writes it; nothing when there is none. A
-  // name that denotes no file clashes with nothing (it will be a new file).
-  std::optional<ChannelFile> clashes(ChannelFile which, const std::string& path) const;
+  // True when connecting `which` to the file at `path` would make two
+  // channels share a file that one of them writes. A name that denotes no
+  // file clashes with nothing (it will be a new file).
+  bool clashes(ChannelFile which, const std::string& path) const;
 
   // True when `file` is one that a channel reads, or is named to read: a
   // file that nothing of the program may write.
