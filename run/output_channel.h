@@ -102,9 +102,9 @@ class OutputChannel final : public RecordSink {
   int unit_;
   int standardOutput_;
   std::string variableValue_;
-  ChannelFiles* files_;        // changed by the run's thread only
+  ChannelFiles* files_;  // changed by the run's thread only
   ChannelFile redirectSlot_;
-  bool everConnected_ = false;  // used by the run's thread only
+  bool everConnected_ = false;   // used by the run's thread only
   bool holdRegularFile_ = true;  // used by the run's thread only; until releaseHeldRecords
   // Set by the run's thread while it uses file_ (beginUse to endUse).
   std::atomic<bool> inUse_{false};

@@ -246,44 +246,87 @@ TEST(InputFiles, NoChannelWritesOne) {
     int status;
     const char* diagnostic;  // after the file's directory
   } cases[] = {
-      {"FOR_PRINT, the same name", {{"FOR_PRINT", "in.dat"}}, "in.dat\nr.rpt\n", 10,
+      {"FOR_PRINT, the same name",
+       {{"FOR_PRINT", "in.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
        "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
-      {"FOR_PRINT, ./ before the name", {{"FOR_PRINT", "./in.dat"}}, "in.dat\nr.rpt\n", 10,
+      {"FOR_PRINT, ./ before the name",
+       {{"FOR_PRINT", "./in.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
        "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
-      {"FOR_PRINT, a symbolic link", {{"FOR_PRINT", "link.dat"}}, "in.dat\nr.rpt\n", 10,
+      {"FOR_PRINT, a symbolic link",
+       {{"FOR_PRINT", "link.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
        "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
-      {"FOR_PRINT, answered by a symbolic link", {{"FOR_PRINT", "in.dat"}},
-       "link.dat\nr.rpt\n", 10, "cannot overwrite existing file, unit 7, file {dir}/link.dat"},
-      {"FOR_PRINT, a hard link", {{"FOR_PRINT", "hard.dat"}}, "in.dat\nr.rpt\n", 10,
+      {"FOR_PRINT, answered by a symbolic link",
+       {{"FOR_PRINT", "in.dat"}},
+       "link.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/link.dat"},
+      {"FOR_PRINT, a hard link",
+       {{"FOR_PRINT", "hard.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
        "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
-      {"FOR_PRINT, answered by a hard link", {{"FOR_PRINT", " in.dat "}}, "./hard.dat\nr.rpt\n",
-       10, "cannot overwrite existing file, unit 7, file {dir}/hard.dat"},
-      {"FORT6, a hard link", {{"FORT6", "hard.dat"}}, "in.dat\nexists.txt\nY\n", 10,
+      {"FOR_PRINT, answered by a hard link",
+       {{"FOR_PRINT", " in.dat "}},
+       "./hard.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/hard.dat"},
+      {"FORT6, a hard link",
+       {{"FORT6", "hard.dat"}},
+       "in.dat\nexists.txt\nY\n",
+       10,
        "cannot overwrite existing file, unit 6, file {dir}/hard.dat"},
-      {"FORT0, the same name", {{"FORT0", "in.dat"}}, "in.dat\nr.rpt\n", 24,
+      {"FORT0, the same name",
+       {{"FORT0", "in.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
        "end-of-file during read, unit 7, file {dir}/in.dat"},
-      {"FORT0, a symbolic link", {{"FORT0", "link.dat"}}, "in.dat\nr.rpt\n", 24,
+      {"FORT0, a symbolic link",
+       {{"FORT0", "link.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
        "end-of-file during read, unit 7, file {dir}/in.dat"},
-      {"FORT0, a hard link", {{"FORT0", "./hard.dat"}}, "in.dat\nr.rpt\n", 24,
+      {"FORT0, a hard link",
+       {{"FORT0", "./hard.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
        "end-of-file during read, unit 7, file {dir}/in.dat"},
-      {"the log file, the same name", {{"FOR_DIAGNOSTIC_LOG_FILE", "in.dat"}},
-       "in.dat\nr.rpt\n", 24, "end-of-file during read, unit 7, file {dir}/in.dat"},
-      {"the log file, a symbolic link", {{"FOR_DIAGNOSTIC_LOG_FILE", "link.dat"}},
-       "in.dat\nr.rpt\n", 24, "end-of-file during read, unit 7, file {dir}/in.dat"},
-      {"the log file, a hard link", {{"FOR_DIAGNOSTIC_LOG_FILE", "hard.dat"}},
-       "./in.dat\nr.rpt\n", 24, "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"the log file, the same name",
+       {{"FOR_DIAGNOSTIC_LOG_FILE", "in.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"the log file, a symbolic link",
+       {{"FOR_DIAGNOSTIC_LOG_FILE", "link.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"the log file, a hard link",
+       {{"FOR_DIAGNOSTIC_LOG_FILE", "hard.dat"}},
+       "./in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
       {"FORT0 and the log file naming the answers FORT5 reads",
-       {{"FORT5", "answers.txt"}, {"FORT0", "answers.txt"}, {"FOR_DIAGNOSTIC_LOG_FILE",
-                                                             "./answers.txt"}},
-       "", 24, "end-of-file during read, unit 7, file {dir}/in.dat"},
+       {{"FORT5", "answers.txt"},
+        {"FORT0", "answers.txt"},
+        {"FOR_DIAGNOSTIC_LOG_FILE", "./answers.txt"}},
+       "",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
       // The input is refused, never connected, and still no diagnostic
       // goes into it.
       {"FOR_PRINT, FORT0 and the log file at once",
        {{"FOR_PRINT", "in.dat"}, {"FORT0", "link.dat"}, {"FOR_DIAGNOSTIC_LOG_FILE", "hard.dat"}},
-       "in.dat\nr.rpt\n", 10, "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
+       "in.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
       // A control event's diagnostic, written on the signal thread.
-      {"FORT0, control-C at the report-file name", {{"FORT0", "in.dat"}}, nullptr, 130,
-       nullptr},
+      {"FORT0, control-C at the report-file name", {{"FORT0", "in.dat"}}, nullptr, 130, nullptr},
   };
   const std::string input = std::string("WALL 1\n") + kProblem + "\n";
   const std::string answers = "in.dat\nr.rpt\n";
@@ -330,8 +373,8 @@ TEST(InputFiles, NoChannelWritesOne) {
 TEST(InputFiles, ConsoleLinesHeldForTheInputComeBeforeADiagnostic) {
   static const struct {
     const char* name;
-    const char* variable;  // names FOR_PRINT's file too
-    const char* stdinData;  // nullptr: nothing, and standard input stays open
+    const char* variable;    // names FOR_PRINT's file too
+    const char* stdinData;   // nullptr: nothing, and standard input stays open
     std::string diagnostic;  // "{dir}" is the run directory
   } cases[] = {
       {"FORT0, a missing input file", "FORT0", "missing.dat\n",
@@ -348,10 +391,10 @@ TEST(InputFiles, ConsoleLinesHeldForTheInputComeBeforeADiagnostic) {
     SCOPED_TRACE(c.name);
     RunDir run;
     writeFile(run.file("console.txt"), "old console lines, longer than the prompt\n" + prompt);
-    ProcessOptions options =
-        programIn(run, c.stdinData != nullptr ? c.stdinData : "",
-                  {{"FOR_PRINT", "console.txt"}, {c.variable, "console.txt"},
-                   {"FOR_DISABLE_STACK_TRACE", "1"}});
+    ProcessOptions options = programIn(run, c.stdinData != nullptr ? c.stdinData : "",
+                                       {{"FOR_PRINT", "console.txt"},
+                                        {c.variable, "console.txt"},
+                                        {"FOR_DISABLE_STACK_TRACE", "1"}});
     int stdinWriter = -1;
     if (c.stdinData == nullptr) {
       const std::string fifo = run.file("stdin");
