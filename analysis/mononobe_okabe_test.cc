@@ -3,8 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
+
+TEST(MononobeOkabeTest, ASlopeAtPhiLessPsiStillHasItsRoot) {
+  // BETA = PHI - PSI: the root's numerator is 0, the coefficient
+  // cos^2(PHI - OMEGA) / (cos^2 OMEGA cos(DELTA + OMEGA)); static here.
+  const double deg = std::numbers::pi / 180;
+  EXPECT_DOUBLE_EQ(mononobeOkabe(30, 10, 0, 30, 0, 0),
+                   std::cos(30 * deg) * std::cos(30 * deg) / std::cos(10 * deg));
+  EXPECT_TRUE(std::isnan(mononobeOkabe(30, 10, 0, 30.001, 0, 0))) << "steeper: no root";
+}
 
 TEST(MononobeOkabeTest, MatchesTheLargestThrustOfThePlanarWedge) {
   // KAE found without the closed form: the triangle of a unit back under

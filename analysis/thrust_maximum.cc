@@ -94,7 +94,8 @@ std::vector<Kink> kinksBetween(const WedgeFrame& f, double lo, double hi) {
   };
   for (std::size_t k = 0; k < f.loads.lines.size(); ++k) {
     const double x = f.loads.lines[k].x;
-    if (x >= f.xTop) add({x, loweredGroundAt(f, x)}, {PlaneSite::kLine, static_cast<int>(k) + 1});
+    // A load at T is on every wedge: no jump there.
+    if (x > f.xTop) add({x, loweredGroundAt(f, x)}, {PlaneSite::kLine, static_cast<int>(k) + 1});
   }
   for (std::size_t k = 0; k < f.loads.strips.size(); ++k) {
     for (const double x : {f.loads.strips[k].from, f.loads.strips[k].to}) {

@@ -158,7 +158,8 @@ TEST(WallSolutionTest, ClosedForms) {
   // Expected values from the closed forms (Coulomb, Mononobe-Okabe,
   // Rankine/Bell, effective stress plus water), evaluated to 40 digits;
   // the planes of the planar sections from the stationary point of
-  // Coulomb's P(RHO). The line load's YBAR integrates the kinked PAH(s)
+  // Coulomb's P(RHO); on a planar section every top's P grows as s^2, so
+  // YBAR is H/3 whatever the batter. The line load's YBAR integrates the kinked PAH(s)
   // of the same closed form between its switches. NaN: not checked.
   //
   // Mononobe-Okabe with kv: the wedge's force polygon, P cos(RHO-PHI-OMEGA-
@@ -240,9 +241,9 @@ TEST(WallSolutionTest, ClosedForms) {
       {"Coulomb, slope", planar(30, 17, 0, 15), 0.3716419462046238, NAN, NAN, 51.581221842045315,
        NAN, 10.0 / 3, NAN, 1e-9},
       {"Coulomb, batter +10", planar(30, 15, 10, 10), 0.4367844731644441, NAN, NAN,
-       56.898265409765368, NAN, NAN, NAN, 1e-9},
+       56.898265409765368, NAN, 10.0 / 3, NAN, 1e-9},
       {"Coulomb, batter -10", planar(30, 15, -10, 10), 0.2669910121657146, NAN, NAN,
-       50.588449254407006, NAN, NAN, NAN, 1e-9},
+       50.588449254407006, NAN, 10.0 / 3, NAN, 1e-9},
       {"Mononobe-Okabe kh 0.1", seismic(0.1), 0.3679034369945871, NAN, NAN, 51.575798653544345,
        NAN, NAN, NAN, 1e-9},
       {"Mononobe-Okabe kh 0.2", seismic(0.2), 0.4520322488600343, NAN, NAN, 45.317310169969024,
