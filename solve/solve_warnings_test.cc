@@ -21,10 +21,11 @@ WallSolution clean() {
   return w;
 }
 
-std::string codes(const WallSolution& w) {
+std::string codes(const WallSolution& w, double deltaDeg = 0) {
   WallInput in;
   in.section.height = 6;
   in.section.phiDeg = 30;
+  in.section.deltaDeg = deltaDeg;
   std::string text;
   for (const SolveWarning k : wallWarnings(in, w)) {
     if (!text.empty()) text += ";";
@@ -69,6 +70,19 @@ TEST(SolveWarningsTest, EachResultStateIsFlagged) {
     EXPECT_EQ(codes(c.w != nullptr ? *c.w : plain), c.codes) << c.name;
   }
   EXPECT_EQ(nonFiniteResults(nan), "PAV NaN");
+
+  // The edges of the section's own warnings, PHI 30: a plane at PHI and a
+  // DELTA of PHI's size are not beyond it.
+  WallSolution atPhi = clean(), belowPhi = clean();
+  atPhi.planeDeg = 30;
+  belowPhi.planeDeg = std::nextafter(30.0, 0.0);
+  EXPECT_EQ(codes(atPhi), "");
+  EXPECT_EQ(codes(belowPhi), "plane-below-phi");
+  static const struct {
+    double delta;
+    const char* codes;
+  } deltas[] = {{30, ""}, {-30, ""}, {30.001, "delta-beyond-phi"}, {-30.001, "delta-beyond-phi"}};
+  for (const auto& d : deltas) EXPECT_EQ(codes(plain, d.delta), d.codes) << d.delta;
   EXPECT_EQ(nonFiniteResults(inf), "MOT Infinity");
 }
 
