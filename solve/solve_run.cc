@@ -37,7 +37,8 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
   // measured.
   bool usable = true;
   TextWidths widths;
-  std::string units;
+  std::string units;       // of the inputs with walls, which must agree
+  std::string firstUnits;  // of the first input, when none has walls
   for (Input& in : inputs) {
     std::string error;
     std::size_t titleWidth = 0;
@@ -51,20 +52,23 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
       usable = false;
       continue;
     }
-    if (units.empty()) units = in.units;
-    if (in.units != units) {
+    // A file without walls measures nothing: its units, named or by
+    // default, stand against no one's.
+    if (in.walls > 0 && units.empty()) units = in.units;
+    if (in.walls > 0 && in.units != units) {
       complain(in.file.path() + ": units " + in.units + " differ from the " + units +
                " of the inputs before it");
       usable = false;
       continue;
     }
+    if (firstUnits.empty()) firstUnits = in.units;
     widths.file = std::max(widths.file, textWidth({shownText(in.file.path()), false}));
     widths.title = std::max(widths.title, titleWidth);
   }
   // A run that cannot use an input writes nothing at all: no table of the
   // others, no header, no count, no output file.
   if (!usable) return kUnusable;
-  if (units.empty()) units = "ft-kip";
+  if (units.empty()) units = firstUnits.empty() ? "ft-kip" : firstUnits;
 
   PiecedOutput output;
   if (Status opened; !output.open(options.output, &opened)) {

@@ -187,7 +187,8 @@ ProcessResult runProcess(const ProcessOptions& o) {
     }
   }
   const long long start = nowMs();
-  bool signalled = o.signalToSend == 0;
+  bool signalled = o.signalToSend == 0 && !o.actWhenThere;
+  rusage usage{};
   bool outOpen = true, errOpen = true;
   int status = 0;
   bool exited = false;
@@ -221,15 +222,20 @@ ProcessResult runProcess(const ProcessOptions& o) {
         result.err.append(buf, static_cast<std::size_t>(r));
       }
     }
-    if (!exited && waitpid(pid, &status, WNOHANG) == pid) exited = true;
+    if (!exited && wait4(pid, &status, WNOHANG, &usage) == pid) exited = true;
     if (!signalled && !exited) {
       const bool due = (o.signalWhenOutputContains.empty() ||
                         result.out.find(o.signalWhenOutputContains) != std::string::npos) &&
                        runsTheProgram(pid) &&
-                       (o.signalLeftToDefault || signalTakenOver(pid, o.signalToSend)) &&
+                       (o.signalToSend == 0 || o.signalLeftToDefault ||
+                        signalTakenOver(pid, o.signalToSend)) &&
                        sleepsAt(pid, o.signalWhenWaiting);
       if (due) {
-        kill(pid, o.signalToSend);
+        if (o.signalToSend != 0) {
+          kill(pid, o.signalToSend);
+        } else {
+          o.actWhenThere();
+        }
         signalled = true;
       }
     }
@@ -243,6 +249,7 @@ ProcessResult runProcess(const ProcessOptions& o) {
   if (stalled[0] >= 0) close(stalled[0]);
   close(outPipe[0]);
   close(errPipe[0]);
+  result.peakResidentKb = usage.ru_maxrss;
   if (WIFEXITED(status)) {
     result.exitStatus = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {

@@ -46,6 +46,10 @@ struct ProcessOptions {
   std::string signalWhenOutputContains;
   WaitPoint signalWhenWaiting = WaitPoint::kAnywhere;
   bool signalLeftToDefault = false;  // the program leaves this signal alone
+  // When set, called once instead of sending a signal, when the child is
+  // where the conditions above say (with signalToSend 0): for a test that
+  // changes what the child reads while it waits, e.g. between two readings.
+  std::function<void()> actWhenThere;
   // The child is killed after this long (and the result says timedOut); a
   // deadline that only a hung child reaches, even on a loaded machine.
   int timeoutMs = 60000;
@@ -57,6 +61,7 @@ struct ProcessResult {
   bool timedOut = false;
   std::string out;       // standard output
   std::string err;       // standard error
+  long peakResidentKb = 0;  // the child's largest resident set (ru_maxrss), in KiB
 };
 
 ProcessResult runProcess(const ProcessOptions& options);
