@@ -1,9 +1,7 @@
 // pawedge-check run as a user runs it: files in, a table out, statuses
 // and one-line messages; and its numbers beside pawedge's own report.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -167,21 +165,16 @@ TEST_F(CheckCliTest, AFileThatChangesBetweenItsTwoReadingsStopsTheRun) {
   ASSERT_EQ(mkfifo(dir_.file("out.fifo").c_str(), 0600), 0);
   for (const auto& c : cases) {
     write("in.dat", two);
-    int reader = -1;
     ProcessOptions o;
     o.argv = {PAWEDGE_CHECK_BIN, "--format", "csv", "-o", "out.fifo", "in.dat"};
     o.cwd = dir_.path();
-    o.signalWhenWaiting = WaitPoint::kOpen;
-    o.actWhenThere = [&] {
-      write("in.dat", c.changed);
-      reader = open(dir_.file("out.fifo").c_str(), O_RDONLY | O_NONBLOCK);
-    };
-    const ProcessResult r = runProcess(o);
-    ASSERT_GE(reader, 0) << c.name << ": the tool never waited at its output";
+    bool changed = false;
     std::string written;
-    char buf[4096];
-    for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;) written.append(buf, n);
-    close(reader);
+    const ProcessResult r = runWithOutputFifo(o, dir_.file("out.fifo"), [&] {
+      write("in.dat", c.changed);
+      changed = true;
+    }, &written);
+    ASSERT_TRUE(changed) << c.name << ": the tool never waited at its output";
     EXPECT_EQ(r.exitStatus, 2) << c.name;
     EXPECT_EQ(r.err,
               "pawedge-check: in.dat: the file changed while it was read; the run stops, and "

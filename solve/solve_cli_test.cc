@@ -2,9 +2,7 @@
 // messages and the output file.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -201,21 +199,16 @@ TEST_F(SolveCliTest, AFileThatChangesBetweenItsTwoReadingsStopsTheRun) {
   ASSERT_EQ(mkfifo(dir_.file("out.fifo").c_str(), 0600), 0);
   for (const auto& c : cases) {
     write("in.toml", three);
-    int reader = -1;
     ProcessOptions o;
     o.argv = {PAWEDGE_SOLVE_BIN, "--format", "csv", "-o", "out.fifo", "in.toml"};
     o.cwd = dir_.path();
-    o.signalWhenWaiting = WaitPoint::kOpen;
-    o.actWhenThere = [&] {
-      write("in.toml", c.changed);
-      reader = open(dir_.file("out.fifo").c_str(), O_RDONLY | O_NONBLOCK);
-    };
-    const ProcessResult r = runProcess(o);
-    ASSERT_GE(reader, 0) << c.name << ": the tool never waited at its output";
+    bool changed = false;
     std::string written;
-    char buf[4096];
-    for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;) written.append(buf, n);
-    close(reader);
+    const ProcessResult r = runWithOutputFifo(o, dir_.file("out.fifo"), [&] {
+      write("in.toml", c.changed);
+      changed = true;
+    }, &written);
+    ASSERT_TRUE(changed) << c.name << ": the tool never waited at its output";
     EXPECT_EQ(r.exitStatus, 2) << c.name;
     EXPECT_EQ(r.err,
               "pawedge-solve: in.toml: the file changed while it was read; the run stops, and "

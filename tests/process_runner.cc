@@ -258,6 +258,25 @@ ProcessResult runProcess(const ProcessOptions& o) {
   return result;
 }
 
+ProcessResult runWithOutputFifo(ProcessOptions o, const std::string& fifo,
+                                const std::function<void()>& atOutput, std::string* written) {
+  int reader = -1;
+  o.signalToSend = 0;
+  o.signalWhenWaiting = WaitPoint::kOpen;
+  o.actWhenThere = [&] {
+    atOutput();
+    reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  };
+  const ProcessResult result = runProcess(o);
+  written->clear();
+  if (reader >= 0) {
+    char buf[4096];
+    for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;) written->append(buf, n);
+    close(reader);
+  }
+  return result;
+}
+
 bool waitUntil(const std::function<bool()>& condition, int deadlineMs) {
   const long long start = nowMs();
   while (!condition()) {

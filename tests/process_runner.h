@@ -66,6 +66,16 @@ struct ProcessResult {
 
 ProcessResult runProcess(const ProcessOptions& options);
 
+// Runs a companion tool whose output (-o) is the FIFO `fifo`, made by the
+// caller. The tool opens its output after the first reading of its inputs
+// and waits there for a reader: `atOutput` runs then (to change an input
+// between the two readings), and the reading end is opened after it, so
+// the tool goes on. *written gets what reached the FIFO; the result says
+// nothing of whether the tool ever waited there, so a test should also see
+// that atOutput ran.
+ProcessResult runWithOutputFifo(ProcessOptions options, const std::string& fifo,
+                                const std::function<void()>& atOutput, std::string* written);
+
 // Waits until `condition` holds, looking again every millisecond; false
 // when it still does not after `deadlineMs`. For a test to order itself
 // against another thread or process by what it can observe, never by a
