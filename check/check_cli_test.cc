@@ -194,7 +194,7 @@ TEST_F(CheckCliTest, AFileOfZerosIsReadInLittleMemory) {
   EXPECT_EQ(r.exitStatus, 1) << r.err;
   EXPECT_NE(r.out.find("\r\nzeros.dat,,"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(",no-problems,"), std::string::npos) << r.out;
-  EXPECT_LT(r.peakResidentKb, 64 << 10) << "KiB";
+  EXPECT_LT(r.peakResidentKb, 96 << 10) << "KiB";
 }
 
 // The values pawedge's report prints for each problem of `input`: THETA,

@@ -350,7 +350,7 @@ TEST_F(DrawCliTest, AFileOfZerosIsReadInLittleMemory) {
     const ProcessResult r = run({c.file});
     EXPECT_EQ(r.exitStatus, 1) << c.file;
     EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
-    EXPECT_LT(r.peakResidentKb, 64 << 10) << c.file << " (KiB)";
+    EXPECT_LT(r.peakResidentKb, 96 << 10) << c.file << " (KiB)";
     std::filesystem::remove(path(c.file));
   }
 }

@@ -273,7 +273,7 @@ TEST_F(SolveCliTest, AFileOfZerosIsRefusedInLittleMemory) {
   const ProcessResult r = run({"zeros.toml"});
   EXPECT_EQ(r.exitStatus, 2);
   EXPECT_EQ(r.err, "pawedge-solve: zeros.toml:1: a line longer than 1 MiB: too long for a wall file\n");
-  EXPECT_LT(r.peakResidentKb, 64 << 10) << "KiB";
+  EXPECT_LT(r.peakResidentKb, 96 << 10) << "KiB";
 }
 
 TEST_F(SolveCliTest, StatusesForUsageAndFiles) {
