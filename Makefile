@@ -1,7 +1,7 @@
 # The two commands of the README:
 #   make run    set up, build, and run pawedge on the shipped example
 #   make test   set up, build, and run every test (plain and sanitized builds, short fuzz run)
-.PHONY: run test setup build build-asan fuzz bench clean
+.PHONY: run test setup build build-asan fuzz bench mutants clean
 
 JOBS ?= $(shell nproc)
 
@@ -31,6 +31,12 @@ run: setup
 # (scripts/test.sh; the logs stay in build/ and build-asan/).
 test: setup
 	@JOBS=$(JOBS) bash scripts/test.sh
+
+# Not part of `make test`: every mutation of scripts/mutants.list against a
+# scratch copy of the working tree (scripts/mutants.sh); MUTANTS passes it
+# options, e.g. make mutants MUTANTS='-k ^reader-'.
+mutants: setup
+	@bash scripts/mutants.sh -j $(JOBS) $(MUTANTS)
 
 bench: build
 	@for b in $$(find build -type f -executable -name 'bench_*' | sort); do echo "== $$b"; "$$b"; done

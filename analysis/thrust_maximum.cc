@@ -19,6 +19,13 @@ constexpr double kOpenEndMargin = 1e-7;
 // relative to RHO.
 constexpr double kRhoTolerance = 1e-12;
 constexpr int kMaxRefinements = 200;
+// How many times an interval whose ends both rise is split in search of a
+// maximum between them, and how far below both ends' slopes the cubic
+// through them must flatten to be looked into.
+constexpr int kHiddenMaximumDepth = 16;
+constexpr double kFlatteningRatio = 0.5;
+// At most this many trials per search go into looking for hidden maxima.
+constexpr int kHiddenTrialBudget = 256;
 // A right-hand side within this fraction of the wedge's forces is zero.
 constexpr double kZeroRightHandSide = 1e-12;
 
@@ -46,6 +53,34 @@ double loweredGroundAt(const WedgeFrame& f, double x) {
     y = a.y + (x - a.x) * ((b.y - a.y) / (b.x - a.x));
   }
   return y - f.crackDepth;
+}
+
+// Whether the flattest planes run on to the level ground beyond the last
+// point: they leave the ground earlier where the lowered ground comes down
+// to the heel's level after they have passed below it (at T for a back
+// leaning into the soil, at a dip of the ground), and never pass below it
+// where it stays at or below that level.
+bool flatPlanesReachTheLevel(const WedgeFrame& f) {
+  // Whether the flat plane has passed below the lowered ground: from the
+  // start where the heel lies deeper than zc under it (under T for a back
+  // leaning into the soil).
+  bool below;
+  if (f.xTop > 0.0) {
+    if (!(loweredVertex(f, 0).y > 0.0)) return false;
+    below = true;
+  } else {
+    below = loweredGroundAt(f, 0.0) > 0.0;
+  }
+  for (std::size_t i = 1; i < f.ground.size(); ++i) {
+    const PlanePoint<double> v = loweredVertex(f, static_cast<int>(i));
+    if (v.x <= 0.0) continue;
+    if (v.y > 0.0) {
+      below = true;
+    } else if (below) {
+      return false;
+    }
+  }
+  return below;
 }
 
 // The kinks strictly inside (lo, hi), ascending; loads before ground
@@ -128,7 +163,7 @@ class Search {
     const int intervals = std::max(
         kMinPieceIntervals, static_cast<int>(std::ceil((b - a) / (range / kRangeIntervals))));
     const double h = (b - a) / intervals;
-    double previousRho = a, previousSlope = 0.0;
+    double previousRho = a, previousP = 0.0, previousSlope = 0.0;
     for (int i = 0; i <= intervals; ++i) {
       const double rho = i == intervals ? b : a + i * h;
       const std::vector<Kink>* kinks = i == 0 ? atA : i == intervals ? atB : nullptr;
@@ -136,8 +171,11 @@ class Search {
       offerEnd(rho, kinks, place, reference, t);
       if (i > 0 && previousSlope > 0.0 && t.P.d < 0.0) {
         refine(place, reference, previousRho, previousSlope, rho, t.P.d);
+      } else if (i > 0 && previousSlope > 0.0 && t.P.d > 0.0) {
+        hiddenMaximum(place, reference, previousRho, previousP, previousSlope, rho, t.P.v, t.P.d);
       }
       previousRho = rho;
+      previousP = t.P.v;
       previousSlope = t.P.d;
     }
   }
@@ -161,8 +199,11 @@ class Search {
     if (loPole ? positiveAtPole(lo_) : growsWithoutBound()) return unbounded();
     if (hiPole && positiveAtPole(hi_)) return unbounded();
 
-    const std::vector<Kink> kinks = kinksBetween(f_, lo_, hi_);
     const double margin = kOpenEndMargin * (hi_ - lo_);
+    // A kink within the margin of a pole is the pole itself to rounding
+    // (the plane through T on a pole along the back): no trial.
+    const std::vector<Kink> kinks =
+        kinksBetween(f_, loPole ? lo_ + margin : lo_, hiPole ? hi_ - margin : hi_);
     // Each piece runs from one group of kinks at the same plane to the next.
     double a = lo_ + margin;
     std::vector<Kink> groupA, groupB;
@@ -185,6 +226,15 @@ class Search {
       first = false;
     }
     if (!anyWedge_) return noWedge();
+    // The limits at the open ends, where they are finite: the flattest
+    // plane's, where every flat plane leaves the ground short of the far
+    // level, and N'/D' at a pole where the right-hand side vanishes too.
+    if (loPole) {
+      offerPoleLimit(lo_);
+    } else {
+      offerFlattestLimit();
+    }
+    if (hiPole) offerPoleLimit(hi_);
     return best_;
   }
 
@@ -202,6 +252,75 @@ class Search {
     m.exit = {ExitKind::kNoWedge, 0};
     m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}};
     return m;
+  }
+
+  void offerFlattestLimit() {
+    const ExitPlace place = findExit(f_, 1.0, 0.0);
+    if (place.kind == ExitKind::kNoWedge) return;
+    const double reference = evaluateTrial(f_, place, 1.0, 0.0, INFINITY).exit.x;
+    if (!std::isfinite(reference)) return;
+    const TrialForces<double> t = evaluateTrial(f_, place, 1.0, 0.0, reference);
+    if (!std::isfinite(t.P)) return;
+    note(0.0, t.P);
+    offer(t.P, 0.0, {}, place, t);
+  }
+
+  // At a pole where N vanishes with D (to rounding of the forces), P tends
+  // to N'/D'.
+  void offerPoleLimit(double rhoDeg) {
+    const double c = std::cos(rhoDeg * kRadiansPerDegree), s = std::sin(rhoDeg * kRadiansPerDegree);
+    const ExitPlace place = findExit(f_, c, s);
+    if (place.kind == ExitKind::kNoWedge) return;
+    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
+    const TrialForces<Dual> t = trial(place, rhoDeg, reference);
+    const TrialForces<double> middle = plainTrial(0.5 * (lo_ + hi_));
+    const double scale = std::isnan(middle.W) ? 0.0 : forceScale(f_, middle);
+    if (!(std::fabs(t.N.v) <= kZeroRightHandSide * scale) || !(t.D.d != 0.0)) return;
+    TrialForces<double> limit = valuesOf(t);
+    limit.P = t.N.d / t.D.d;
+    if (std::isfinite(limit.P)) offer(limit.P, rhoDeg, {}, place, limit);
+  }
+
+  // Between a and b P rises at both ends. A maximum lies between them for
+  // certain where P is lower at b than at a: halved until a trial's slope
+  // turns negative, then refined. Otherwise one may, where the cubic
+  // through the ends' values and slopes rises, falls and rises again, or
+  // flattens well below both ends' slopes: the trial where the cubic's
+  // slope first vanishes, or is least, is looked at, and each side of it
+  // again, a few times at most.
+  void hiddenMaximum(const ExitPlace& place, double reference, double a, double Pa,
+                     double slopeA, double b, double Pb, double slopeB, int depth = 0) {
+    if (depth >= kHiddenMaximumDepth || hiddenTrials_ >= kHiddenTrialBudget) return;
+    double t;
+    if (Pa > Pb) {
+      t = 0.5;
+    } else {
+      const double h = b - a, m0 = slopeA * h, m1 = slopeB * h;
+      // The cubic's slope over t in [0, 1]: A t^2 + B t + m0.
+      const double A = 6.0 * (Pa - Pb) + 3.0 * (m0 + m1);
+      const double B = -6.0 * (Pa - Pb) - 4.0 * m0 - 2.0 * m1;
+      if (!(A > 0.0)) return;  // the cubic's slope is least at an end
+      const double disc = B * B - 4.0 * A * m0;
+      const double least = m0 - B * B / (4.0 * A);  // the cubic's least slope
+      if (disc > 0.0) {
+        t = (-B - std::sqrt(disc)) / (2.0 * A);
+      } else if (least < kFlatteningRatio * std::min(m0, m1)) {
+        t = -B / (2.0 * A);
+      } else {
+        return;
+      }
+      if (!(t > 0.0 && t < 1.0)) return;
+    }
+    const double x = a + t * (b - a);
+    ++hiddenTrials_;
+    const TrialForces<Dual> at = trial(place, x, reference);
+    offer(at.P.v, x, {}, place, valuesOf(at));
+    if (at.P.d < 0.0) {
+      refine(place, reference, a, slopeA, x, at.P.d);
+    } else if (at.P.d > 0.0) {
+      hiddenMaximum(place, reference, a, Pa, slopeA, x, at.P.v, at.P.d, depth + 1);
+      hiddenMaximum(place, reference, x, at.P.v, at.P.d, b, Pb, slopeB, depth + 1);
+    }
   }
 
   bool growsWithoutBound() const {
@@ -285,6 +404,7 @@ class Search {
   ThrustSearchTrace* trace_;
   double lo_ = 0.0, hi_ = 0.0;
   bool anyWedge_ = false;
+  int hiddenTrials_ = 0;  // trials spent looking for hidden maxima
   ThrustMaximum best_;
 };
 
@@ -293,7 +413,7 @@ class Search {
 FlatPlaneGrowth flatPlaneGrowth(const WedgeFrame& f) {
   const double top = f.ground.back().y;
   const double h = top - f.crackDepth;
-  if (!(h > 0.0)) return {-INFINITY, 0.0};
+  if (!(h > 0.0) || !flatPlanesReachTheLevel(f)) return {-INFINITY, 0.0};
   // Per unit of the exit's distance: the wedge's area, its part below the
   // table, and the pore force.
   const double area = top - 0.5 * h;

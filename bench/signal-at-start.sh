@@ -10,6 +10,14 @@
 # which returns once the program is executing, and sends the signal at the
 # given time after that.
 #
+# Last it times how long after posix_spawn returns the first code of a C
+# program that does nothing runs (its .preinit_array entry, where pawedge
+# blocks the signals), linked dynamically as pawedge is, and linked
+# statically, without the dynamic loader: the median and the 99th
+# percentile of N runs each. Before its first code no program can take a
+# signal, so these times are the part of the window that no build of
+# pawedge closes.
+#
 #   bench/signal-at-start.sh [N]
 #   PAWEDGE=path/to/pawedge bench/signal-at-start.sh [N]   another build
 #   DELAYS="0.25 0.5 0.75" bench/signal-at-start.sh [N]     other delays
@@ -122,3 +130,75 @@ for delay in $delays; do
   ./early "$bin" 1 "$delay" "$n" 2 \
     "runmsg: error (200): program aborting due to window-CLOSE event"$'\n'
 done
+
+# The first code of a program that does nothing: it writes the monotonic
+# clock on descriptor 9 and waits to be killed.
+cat > "$work/first.c" <<'EOF'
+#include <time.h>
+#include <unistd.h>
+static void first(int argc, char** argv, char** envp) {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  if (write(9, &now, sizeof now) != sizeof now) _exit(2);
+}
+__attribute__((section(".preinit_array"), used)) static void (*const atFirst)(int, char**,
+                                                                              char**) = first;
+int main(void) {
+  pause();
+  return 0;
+}
+EOF
+cat > "$work/first_code.c" <<'EOF'
+#define _GNU_SOURCE
+#include <signal.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+extern char** environ;
+
+static int byValue(const void* a, const void* b) {
+  const double x = *(const double*)a, y = *(const double*)b;
+  return x < y ? -1 : x > y;
+}
+
+/* first_code PROGRAM N LABEL: ms from posix_spawn's return to its first code */
+int main(int argc, char** argv) {
+  const int n = atoi(argv[2]);
+  double* ms = malloc(sizeof(double) * n);
+  for (int i = 0; i < n; ++i) {
+    int stamp[2];
+    if (pipe(stamp) != 0) return 2;
+    posix_spawn_file_actions_t a;
+    posix_spawn_file_actions_init(&a);
+    posix_spawn_file_actions_adddup2(&a, stamp[1], 9);
+    posix_spawn_file_actions_addclose(&a, stamp[0]);
+    char* args[] = {argv[1], NULL};
+    struct timespec spawned, first;
+    pid_t pid;
+    if (posix_spawn(&pid, argv[1], &a, NULL, args, environ) != 0) return 2;
+    clock_gettime(CLOCK_MONOTONIC, &spawned);
+    close(stamp[1]);
+    if (read(stamp[0], &first, sizeof first) != sizeof first) return 2;
+    close(stamp[0]);
+    kill(pid, SIGKILL);
+    waitpid(pid, NULL, 0);
+    posix_spawn_file_actions_destroy(&a);
+    ms[i] = (first.tv_sec - spawned.tv_sec) * 1e3 + (first.tv_nsec - spawned.tv_nsec) / 1e6;
+  }
+  qsort(ms, n, sizeof(double), byValue);
+  printf("%s: median %.1f ms, 99th percentile %.1f ms\n", argv[3], ms[n / 2], ms[n * 99 / 100]);
+  return 0;
+}
+EOF
+cc -O2 -o first_code first_code.c
+cc -O2 -o first_dynamic first.c
+echo "first code of a C program that does nothing, after posix_spawn returns ($n runs each):"
+./first_code ./first_dynamic "$n" "  linked dynamically"
+if cc -O2 -static -o first_static first.c 2>/dev/null; then
+  ./first_code ./first_static "$n" "  linked statically "
+else
+  echo "  linked statically: no static C library here"
+fi

@@ -13,13 +13,13 @@
 #include "platform/signal_thread.h"
 #include "platform/standard_descriptors.h"
 #include "platform/write_all.h"
-#include "text/escape_control_bytes.h"
+#include "text/terminal_text.h"
 
 namespace {
 
 // One line on standard error; names in it may hold any byte.
 void complain(const std::string& message) {
-  std::fprintf(stderr, "pawedge-check: %s\n", escapeControlBytes(message).c_str());
+  std::fprintf(stderr, "pawedge-check: %s\n", escapeMessage(message).c_str());
 }
 
 }  // namespace

@@ -123,6 +123,56 @@ TEST(OutputFormatsTest, JsonReadsBackAsWritten) {
   EXPECT_EQ(nlohmann::json::parse(written(OutputFormat::kJson, {})), nlohmann::json::array());
 }
 
+// A separator line longer than the reader keeps: every form holds the
+// title that was kept, whole, and says that it was cut.
+TEST(OutputFormatsTest, EveryFormFlagsATitleCutFromItsSeparatorLine) {
+  const std::string kept = std::string(kKeptSeparatorBytes - 1, 'T') + "e";
+  const std::string title(kKeptSeparatorBytes - 1, 'T');  // the e may have lost its accent
+  ProblemRecord r;
+  r.separator = kept;
+  r.separatorCut = true;
+  r.line = "    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250";
+  r.lineNumber = 2;
+  ASSERT_TRUE(parseProblemLine(r.line, FileLayout, &r.values));
+  const std::vector<CheckedProblem> rows = {checkProblem(r, "long.dat", 1)};
+
+  const auto records = parseCsv(written(OutputFormat::kCsv, rows));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1][2], title);
+  EXPECT_EQ(records[1][24], "title-cut");
+
+  const auto json = nlohmann::json::parse(written(OutputFormat::kJson, rows));
+  EXPECT_EQ(json[0]["title"], title);
+  EXPECT_EQ(json[0]["warnings"], nlohmann::json({"title-cut"}));
+
+  const std::string toml = written(OutputFormat::kToml, rows);
+  EXPECT_NE(toml.find("\n# title-cut: the title holds the whole characters of the first 4096 "
+                      "bytes of a longer separator line\ntitle = \"" + title + "\"\n"),
+            std::string::npos)
+      << toml.substr(0, 600);
+
+  const std::string text = written(OutputFormat::kText, rows);
+  EXPECT_NE(text.find("\n  long.dat, line 2, title-cut: the separator line is longer than 4096 "
+                      "bytes; the title holds the whole characters of its first 4096 bytes\n"),
+            std::string::npos)
+      << text;
+}
+
+// A TOML comment is read in an editor: a control or bidirectional
+// formatting character in the file's name is shown as an escape there too.
+TEST(OutputFormatsTest, TomlNamesTheFileWithItsControlsEscaped) {
+  ProblemRecord r;
+  r.separator = "WALL";
+  r.line = "    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250";
+  r.lineNumber = 2;
+  ASSERT_TRUE(parseProblemLine(r.line, FileLayout, &r.values));
+  const std::string toml =
+      written(OutputFormat::kToml, {checkProblem(r, "a\u202e\u009b\033\xE9.dat", 1)});
+  EXPECT_NE(toml.find("\n# a\\u{202e}\\u{9b}\\033\uFFFD.dat, problem 1 (line 2)\n"),
+            std::string::npos)
+      << toml;
+}
+
 TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
   const std::string out = written(OutputFormat::kText, fixtureRows());
   EXPECT_EQ(out.find('\033'), std::string::npos);

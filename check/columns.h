@@ -10,6 +10,7 @@
 
 #include "check/problem_check.h"
 #include "tabular/field.h"
+#include "tabular/text_table.h"
 
 struct Cell {
   enum class Kind {
@@ -35,7 +36,8 @@ struct Column {
   // Filled in the row of a file that holds no problem, too; every other
   // cell of that row is absent.
   bool fileLevel = false;
-  // The text table cuts the cell to this many characters; 0: never cut.
+  // The text table cuts the cell to this many columns (kTitleTextWidth);
+  // 0: never cut.
   std::size_t textWidth = 0;
 };
 
@@ -43,10 +45,6 @@ struct Column {
 // trials, the results, warnings, then max_ybar, max_MOT and
 // mot_deviation_pct. Built on first use; lives for the process.
 const std::vector<Column>& outputColumns();
-
-// Titles longer than this are cut in the text table (a separator line may
-// hold 4096 bytes, and the table pads every row to its widest title).
-inline constexpr std::size_t kTitleTextWidth = 60;
 
 // The cell of column c in the row of p; valid while p lives.
 Cell cellOf(const Column& c, const CheckedProblem& p);

@@ -18,11 +18,13 @@ CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, 
   p.file = file;
   p.problem = number;
   p.lineNumber = record.lineNumber;
-  p.title = separatorTitle(record.separator);
+  p.title = record.separatorCut ? separatorTitleOfCut(record.separator)
+                                 : std::string(separatorTitle(record.separator));
   p.in = record.values;
 
   const ProblemFigures f = figuresOf(p.in, record.line);
   p.warnings = problemWarnings(f, tolerancePct);
+  if (record.separatorCut) p.warnings.push_back({WarningKind::kTitleCut});
   p.stop = f.outcome.stop;
   p.trials = f.outcome.failedTrials + (f.outcome.result ? 1 : 0);
   p.nonFiniteTrials = f.nonFiniteTrials;

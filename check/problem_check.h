@@ -19,7 +19,8 @@ struct CheckedProblem {
   std::string_view file;  // the input's name as given; its owner outlives the row
   int problem = 0;        // from 1 within its file
   int lineNumber = 0;     // of the problem line
-  std::string title;      // separatorTitle of the separator line, as bytes
+  std::string title;      // separatorTitle of the separator line, as bytes (whole
+                          // clusters of its first kKeptSeparatorBytes when cut)
   ProblemInput in{};
   SearchStop stop = SearchStop::kConverged;
   int trials = 0;                     // trials evaluated, the converged one included
@@ -43,8 +44,9 @@ struct CheckedProblem {
 };
 
 // Checks the problem of `record`, the number-th of `file`, flagging
-// results more than tolerancePct below the maximum-thrust wedge's. The
-// caller adds kNoEndLine, which only the reading of the whole file can tell.
+// results more than tolerancePct below the maximum-thrust wedge's, and a
+// separator line cut to the bytes the reader keeps (kTitleCut). The caller
+// adds kNoEndLine, which only the reading of the whole file can tell.
 CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number,
                             double tolerancePct = kDefaultTolerancePct);
 

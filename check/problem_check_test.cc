@@ -51,6 +51,31 @@ TEST(ProblemCheckTest, KeepsPawedgesResultAndTheRowsIdentity) {
   EXPECT_DOUBLE_EQ(p.deviationPct, 100 * (p.result->PAH - p.maxPAH) / p.maxPAH);
 }
 
+// A separator line longer than the reader keeps: the title is the whole
+// characters of what was kept, and the row says it was cut.
+TEST(ProblemCheckTest, ACutSeparatorLineGivesWholeCharactersAndIsFlagged) {
+  const std::string clean = "    4.0   40.0   22.0   60.0   52.0 .120   30.0 26.565 0.250";
+  static const struct {
+    const char* name;
+    std::string separator;
+    bool cut;
+    std::string title;
+  } cases[] = {
+      {"whole line", "  WALL e\u0301 ", false, "WALL e\u0301"},
+      {"cut after a letter that may have had an accent", " WALL 2 cafe", true, "WALL 2 caf"},
+      {"cut inside a character", "WALL \u64c1\xE5\xA3", true, "WALL"},
+      {"cut after an accent", "WALL e\u0301", true, "WALL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProblemRecord r = recordOf(clean, c.separator);
+    r.separatorCut = c.cut;
+    const CheckedProblem p = checkProblem(r, "walls.dat", 1);
+    EXPECT_EQ(p.title, c.title);
+    EXPECT_EQ(codesOf(p), c.cut ? "title-cut" : "");
+  }
+}
+
 TEST(ProblemCheckTest, UnderASurchargePawedgeFallsBelowTheClassicalThrust) {
   // A wall 15 ft high under level ground; YG = YA, so the angle of PA is 0.
   // The maximum-thrust wedge is Rankine's (GAMMA H^2/2 + WSC H) Ka, Ka = 1/3,

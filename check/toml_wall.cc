@@ -1,12 +1,12 @@
 #include "check/toml_wall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/max_thrust_wedge.h"
 #include "tabular/json_writer.h"
 #include "tabular/number_text.h"
-#include "text/escape_control_bytes.h"
-#include "text/utf8_repair.h"
+#include "tabular/text_table.h"
 
 namespace {
 
@@ -44,9 +44,10 @@ void appendKey(std::string* out, const char* key, double v) {
 }
 
 // "# walls.dat, problem 2 (line 4)": a comment holds no line end, and its
-// control bytes are shown as escapes.
+// control and bidirectional formatting characters are shown as escapes, as
+// on a terminal, so that the name reads in an editor as it is.
 void appendOrigin(std::string* out, const CheckedProblem& p) {
-  *out += "# " + escapeControlBytes(repairUtf8(p.file));
+  *out += "# " + shownText(p.file);
   if (p.noProblem) {
     *out += ": no problem in the file\n";
     return;
@@ -79,7 +80,13 @@ void appendTomlWall(std::string* out, const CheckedProblem& p) {
     *out += ": no wall, " + why + "\n";
     return;
   }
-  *out += "\n[[wall]]\ntitle = " + tomlString(p.title) + "\n";
+  *out += "\n[[wall]]\n";
+  if (std::find(p.warnings.begin(), p.warnings.end(), Warning{WarningKind::kTitleCut}) !=
+      p.warnings.end()) {
+    *out += "# title-cut: the title holds the whole characters of the first " +
+            std::to_string(kKeptSeparatorBytes) + " bytes of a longer separator line\n";
+  }
+  *out += "title = " + tomlString(p.title) + "\n";
   appendKey(out, "height", s.height);
   if (!s.ground.empty()) {
     *out += "ground = [[";

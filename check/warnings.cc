@@ -122,6 +122,11 @@ std::string explainWarning(const Warning& w, const CheckedProblem& p, double tol
              " acts upward on the wall (ANGPA is BETA, or atan((YG - YA) / (2 YA)) when B "
              "lies on the level ground beyond G)";
       break;
+    case WarningKind::kTitleCut:
+      text = "the separator line is longer than " + std::to_string(kKeptSeparatorBytes) +
+             " bytes; the title holds the whole characters of its first " +
+             std::to_string(kKeptSeparatorBytes) + " bytes";
+      break;
     case WarningKind::kNoEndLine:
       text = "the file ends right after this problem line; pawedge analyses the problem, "
              "then stops with an end-of-file error for the missing separator line";

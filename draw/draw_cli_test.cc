@@ -121,6 +121,13 @@ bool wellFormedXml(const std::string& s, std::string* why) {
   return true;
 }
 
+// n parts of a dotted TOML name.
+std::string dottedName(int n) {
+  std::string name = "a";
+  for (int i = 1; i < n; ++i) name += ".a";
+  return name;
+}
+
 std::uint32_t bigEndian32(const std::string& s, std::size_t at) {
   std::uint32_t v = 0;
   for (int k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(s[at + k]);
@@ -279,6 +286,8 @@ TEST(DrawCliFailureTest, FailuresGiveOneLineAndKeepEarlierDrawings) {
       {"input is a directory", "", {"."}, 1, 0, {"line 1", "cannot read"}},
       {"output directory is a file", inputFile({kProblem1}), {"-o", "walls.txt/sub", "walls.txt"},
        1, 0, {"cannot write walls.txt/sub/walls-1.svg"}},
+      {"a table name of 150,000 parts", "[[wall]]\n[" + dottedName(150000) + "]\n",
+       {"walls.txt"}, 1, 0, {"walls.txt:2:2: syntax: a dotted key or table name of more than 32"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

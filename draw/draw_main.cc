@@ -27,7 +27,8 @@
 #include "platform/standard_descriptors.h"
 #include "platform/write_all.h"
 #include "solve/wall_file.h"
-#include "text/escape_control_bytes.h"
+#include "text/separator_title.h"
+#include "text/terminal_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr int kBadUsage = 2;  // also an output that would replace the input
 
 // One line on standard error; names in it may hold any byte.
 void complain(const std::string& message) {
-  std::fprintf(stderr, "pawedge-draw: %s\n", escapeControlBytes(message).c_str());
+  std::fprintf(stderr, "pawedge-draw: %s\n", escapeMessage(message).c_str());
 }
 
 int fail(const std::string& message) {
@@ -127,8 +128,9 @@ int drawAll(const DrawOptions& options) {
       return 0;
     }
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);
-    const Sheet sheet =
-        buildSheet(problem.values, stem, number, drawingTitle(problem.separator), problem.line);
+    const std::string title = problem.separatorCut ? separatorTitleOfCut(problem.separator)
+                                                   : problem.separator;
+    const Sheet sheet = buildSheet(problem.values, stem, number, drawingTitle(title), problem.line);
     if (!writeDrawing(sheet, options.format, path, &status)) {
       return fail("cannot write " + status.ToString());
     }

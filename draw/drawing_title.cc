@@ -5,10 +5,10 @@
 #include "text/separator_title.h"
 #include "text/utf8_repair.h"
 
-std::string drawingTitle(std::string_view line) {
+std::string drawableText(std::string_view bytes) {
   // Valid UTF-8 from here on: a control character is one byte (C0, DEL) or
   // the two bytes C2 80..C2 9F (C1).
-  const std::string text = repairUtf8(separatorTitle(line));
+  const std::string text = repairUtf8(bytes, Noncharacters::kReplace);
   std::string title;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -26,3 +26,5 @@ std::string drawingTitle(std::string_view line) {
   }
   return title;
 }
+
+std::string drawingTitle(std::string_view line) { return drawableText(separatorTitle(line)); }

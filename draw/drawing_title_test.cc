@@ -30,6 +30,10 @@ TEST(DrawingTitleTest, SeparatorLineBecomesCleanUtf8) {
       {"surrogate", "\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
       {"past U+10FFFF", "\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
       {"bytes F5 and FF", "\xf5\xff", "\uFFFD\uFFFD"},
+      // cairo refuses a noncharacter as it refuses bad UTF-8.
+      {"U+FFFE and U+FFFF", "A\xef\xbf\xbe" "B\xef\xbf\xbf", "A\uFFFDB\uFFFD"},
+      {"U+FDD0, U+1FFFF and U+10FFFF", "\ufdd0\xf0\x9f\xbf\xbf\xf4\x8f\xbf\xbf",
+       "\uFFFD\uFFFD\uFFFD"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(drawingTitle(c.line), c.title) << c.name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "solve/byte_order_mark.h"
 #include "solve/wall_chunker.h"
 
 namespace {
@@ -29,6 +30,7 @@ PreambleLine preambleLine(std::string_view line) {
 }  // namespace
 
 std::optional<InputKind> inputKindOf(std::string_view start, bool whole) {
+  start = withoutByteOrderMark(start);
   WallChunker chunker;
   bool keys = false;
   while (!start.empty()) {

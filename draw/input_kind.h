@@ -11,13 +11,14 @@
 enum class InputKind { kProblems, kWalls };
 
 // From the start of a file (its first block of bytes, or all of it when
-// `whole`): walls when, before the first line that begins a [[wall]]
-// table, every line is blank, a comment or a top-level "key = value" line
-// (pawedge's problem lines are none of these), and such a header comes;
-// problems at the first other line. A whole file of such lines without a
-// header is walls when one of them is "key = value" (a wall file whose
-// walls are all gone). Else the bytes cannot tell (nullopt): nothing but
-// blanks and comments, an empty file, or a header past the bytes given.
+// `whole`; a byte-order mark skipped): walls when, before the first line
+// that begins a [[wall]] table, every line is blank, a comment or a
+// top-level "key = value" line (pawedge's problem lines are none of these),
+// and such a header comes; problems at the first other line. A whole file
+// of such lines without a header is walls when one of them is
+// "key = value" (a wall file whose walls are all gone). Else the bytes
+// cannot tell (nullopt): nothing but blanks and comments, an empty file,
+// or a header past the bytes given.
 std::optional<InputKind> inputKindOf(std::string_view start, bool whole);
 
 // What a name says: walls for a name ending in ".toml", else problems.

@@ -1,11 +1,12 @@
 #include "draw/sheet.h"
 
+#include "draw/drawing_title.h"
 #include "draw/sheet_warnings.h"
 
 Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
                  std::string_view title, std::string_view line) {
   Sheet s;
-  s.source = source;
+  s.source = drawableText(source);
   s.title = title;
   s.number = number;
   s.analysis = analyseProblem(in);

@@ -12,7 +12,7 @@
 #include "draw/sheet_layout.h"
 
 struct Sheet {
-  std::string source;  // the input file's stem
+  std::string source;  // the input file's stem, as drawableText
   std::string title;   // the separator line before the problem (drawingTitle)
   int number = 0;      // the problem's number in its file, from 1
   ProblemAnalysis analysis;

@@ -122,6 +122,7 @@ std::vector<std::string> sheetWarnings(const ProblemAnalysis& a, std::string_vie
         warnings.push_back("The angle of PA, " + formatValue(a.outcome.result->ANGPA, 4) +
                            " deg, is below 0: PAV acts upward on the wall");
         break;
+      case WarningKind::kTitleCut:
       case WarningKind::kNoEndLine:
       case WarningKind::kNoProblems:
         break;  // about the file, which the drawing does not judge

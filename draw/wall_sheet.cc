@@ -71,7 +71,7 @@ WallSheetLayout layoutWallSheet(const WallSheet& w) {
 WallSheet buildWallSheet(const WallInput& in, std::string_view units, std::string_view source,
                          int number) {
   WallSheet w;
-  w.source = source;
+  w.source = drawableText(source);
   w.title = drawingTitle(in.title);
   w.number = number;
   w.units = unitNames(units);

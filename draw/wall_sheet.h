@@ -35,7 +35,7 @@ struct WallSheetLayout {
 };
 
 struct WallSheet {
-  std::string source;  // the input file's stem
+  std::string source;  // the input file's stem, as drawableText
   std::string title;   // the wall's title, made safe as a drawing title
   int number = 0;      // the wall's number in its file, from 1
   UnitNames units;

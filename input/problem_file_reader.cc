@@ -13,13 +13,14 @@
 #include "platform/system_error_text.h"
 
 // Counts the lines it hands on and keeps the first kKeptSeparatorBytes of
-// the last one (or as much as its reader kept, when that is more), so that
-// a conversion error can be traced to its line and field and a separator
-// line kept as a title. The readers get exactly what they asked for.
+// the last one, and a byte more to tell a longer line (or as much as its
+// reader kept, when that is more), so that a conversion error can be traced
+// to its line and field and a separator line kept as a title. The readers
+// get exactly what they asked for.
 class ProblemFileReader::CountingSource final : public LineSource {
  public:
   CountingSource(int fd, const std::string& name)
-      : file_(fd, kInputFileUnit, name), last_(kKeptSeparatorBytes) {}
+      : file_(fd, kInputFileUnit, name), last_(kKeptSeparatorBytes + 1) {}
 
   bool readLine(char* buf, std::size_t keep, std::size_t* length,
                 Status* status = nullptr) override {
@@ -65,7 +66,9 @@ bool ProblemFileReader::next(ProblemInput* problem, Status* status) {
 bool ProblemFileReader::next(ProblemRecord* record, Status* status) {
   Status failure;
   if (skipSeparatorLine(*source_, &failure)) {
-    record->separator.assign(source_->lastLine());
+    const std::string_view separator = source_->lastLine();
+    record->separator.assign(separator.substr(0, kKeptSeparatorBytes));
+    record->separatorCut = separator.size() > kKeptSeparatorBytes;
     if (readFileProblem(*source_, &record->values, &failure)) {
       record->line.assign(source_->lastLine().substr(0, kProblemLineColumns));
       record->lineNumber = source_->lines();

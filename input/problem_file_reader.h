@@ -30,6 +30,7 @@ inline constexpr std::size_t kKeptSeparatorBytes = 4096;
 struct ProblemRecord {
   ProblemInput values;
   std::string separator;  // the line before it, without its line end, cut to kKeptSeparatorBytes
+  bool separatorCut = false;  // the line was longer: separator holds its first bytes only
   std::string line;       // the problem line's first kProblemLineColumns bytes: all its fields
   int lineNumber = 0;     // of the problem line, from 1; the separator is the line before
 };

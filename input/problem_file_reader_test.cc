@@ -119,20 +119,26 @@ TEST_F(ProblemFileReaderTest, RecordsKeepTheSeparatorAndTheProblemLineAsRead) {
   const std::string longTitle(kKeptSeparatorBytes + 10, 'T');
   const std::string problem = "4.,20.,22.,10.,27.,.12,30.,26.565,.25";
   const std::string columns60 = "   4000  20000  22000  10000  27000  120 300000 265650   250";
+  const std::string fullTitle(kKeptSeparatorBytes, 'F');
   openWith("  WALL 1\t\033 \r\n" + problem + "\n" + longTitle + "\r\n" + columns60 +
-           "  beyond\r\nend\n");
+           "  beyond\r\n" + fullTitle + "\r\n" + problem + "\nend\n");
   Status status;
   ProblemRecord r;
   ASSERT_TRUE(reader_.next(&r, &status)) << status.ToString();
   EXPECT_EQ(r.separator, "  WALL 1\t\033 ");  // the line end dropped, nothing else
+  EXPECT_FALSE(r.separatorCut);
   EXPECT_EQ(r.line, problem);
   EXPECT_EQ(r.lineNumber, 2);
   EXPECT_EQ(r.values.BETA, 26.565);
   ASSERT_TRUE(reader_.next(&r, &status)) << status.ToString();
   EXPECT_EQ(r.separator, longTitle.substr(0, kKeptSeparatorBytes));
+  EXPECT_TRUE(r.separatorCut);
   EXPECT_EQ(r.line, columns60);  // only the columns that hold fields
   EXPECT_EQ(r.lineNumber, 4);
   EXPECT_EQ(r.values.XA, 4.0);
+  ASSERT_TRUE(reader_.next(&r, &status)) << status.ToString();
+  EXPECT_EQ(r.separator, fullTitle);  // as long as a separator is kept, and whole
+  EXPECT_FALSE(r.separatorCut);
   EXPECT_FALSE(reader_.next(&r, &status));
   EXPECT_TRUE(status.ok()) << status.ToString();
   EXPECT_FALSE(reader_.endedAfterProblemLine());

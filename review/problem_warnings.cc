@@ -12,8 +12,8 @@ namespace {
 constexpr const char* kCodes[] = {
     "implied-decimals", "comma-shift",      "phi-range",     "beta-ge-phi",
     "g-off-slope",      "no-convergence",   "non-finite",    "below-max-wedge",
-    "below-max-moment", "angle-beyond-phi", "upward-thrust", "no-end-line",
-    "no-problems",
+    "below-max-moment", "angle-beyond-phi", "upward-thrust", "title-cut",
+    "no-end-line",      "no-problems",
 };
 static_assert(std::size(kCodes) == static_cast<std::size_t>(WarningKind::kNoProblems) + 1);
 

@@ -28,6 +28,7 @@ enum class WarningKind {
   kBelowMaxMoment,   // MOT more than the tolerance below the maximum-thrust wedge's
   kAngleBeyondPhi,   // |ANGPA| > PHI: no wall friction gives the thrust that angle
   kUpwardThrust,     // ANGPA < 0 and PAV < 0: PAV acts upward on the wall
+  kTitleCut,         // the separator line is longer than the title a tool keeps of it
   kNoEndLine,        // the file ends right after the problem line
   kNoProblems,       // the file holds no problem at all (the row stands for the file)
 };
@@ -73,8 +74,8 @@ inline double deviationPct(double value, double max) { return 100.0 * (value - m
 // The critical plane of a converged search above the horizontal: PHI + THETA.
 inline double planeDegOf(const ProblemInput& in, const WedgeResult& r) { return in.PHI + r.THETA; }
 
-// The warnings of the problem, in WarningKind order, but never kNoEndLine
-// or kNoProblems, which only the reading of the whole file can tell.
+// The warnings of the problem, in WarningKind order, but never kTitleCut,
+// kNoEndLine or kNoProblems, which only the reading of the file can tell.
 // Precondition: a non-empty f.line converts in the file layout.
 std::vector<Warning> problemWarnings(const ProblemFigures& f, double tolerancePct);
 

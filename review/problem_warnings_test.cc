@@ -120,8 +120,9 @@ TEST(ProblemWarningsTest, AnUpwardThrustNeedsPavBelowZeroToo) {
   // YG 0.5 ft below YA: ANGPA -0.92 deg. A PAV that is not a number says
   // nothing of its direction, and the non-finite warning names it; an
   // infinite one still points up.
-  const ProblemFigures upward =
-      figuresOfLine("    4.0   15.5   15.0    0.0   15.0 .120   30.0    0.0 0.000");
+  // The figures keep a view of the line: it outlives them.
+  const std::string line = "    4.0   15.5   15.0    0.0   15.0 .120   30.0    0.0 0.000";
+  const ProblemFigures upward = figuresOfLine(line);
   ASSERT_TRUE(upward.outcome.result);
   ASSERT_LT(upward.outcome.result->ANGPA, -0.9);
   static const struct {

@@ -7,6 +7,7 @@
 #ifndef PAWEDGE_RUN_CHANNEL_FILES_H_
 #define PAWEDGE_RUN_CHANNEL_FILES_H_
 
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,9 @@ enum class ChannelFile {
   kReport,          // unit 6 on the report file, written
 };
 
-// Used by the run's thread only.
+// Changed by the run's thread only; readsFile may be asked from any thread
+// (the diagnostics of a control event are written on the signal thread).
+// No lock is held across a system call.
 class ChannelFiles {
  public:
   // A file that `which` will read when first used, named before it is
@@ -36,12 +39,21 @@ class ChannelFiles {
   // file clashes with nothing (it will be a new file).
   bool clashes(ChannelFile which, const std::string& path) const;
 
+  // True when `file` is one that a channel reads, or is named to read: a
+  // file that nothing of the program may write.
+  bool readsFile(const FileIdentity& file) const;
+
  private:
   struct Entry {
     std::optional<FileIdentity> open;  // the file connected
     std::string namedPath;             // or the file named for reading, not yet opened
   };
   static constexpr int kEntries = 6;
+
+  // The identity of entry `which`'s file, looked up outside the lock.
+  std::optional<FileIdentity> identityOf(int which) const;
+
+  mutable std::mutex lock_;  // guards entries_
   Entry entries_[kEntries];
 };
 

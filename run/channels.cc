@@ -116,6 +116,10 @@ void Channels::connectInputFile(std::string_view answer) {
     raiseCondition(nameFailure(status, kInputFileUnit, path));
   }
   if (file && namesOpenFile(path, file->fd())) return;
+  // Known as a file that the run reads before anything else is decided:
+  // whatever happens next, even a close on the signal thread, no channel
+  // writes it, and held records meant for it are dropped.
+  files_.named(ChannelFile::kInput, path);
   // A file that a channel writes is no input: it would read back what the
   // run writes (FOR_PRINT's file, named before the input file, say).
   if (files_.clashes(ChannelFile::kInput, path)) {
@@ -132,6 +136,24 @@ void Channels::connectInputFile(std::string_view answer) {
   }
   files_.connected(ChannelFile::kInput, f.fd);
   file.emplace(f.fd, kInputFileUnit, path);
+  releaseHeldRecords();
+}
+
+void Channels::noInputFile() { releaseHeldRecords(); }
+
+void Channels::releaseHeldRecords() {
+  consoleOutput_->releaseHeldRecords();
+  report_->releaseHeldRecords();
+}
+
+void Channels::writeHeldOutput() {
+  consoleOutput_->writeHeldOutput();
+  report_->writeHeldOutput();
+}
+
+bool Channels::readsFile(int fd) const {
+  FileIdentity id;
+  return identifyDescriptor(fd, &id) && files_.readsFile(id);
 }
 
 bool Channels::reportFileExists(std::string_view answer) {

@@ -67,8 +67,13 @@ class Channels {
   LineSource& input();                // unit 7; connected by connectInputFile
 
   // answer: the user's 24-character answer; blanks are trimmed and the name
-  // resolved against the current directory.
+  // resolved against the current directory. The first connection also
+  // releases the records that the console output holds for a regular file
+  // (OutputChannel): that file is not the input.
   void connectInputFile(std::string_view answer);
+  // The run reads no input file (one problem typed at the console): the
+  // held records are released as above.
+  void noInputFile();
   static bool reportFileExists(std::string_view answer);
   void createReportFile(std::string_view answer);
   void replaceReportFile(std::string_view answer);
@@ -87,8 +92,19 @@ class Channels {
 
   bool closed() const { return closed_; }
 
+  // True when fd holds a file that a channel reads, or is named to read:
+  // the input file, or the file FORT5 or FOR_READ names. Safe to call from
+  // any thread.
+  bool readsFile(int fd) const;
+
+  // Writes the records held for a regular file (connectInputFile) now,
+  // before a diagnostic that may go into the same file; failures are not
+  // reported. Safe to call from any thread, before closeAll.
+  void writeHeldOutput();
+
  private:
   void connectReportFile(std::string_view answer, bool replace);
+  void releaseHeldRecords();
 
   std::mutex lock_;  // held around closeAll
   std::atomic<bool> closed_{false};

@@ -71,7 +71,7 @@ class ChannelsTest : public ::testing::Test {
   // condition, after which the table is closed as a failed run closes it.
   //   exists NAME | create NAME | replace NAME | connect NAME | report TEXT |
   //   console TEXT | read UNIT | rest | rename FROM TO | link FROM TO |
-  //   unlink PATH |
+  //   unlink PATH | screen (no input file) | file NAME ("file NAME [bytes]") |
   //   close | stop (closes, raising a failure of the close)
   std::string run(const std::vector<std::string>& operations, ChannelSetting setting = {},
                   const StandardInput& input = {}) {
@@ -158,6 +158,11 @@ class ChannelsTest : public ::testing::Test {
         char buf[4096];
         for (ssize_t n; (n = read(inFd, buf, sizeof buf)) > 0;) rest.append(buf, n);
         *transcript += "rest [" + rest + "]\n";
+      } else if (op == "screen") {
+        channels.noInputFile();
+      } else if (op == "file") {
+        const std::string name = arg();
+        *transcript += "file " + name + " [" + readFile(name) + "]\n";
       } else if (op == "rename") {
         const std::string from = arg();
         ASSERT_EQ(rename(from.c_str(), arg().c_str()), 0);
@@ -271,13 +276,15 @@ TEST_F(ChannelsTest, NoChannelWritesAFileAnotherChannelReadsOrWrites) {
       {"the report file that FOR_PRINT writes", &ChannelSetting::forPrint, "old.rpt", nullptr,
        nullptr, {"console", "PROMPT", "replace", "./old.rpt"},
        conditionLine(10, 6, "{dir}/old.rpt"), {{"old.rpt", "PROMPT\r\n"}}},
+      // The console output's records wait until the input file is known:
+      // an input file named after them is found as it was.
       {"FOR_PRINT's file named before the input file", &ChannelSetting::forPrint, "in.dat",
        nullptr, nullptr, {"console", "PROMPT", "connect", "in.dat"},
-       conditionLine(10, 7, "{dir}/in.dat"), {{"in.dat", "PROMPT\r\n"}}},
+       conditionLine(10, 7, "{dir}/in.dat"), {{"in.dat", "WALL\nLINE\n"}}},
       {"an input file linked to FOR_PRINT's file", &ChannelSetting::forPrint, "screen.txt",
        nullptr, nullptr,
        {"console", "PROMPT", "link", "screen.txt", "alias.dat", "connect", "alias.dat"},
-       conditionLine(10, 7, "{dir}/alias.dat"), {{"screen.txt", "PROMPT\r\n"}}},
+       conditionLine(10, 7, "{dir}/alias.dat"), {{"screen.txt", ""}}},
       {"FORT6 naming FOR_PRINT's file", &ChannelSetting::forPrint, "screen.txt",
        &ChannelSetting::fort6, "screen.txt", {"console", "PROMPT", "report", " REPLACE?"},
        conditionLine(10, 6, "{dir}/screen.txt"), {{"screen.txt", "PROMPT\r\n"}}},
@@ -289,7 +296,7 @@ TEST_F(ChannelsTest, NoChannelWritesAFileAnotherChannelReadsOrWrites) {
        conditionLine(10, -1, "{dir}/answers.txt"), {{"answers.txt", "in.dat\n"}}},
       {"FORT5 naming the file FOR_PRINT has made", &ChannelSetting::fort5, "new.txt",
        &ChannelSetting::forPrint, "new.txt", {"console", "PROMPT", "read", "5"},
-       conditionLine(10, 5, "{dir}/new.txt"), {{"new.txt", "PROMPT\r\n"}}},
+       conditionLine(10, 5, "{dir}/new.txt"), {{"new.txt", ""}}},
       {"two readers of one file", &ChannelSetting::fort5, "answers.txt",
        &ChannelSetting::forRead, "answers.txt", {"read", "5", "read", "-4", "stop"},
        "line 5 [in.dat]\nline -4 [in.dat]\n", {{"answers.txt", "in.dat\n"}}},
@@ -550,6 +557,42 @@ TEST_F(ChannelsTest, RedirectedConsoleOutputHoldsWhatThisRunWrote) {
     EXPECT_EQ(run({v.operation, "NEW", "stop"}, setting), "");
     EXPECT_EQ(readFile(file("fresh.txt")), "NEW\r\n");
     unlink(file("fresh.txt").c_str());
+  }
+}
+
+// A regular file of the console output receives nothing until the run
+// knows its input file, then the records it waited for, and later ones as
+// they come. A run that ends first still leaves them in it.
+TEST_F(ChannelsTest, ConsoleOutputFileWaitsForTheInputFileOnly) {
+  static const struct {
+    const char* name;
+    std::vector<std::string> operations;
+    std::string transcript;
+    const char* screenAfter;
+  } cases[] = {
+      {"an input file",
+       {"console", "ONE", "file", "screen.txt", "connect", "in.dat", "file", "screen.txt",
+        "console", "TWO", "file", "screen.txt", "stop"},
+       "file screen.txt [old]\nfile screen.txt [ONE\r\n]\nfile screen.txt [ONE\r\nTWO\r\n]\n",
+       "ONE\r\nTWO\r\n"},
+      {"one problem typed at the console",
+       {"console", "ONE", "file", "screen.txt", "screen", "file", "screen.txt", "console", "TWO",
+        "file", "screen.txt", "stop"},
+       "file screen.txt [old]\nfile screen.txt [ONE\r\n]\nfile screen.txt [ONE\r\nTWO\r\n]\n",
+       "ONE\r\nTWO\r\n"},
+      {"a run ended before its input was known", {"console", "ONE", "stop"}, "", "ONE\r\n"},
+      {"a missing input file", {"console", "ONE", "connect", "missing.dat"},
+       conditionLine(29, 7, "{dir}/missing.dat"), "ONE\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(file("in.dat"), "WALL\nLINE\n");
+    writeFile(file("screen.txt"), "old");
+    ChannelSetting setting;
+    setting.forPrint = "screen.txt";
+    EXPECT_EQ(run(c.operations, setting), inDir(c.transcript, dirPath_));
+    EXPECT_EQ(readFile(file("screen.txt")), c.screenAfter);
+    EXPECT_EQ(readFile(file("in.dat")), "WALL\nLINE\n");
   }
 }
 

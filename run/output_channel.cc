@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/file_identity.h"
 #include "platform/file_open.h"
 #include "platform/process_ending.h"
 #include "run/console_redirect.h"
@@ -77,8 +78,61 @@ void OutputChannel::connectAtFirstUse() {
     discard(next);
     return;
   }
-  connected(std::move(next));
+  const bool hold = holdRegularFile_ && next.regular && !next.readOnly;
+  {
+    std::lock_guard<std::mutex> guard(holdLock_);
+    connected(std::move(next));
+    holding_ = hold;
+  }
   endUse();
+}
+
+bool OutputChannel::writeHeldRecords(Status* failure) {
+  if (!holding_) return true;
+  const std::vector<std::string> records = std::move(held_);
+  held_.clear();
+  bool written = true;
+  FileIdentity id;
+  if (!identifyDescriptor(file_.fd, &id) || !files_->readsFile(id)) {
+    for (const std::string& record : records) {
+      if (writeOutputRecord(&file_, record, failure) == WriteOutcome::kFailed) {
+        written = false;
+        break;
+      }
+    }
+  }
+  holding_.store(false, std::memory_order_release);
+  return written;
+}
+
+bool OutputChannel::closeConnection(Status* failure) {
+  std::lock_guard<std::mutex> guard(holdLock_);
+  const bool written = writeHeldRecords(failure);
+  Status closeFailure;
+  const bool closed = closeOutputFile(&file_, written ? failure : &closeFailure);
+  return written && closed;
+}
+
+void OutputChannel::releaseHeldRecords() {
+  holdRegularFile_ = false;
+  if (!holding_ || !beginUse()) return;  // a closed table: its close writes them
+  Status failure;
+  int unit = 0;
+  bool written = true;
+  {
+    std::lock_guard<std::mutex> guard(holdLock_);
+    unit = file_.unit;
+    written = writeHeldRecords(&failure);
+  }
+  endUse();
+  if (!written) raiseCondition(conditionOf(failure, unit, failure.what()));
+}
+
+void OutputChannel::writeHeldOutput() {
+  if (!holding_) return;
+  std::lock_guard<std::mutex> guard(holdLock_);
+  Status ignored;
+  writeHeldRecords(&ignored);
 }
 
 void OutputChannel::writeRecord(std::string_view record) {
@@ -86,6 +140,14 @@ void OutputChannel::writeRecord(std::string_view record) {
   if (!everConnected_) connectAtFirstUse();
   Status failure;
   if (!beginUse()) return;
+  if (holding_.load(std::memory_order_acquire)) {
+    std::lock_guard<std::mutex> guard(holdLock_);
+    if (holding_) {
+      held_.emplace_back(record);
+      endUse();
+      return;
+    }
+  }
   const int unit = file_.unit;
   const WriteOutcome outcome = writeOutputRecord(&file_, record, &failure);
   endUse();
@@ -109,7 +171,7 @@ bool OutputChannel::reconnect(OutputFile next, Condition* failure) {
   }
   const int unit = file_.unit;
   Status status;
-  const bool closed = closeOutputFile(&file_, &status);
+  const bool closed = closeConnection(&status);
   if (!closed) *failure = conditionOf(status, unit, status.what());
   connected(std::move(next));
   endUse();
@@ -126,7 +188,7 @@ bool OutputChannel::close(Condition* failure) {
   if (onStandardOutput_) return true;
   const int unit = file_.unit;
   Status status;
-  if (closeOutputFile(&file_, &status)) return true;
+  if (closeConnection(&status)) return true;
   *failure = conditionOf(status, unit, status.what());
   return false;
 }

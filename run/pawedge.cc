@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/problem.h"
+#include "diag/diagnostic_stream.h"
 #include "diag/run_program.h"
 #include "input/readers.h"
 #include "platform/local_clock.h"
@@ -62,7 +63,12 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
       case RunState::AskSource:
         writeSourcePrompt(console);
         sourceAnswer = readNameLine(channels.consoleInput());
-        state = isScreenMode(sourceAnswer) ? RunState::ScreenEntry : RunState::ReadNext;
+        if (isScreenMode(sourceAnswer)) {
+          channels.noInputFile();
+          state = RunState::ScreenEntry;
+        } else {
+          state = RunState::ReadNext;
+        }
         break;
 
       case RunState::ScreenEntry:
@@ -129,6 +135,11 @@ int main(int argc, char** argv) {
   // Never freed: the signal thread may close the channels until the
   // process has ended.
   Channels* channels = new Channels(ChannelSetting::fromEnvironment());
+  // The diagnostics go to standard error rather than into a file the run
+  // reads, whatever FORT0 and FOR_DIAGNOSTIC_LOG_FILE name, and come after
+  // the console lines written before them.
+  setDiagnosticFiles({.readByProgram = [channels](int fd) { return channels->readsFile(fd); },
+                      .writeHeldOutput = [channels] { channels->writeHeldOutput(); }});
   runProgram(runWithChannels, channels,
              [channels](Condition* failure) { return channels->closeAll(failure); });
 }

@@ -12,6 +12,7 @@ packages=(
   libcairo2-dev                 # pawedge-draw
   nlohmann-json3-dev            # pawedge-check and pawedge-solve: JSON output
   libtomlplusplus-dev           # pawedge-solve: its TOML input (used header-only)
+  libutf8proc-dev               # text/: grapheme clusters and the columns a terminal gives them
   fonts-dejavu-core             # pawedge-draw: a font for the text of PNG and PDF drawings
   util-linux                    # setpriv, used by the permission tests
   time                          # /usr/bin/time for bench/batch.sh

@@ -1,6 +1,7 @@
 #include "solve/ascii_toml.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -42,6 +43,12 @@ std::string escapeOf(char32_t c) {
   return buf;
 }
 
+// A character that may stand in a bare key.
+bool bareKeyCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-';
+}
+
 std::size_t runOf(std::string_view s, std::size_t i, char c) {
   std::size_t n = 0;
   while (i + n < s.size() && s[i + n] == c) ++n;
@@ -58,6 +65,13 @@ bool AsciiToml::rewrite(std::string_view text, std::string* out, int* line, int*
   widenings_.assign(1, {});
   int column0 = 0;      // characters of the rewritten line so far
   int sourceColumn = 0; // characters of the document's line so far
+  // The nesting guard, outside strings and comments. Every run of bare-key
+  // characters, quoted strings, dots and blanks on a line counts as a
+  // dotted name: a value in a valid document holds one dot at most (1.5,
+  // 07:32:00.5), so only keys and table names reach the limit.
+  int depth = 0;          // brackets open
+  int nameStart = 0;      // the column of the name's first character; 0: none
+  int nameDots = 0;
   const auto put = [&](std::string_view s, int characters) {
     // characters: how many characters of the document s stands for.
     if (static_cast<int>(s.size()) != characters) {
@@ -67,17 +81,19 @@ bool AsciiToml::rewrite(std::string_view text, std::string* out, int* line, int*
     column0 += static_cast<int>(s.size());
     sourceColumn += characters;
   };
-  const auto fail = [&](const char* why) {
+  const auto failAt = [&](int where, const std::string& why) {
     *line = static_cast<int>(widenings_.size());
-    *column = sourceColumn + 1;
+    *column = where;
     *what = why;
     return false;
   };
+  const auto fail = [&](const std::string& why) { return failAt(sourceColumn + 1, why); };
   for (std::size_t i = 0; i < text.size();) {
     const char ch = text[i];
     if (ch == '\n') {
       // A comment ends; a one-line string left open is the library's error.
       if (in == In::kComment || in == In::kBasic || in == In::kLiteral) in = In::kNothing;
+      nameStart = nameDots = 0;
       out->push_back('\n');
       widenings_.emplace_back();
       column0 = sourceColumn = 0;
@@ -103,6 +119,23 @@ bool AsciiToml::rewrite(std::string_view text, std::string* out, int* line, int*
     }
     switch (in) {
       case In::kNothing:
+        if (ch == '[' || ch == '{') {
+          if (++depth > kMostNesting) {
+            return fail("arrays and inline tables nested more than " +
+                        std::to_string(kMostNesting) + " deep");
+          }
+        } else if ((ch == ']' || ch == '}') && depth > 0) {
+          --depth;
+        }
+        if (bareKeyCharacter(ch) || ch == '.' || ch == '"' || ch == '\'') {
+          if (nameStart == 0) nameStart = sourceColumn + 1;
+          if (ch == '.' && ++nameDots >= kMostKeyParts) {
+            return failAt(nameStart, "a dotted key or table name of more than " +
+                                         std::to_string(kMostKeyParts) + " parts");
+          }
+        } else if (ch != ' ' && ch != '\t') {
+          nameStart = nameDots = 0;
+        }
         if (ch == '#') {
           in = In::kComment;
         } else if (ch == '"') {

@@ -30,7 +30,10 @@ ReportWriter::ReportWriter(SolveFormat format, std::string units, TextWidths wid
   for (std::size_t i = 0; i < kTextColumns; ++i) {
     std::size_t w = std::max(names[i].size(), kNumberWidth);
     if (names[i] == "file") w = std::max(names[i].size(), widths.file);
-    if (names[i] == "title") w = std::max(names[i].size(), widths.title);
+    // Titles are cut to kTitleTextWidth in the table, but measured whole.
+    if (names[i] == "title") {
+      w = std::max(names[i].size(), std::min(widths.title, kTitleTextWidth));
+    }
     if (names[i] == "wall") w = names[i].size();
     if (names[i] == "warnings") w = 0;  // the last column: nothing to line up after it
     widths_.push_back(w);

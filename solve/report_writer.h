@@ -18,7 +18,8 @@
 enum class SolveFormat { kText, kCsv, kJson };
 
 // The widths the text table's file and title columns need, measured
-// before the first row (shownText of the names and titles).
+// before the first row (textWidth of the shownText of the names and
+// titles; a title column is never wider than kTitleTextWidth).
 struct TextWidths {
   std::size_t file = 4;
   std::size_t title = 5;

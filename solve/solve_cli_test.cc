@@ -294,10 +294,19 @@ TEST_F(SolveCliTest, StatusesForUsageAndFiles) {
        "pawedge-solve: cannot write ./clean.toml: it is the input file clean.toml\n"},
       {"output unwritable", {"-o", "no/such/dir.csv", "clean.toml"}, 2,
        "pawedge-solve: cannot write no/such/dir.csv: No such file or directory\n"},
+      {"a table name of 150,000 parts", {"deep.toml"}, 2,
+       "pawedge-solve: deep.toml:2:2: syntax: a dotted key or table name of more than 32 parts\n"},
+      {"a key of 150,000 parts", {"deepkey.toml"}, 2,
+       "pawedge-solve: deepkey.toml:2:1: syntax: a dotted key or table name of more than 32 "
+       "parts\n"},
       {"version", {"--version"}, 0, ""},
   };
   write("clean.toml", kClean);
   write("feet.toml", "units = \"ft-kip\"\n" + wall("phi = 30\ndelta = 10"));
+  std::string parts = "a";
+  for (int i = 1; i < 150000; ++i) parts += ".a";
+  write("deep.toml", "[[wall]]\n[" + parts + "]\n");
+  write("deepkey.toml", "[[wall]]\n" + parts + " = 1\n");
   for (const auto& c : cases) {
     const ProcessResult r = run(c.args);
     EXPECT_EQ(r.exitStatus, c.status) << c.name << "\n" << r.err;

@@ -6,13 +6,13 @@
 #include "platform/companion_process.h"
 #include "solve/solve_options.h"
 #include "solve/solve_run.h"
-#include "text/escape_control_bytes.h"
+#include "text/terminal_text.h"
 
 namespace {
 
 // One line on standard error; names in it may hold any byte.
 void complain(const std::string& message) {
-  std::fprintf(stderr, "pawedge-solve: %s\n", escapeControlBytes(message).c_str());
+  std::fprintf(stderr, "pawedge-solve: %s\n", escapeMessage(message).c_str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/block_reader.h"
+#include "solve/byte_order_mark.h"
 #include "solve/wall_chunker.h"
 #include "solve/wall_parser.h"
 
@@ -25,6 +26,7 @@ class Parts {
   // One line without its line feed.
   bool line(std::string_view text) {
     ++number_;
+    if (number_ == 1) text = withoutByteOrderMark(text);
     if (chunker_.beginsWall(text)) {
       if (!finish()) return false;
       first_ = number_;

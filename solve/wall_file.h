@@ -1,6 +1,8 @@
 // The walls of one input file, read a part at a time: the preamble, then
 // each [[wall]] on its own (solve/wall_chunker.h), so that a file of any
-// number of walls is read in memory of the size of one wall.
+// number of walls is read in memory of the size of one wall. A byte-order
+// mark at the start of the file is skipped; the columns of line 1 count
+// from after it.
 //
 // Bounds keep that memory flat whatever the input is (/dev/zero, a file
 // cut from a disk image): a line, a part, or what a pipe must hold for

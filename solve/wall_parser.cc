@@ -17,6 +17,7 @@
 #include <toml++/toml.h>
 
 #include "solve/ascii_toml.h"
+#include "tabular/number_text.h"
 
 namespace {
 
@@ -32,11 +33,9 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kMagnitudeLimit = 1e9;
 constexpr double kLeastScale = 1.0 / kMagnitudeLimit;
 
-std::string shown(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
-}
+// A value as the file may have written it: the shortest text that reads
+// back as v (-0.1, not -0.10000000000000001).
+std::string shown(double v) { return shortest(v); }
 
 // A limit as people write it: 1e+09, not 1000000000.
 std::string shownLimit(double v) {

@@ -271,6 +271,36 @@ TEST(WallParserTest, EveryRangeAcceptsItsEdgeAndRefusesTheNextValue) {
   }
 }
 
+// A value in a message is the shortest text that reads back as the
+// value: as the file wrote it, and exactly the double where it takes every
+// digit (T of kWall's back).
+TEST(WallParserTest, ValuesInMessagesReadBackAsTheSameDouble) {
+  static const struct {
+    int line;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {14, "kh = -0.1", "w.toml:14:6: kh: must be at least 0 (it is -0.1)"},
+      {27, "gamma_sat = 9.8", "w.toml:27:13: water.gamma_sat: must be at least 9.81 (it is 9.8)"},
+      {5, "height = 1e-10", "w.toml:5:10: height: must be at least 1e-09 (it is 1e-10)"},
+      {20, "to = 8.7", "w.toml:20:6: strip[1].to: must not lie before from (9)"},
+  };
+  for (const auto& c : cases) {
+    WallInput w;
+    std::string error;
+    EXPECT_FALSE(parseWall(withLine(c.line, c.text), 3, "w.toml", &w, &error)) << c.text;
+    EXPECT_EQ(error, c.expected);
+  }
+  const double topX = -(6.0 * std::tan(5.0 * std::numbers::pi / 180.0));
+  WallInput w;
+  std::string error;
+  EXPECT_FALSE(parseWall(withLine(7, "ground = [[-1, 7.0]]"), 3, "w.toml", &w, &error));
+  const std::string prefix = "w.toml:7:11: ground[1]: must lie to the right of the top of the "
+                             "back, x > ";
+  ASSERT_EQ(error.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(std::stod(error.substr(prefix.size())), topX) << error;
+}
+
 // Seismic coefficients given in the file, even as 0 or only kv, make the
 // wall a seismic one.
 TEST(WallParserTest, SeismicGivenByEitherCoefficient) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tabular/text_table.h"
+
 WallReport reportWall(std::string_view file, int number, const WallInput& in) {
   WallReport r;
   r.file = file;
@@ -66,7 +68,7 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
   return {
       Field::Text(r.file),
       Field::Integer(r.number),
-      Field::Text(r.input->title),
+      Field::Text(r.input->title, kTitleTextWidth),
       result(w.P),
       result(w.PAH),
       result(w.PAV),

@@ -1,6 +1,7 @@
 #include "tabular/text_table.h"
 
 #include "tabular/number_text.h"
+#include "text/grapheme_clusters.h"
 #include "text/terminal_text.h"
 #include "text/utf8_repair.h"
 
@@ -29,7 +30,7 @@ TextCell textCellOf(const Field& f) {
   return {"", false};
 }
 
-std::size_t textWidth(const TextCell& cell) { return codePointCount(cell.text); }
+std::size_t textWidth(const TextCell& cell) { return displayWidth(cell.text); }
 
 void appendTextLine(std::string* out, const std::vector<TextCell>& cells,
                     const std::vector<std::size_t>& widths) {

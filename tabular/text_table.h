@@ -1,7 +1,9 @@
 // The text form of the companion tools' output, for a terminal: a table of
 // columns two blanks apart, text to the left and numbers to the right of
 // their columns, names and titles with control bytes escaped, numbers to 4
-// decimals as pawedge prints them. Lines are appended one at a time, each
+// decimals as pawedge prints them. Widths are the columns a terminal gives
+// the text (wide East Asian characters and emoji take two, combining marks
+// none), so the table stays aligned whatever script a title is in. Lines are appended one at a time, each
 // laid out in widths its writer chose before the first: a tool that holds
 // every row measures them all, a tool that streams fixes them in advance
 // (a wider value then pushes the rest of its line along).
@@ -25,10 +27,15 @@ struct TextCell {
 // characters as "\u{202e}".
 std::string shownText(std::string_view bytes);
 
+// Titles are cut to this many columns in both companions' tables: a
+// separator line or a title key may hold thousands of characters, and the
+// table pads every row to its widest title.
+inline constexpr std::size_t kTitleTextWidth = 60;
+
 // How the field reads in the table.
 TextCell textCellOf(const Field& f);
 
-// The width of a cell's text on a terminal (code points).
+// The width of a cell's text on a terminal (columns, displayWidth).
 std::size_t textWidth(const TextCell& cell);
 
 // One line: each cell padded to its width, two blanks between cells, no

@@ -1,10 +1,14 @@
 // The companions on the same files: pawedge-check and pawedge-draw flag
-// the same problems, and a batch taken to pawedge-solve by
-// pawedge-check --format toml gives pawedge-check's maximum-thrust wedge.
+// the same problems, a batch taken to pawedge-solve by
+// pawedge-check --format toml gives pawedge-check's maximum-thrust wedge,
+// hostile titles pass through every output of the three, and hostile names
+// reach no terminal raw.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +106,190 @@ TEST(Companions, ABatchTakenToPawedgeSolveGivesTheMaximumThrustWedge) {
   const std::string walls = readFile(dir.file("walls.toml"));
   for (const char* origin : {"# walls.dat, problem 1 (line 2)", "# walls.dat, problem 3 (line 6)"}) {
     EXPECT_NE(walls.find(origin), std::string::npos) << origin << "\n" << walls;
+  }
+}
+
+// Titles that stopped a companion or broke its table: wide and zero-width
+// characters, accents, emoji sequences, noncharacters (which cairo
+// refuses), controls that act on a terminal or reorder a line.
+struct HostileTitle {
+  const char* name;
+  std::string title;    // as a separator line or a title key holds it
+  std::string shown;    // the text tables' title cell: escaped, cut to 60 columns
+  std::size_t columns;  // the columns a terminal gives `shown`
+  std::string drawn;    // the drawings' title
+};
+
+const HostileTitle kHostileTitles[] = {
+    {"wide CJK characters", "\u64c1\u58c1 \u4e00\u53f7", "\u64c1\u58c1 \u4e00\u53f7", 9,
+     "\u64c1\u58c1 \u4e00\u53f7"},
+    {"emoji, a joined family and a flag",
+     "WALL \U0001F9F1 \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7",
+     "WALL \U0001F9F1 \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7", 13,
+     "WALL \U0001F9F1 \U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7"},
+    {"combining accents", "cafe\u0301 re\u0301sume\u0301", "cafe\u0301 re\u0301sume\u0301", 11,
+     "cafe\u0301 re\u0301sume\u0301"},
+    {"the cut falls on an accent", std::string(58, 'x') + "e\u0301yyy",
+     std::string(58, 'x') + "e\u0301\u2026", 60, std::string(58, 'x') + "e\u0301yyy"},
+    {"wide characters past the cut",
+     [] { std::string s; for (int i = 0; i < 31; ++i) s += "\u64c1"; return s; }(),
+     [] { std::string s; for (int i = 0; i < 29; ++i) s += "\u64c1"; return s + "\u2026"; }(), 59,
+     [] { std::string s; for (int i = 0; i < 31; ++i) s += "\u64c1"; return s; }()},
+    {"longer than the cut", std::string(100, 'T'), std::string(59, 'T') + "\u2026", 60,
+     std::string(100, 'T')},
+    {"noncharacters", "WALL \uFFFE \uFDD0 \U0010FFFF", "WALL \uFFFE \uFDD0 \U0010FFFF", 10,
+     "WALL \uFFFD \uFFFD \uFFFD"},
+    {"C1 and bidirectional controls", "A\u009B2J \u202EB\u2066C",
+     "A\\u{9b}2J \\u{202e}B\\u{2066}C", 28, "A\uFFFD2J \u202EB\u2066C"},
+    {"an escape sequence", "WALL\033[31m RED", "WALL\\033[31m RED", 16, "WALL\uFFFD[31m RED"},
+};
+
+// The README's first worked example: with delta 0 pawedge-solve's P is 12.9451.
+const char kProblemLine[] = "    4.0   20.0   22.0   10.0   27.0 .120   30.0 26.565 0.250";
+const char kWallKeys[] =
+    "height = 22.0\nground = [[10.0, 27.0]]\ngamma = 0.12\nphi = 30.0\ndelta = 0.0\n";
+
+// A TOML basic string holding the UTF-8 text, in ASCII: every other
+// character as a \u or \U escape.
+std::string tomlEscaped(const std::string& utf8) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    i += length;
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      out += static_cast<char>(c);
+      continue;
+    }
+    char escape[16];
+    std::snprintf(escape, sizeof escape, c > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                  static_cast<unsigned>(c));
+    out += escape;
+  }
+  return out + "\"";
+}
+
+// Each row of `file` in a text table: the title cell padded to the widest
+// one, two blanks, then `next`, the cell after it (right-aligned).
+void expectTitleColumn(const std::string& text, const std::string& file, const std::string& next) {
+  std::size_t widest = 0;
+  for (const HostileTitle& t : kHostileTitles) widest = std::max(widest, t.columns);
+  std::istringstream lines(text);
+  std::string line;
+  std::size_t row = 0;
+  while (std::getline(lines, line)) {
+    if (!line.starts_with(file + " ")) continue;
+    ASSERT_LT(row, std::size(kHostileTitles)) << line;
+    const HostileTitle& t = kHostileTitles[row++];
+    EXPECT_NE(line.find("  " + t.shown + std::string(widest - t.columns + 2, ' ') + next),
+              std::string::npos)
+        << t.name << "\n" << line;
+  }
+  EXPECT_EQ(row, std::size(kHostileTitles)) << text;
+}
+
+// Every hostile title through every output of the three companions: whole in
+// CSV, JSON and TOML, in its columns in the text tables, and drawn.
+TEST(Companions, HostileTitlesPassThroughEveryOutput) {
+  TempDir dir;
+  std::string dat, toml = "units = \"ft-kip\"\n";
+  for (const HostileTitle& t : kHostileTitles) {
+    dat += t.title + "\n" + kProblemLine + "\n";
+    toml += "\n[[wall]]\ntitle = " + tomlEscaped(t.title) + "\n" + kWallKeys;
+  }
+  writeFile(dir.file("hostile.dat"), dat + "END\n");
+  writeFile(dir.file("hostile.toml"), toml);
+  const std::size_t n = std::size(kHostileTitles);
+
+  const auto expectTitles = [&](const std::vector<std::string>& titles, const char* output) {
+    SCOPED_TRACE(output);
+    ASSERT_EQ(titles.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(titles[i], kHostileTitles[i].title) << kHostileTitles[i].name;
+    }
+  };
+  const auto csvTitles = [](const std::string& csv) {
+    std::vector<std::string> titles;
+    for (const auto& row : csvRows(csv)) titles.push_back(row.at("title"));
+    return titles;
+  };
+  const auto jsonTitles = [](const nlohmann::json& rows) {
+    std::vector<std::string> titles;
+    for (const auto& row : rows) titles.push_back(row.at("title"));
+    return titles;
+  };
+
+  for (const char* format : {"csv", "json", "text", "toml"}) {
+    const ProcessResult check =
+        runIn(dir, {PAWEDGE_CHECK_BIN, "--format", format, "-o", std::string("check.") + format,
+                    "hostile.dat"});
+    ASSERT_EQ(check.exitStatus, 1) << format << ": " << check.err;  // below-max-wedge
+  }
+  expectTitles(csvTitles(readFile(dir.file("check.csv"))), "pawedge-check --format csv");
+  expectTitles(jsonTitles(nlohmann::json::parse(readFile(dir.file("check.json")))),
+               "pawedge-check --format json");
+  expectTitleColumn(readFile(dir.file("check.text")), "hostile.dat", "    4.0000");
+  const ProcessResult roundTrip = runIn(dir, {PAWEDGE_SOLVE_BIN, "--format", "csv", "check.toml"});
+  ASSERT_EQ(roundTrip.exitStatus, 0) << roundTrip.err;
+  expectTitles(csvTitles(roundTrip.out), "pawedge-check --format toml, read by pawedge-solve");
+
+  for (const char* format : {"csv", "json", "text"}) {
+    const ProcessResult solve =
+        runIn(dir, {PAWEDGE_SOLVE_BIN, "--format", format, "-o", std::string("solve.") + format,
+                    "hostile.toml"});
+    ASSERT_EQ(solve.exitStatus, 0) << format << ": " << solve.err;
+  }
+  expectTitles(csvTitles(readFile(dir.file("solve.csv"))), "pawedge-solve --format csv");
+  expectTitles(jsonTitles(nlohmann::json::parse(readFile(dir.file("solve.json"))).at("walls")),
+               "pawedge-solve --format json");
+  expectTitleColumn(readFile(dir.file("solve.text")), "hostile.toml", "   12.9451");
+
+  for (const char* input : {"hostile.dat", "hostile.toml"}) {
+    SCOPED_TRACE(input);
+    const ProcessResult draw = runIn(dir, {PAWEDGE_DRAW_BIN, input});
+    ASSERT_EQ(draw.exitStatus, 0) << draw.err;
+    const std::string stem = std::string(input).substr(0, std::string(input).find('.'));
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string svg = readFile(dir.file(stem + "-" + std::to_string(i + 1) + ".svg"));
+      EXPECT_NE(svg.find("<title>" + kHostileTitles[i].drawn + "</title>"), std::string::npos)
+          << kHostileTitles[i].name;
+    }
+  }
+}
+
+// File names and key names reach standard error with their C1, bidirectional
+// formatting characters and stray bytes escaped, as the tables show them.
+TEST(Companions, MessagesShowHostileNamesEscaped) {
+  TempDir dir;
+  writeFile(dir.file("key.toml"),
+            "[[wall]]\n\"k\\u202E\\u009Bx\" = 1\n" + std::string(kWallKeys));
+  static const struct {
+    const char* name;
+    std::vector<std::string> argv;
+    const char* shown;
+  } cases[] = {
+      {"pawedge-solve, a file name", {PAWEDGE_SOLVE_BIN, "x\u202E\u009B.toml"},
+       "x\\u{202e}\\u{9b}.toml: "},
+      {"pawedge-check, a file name", {PAWEDGE_CHECK_BIN, "x\u202E\u009B.dat"},
+       "cannot open x\\u{202e}\\u{9b}.dat: "},
+      {"pawedge-draw, a file name", {PAWEDGE_DRAW_BIN, "x\u202E\u009B.dat"},
+       "cannot open x\\u{202e}\\u{9b}.dat: "},
+      {"a lone byte that is CSI on an 8-bit terminal", {PAWEDGE_CHECK_BIN, "x\x9B" "2J.dat"},
+       "cannot open x\\2332J.dat: "},
+      {"pawedge-solve, a key name", {PAWEDGE_SOLVE_BIN, "key.toml"},
+       "key.toml:2:1: k\\u{202e}\\u{9b}x: unknown key"},
+      {"pawedge-draw, a key name", {PAWEDGE_DRAW_BIN, "key.toml"},
+       "key.toml:2:1: k\\u{202e}\\u{9b}x: unknown key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult r = runIn(dir, c.argv);
+    EXPECT_NE(r.exitStatus, 0);
+    EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x9B'), std::string::npos) << r.err;  // U+009B's second byte too
+    EXPECT_EQ(r.err.find("\u202E"), std::string::npos) << r.err;
   }
 }
 

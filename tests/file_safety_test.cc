@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -188,9 +189,9 @@ TEST(OutputIsADevice, WrittenAsItIsAndNeverReplaced) {
   }
 }
 
-// FOR_PRINT or FORT6 naming the input file or the report file: the
-// channel connected later is refused with condition 10, before its file
-// is touched; the input file and the report file keep their bytes.
+// FORT6 naming the input file, FOR_PRINT or FORT6 naming the report file:
+// the channel connected later is refused with condition 10, before its
+// file is touched; the input file and the report file keep their bytes.
 TEST(ConsoleChannelFiles, NeverTheInputFileOrTheReportFile) {
   static const struct {
     const char* name;
@@ -204,8 +205,6 @@ TEST(ConsoleChannelFiles, NeverTheInputFileOrTheReportFile) {
       {"FORT6 names the input file", "FORT6", "w.dat", "w.dat\no.rpt\nY\n", 6, "w.dat", nullptr},
       {"FOR_PRINT names the existing report file", "FOR_PRINT", "o.rpt", "w.dat\no.rpt\nY\n", 6,
        "o.rpt", " ENTER OUTPUT FILE NAME:\r\n"},
-      {"FOR_PRINT names the input file", "FOR_PRINT", "w.dat", "w.dat\nr.rpt\n", 7, "w.dat",
-       " ENTER THE INPUT FILE NAME:\r\n"},
   };
   const std::string input = std::string("WALL 1\n") + kProblem + "\nEND\n";
   for (const auto& c : cases) {
@@ -229,9 +228,188 @@ TEST(ConsoleChannelFiles, NeverTheInputFileOrTheReportFile) {
     const std::string console = readFile(run.file(c.file));
     EXPECT_TRUE(console.ends_with(c.consoleFileEnd)) << console;
     EXPECT_EQ(console.find("HORIZONTAL COMPONENT"), std::string::npos) << console;
-    if (std::string(c.file) != "w.dat") {
-      EXPECT_EQ(readFile(run.file("w.dat")), input);
+    EXPECT_EQ(readFile(run.file("w.dat")), input);
+  }
+}
+
+// A file that the run reads is never written, whichever variable names it,
+// by whichever name, before or after the dialogue names it: the input file,
+// and the answers FORT5 reads. A channel that would write it is refused as
+// ever (condition 10); a diagnostic that FORT0 or FOR_DIAGNOSTIC_LOG_FILE
+// would have put into it is on standard error. The input ends without its
+// last separator line, so that a run that reads it ends with a diagnostic.
+TEST(InputFiles, NoChannelWritesOne) {
+  static const struct {
+    const char* name;
+    Env env;                // names relative to the run directory
+    const char* stdinData;  // nullptr: "in.dat\n", and standard input stays open
+    int status;
+    const char* diagnostic;  // after the file's directory
+  } cases[] = {
+      {"FOR_PRINT, the same name",
+       {{"FOR_PRINT", "in.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
+      {"FOR_PRINT, ./ before the name",
+       {{"FOR_PRINT", "./in.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
+      {"FOR_PRINT, a symbolic link",
+       {{"FOR_PRINT", "link.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
+      {"FOR_PRINT, answered by a symbolic link",
+       {{"FOR_PRINT", "in.dat"}},
+       "link.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/link.dat"},
+      {"FOR_PRINT, a hard link",
+       {{"FOR_PRINT", "hard.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
+      {"FOR_PRINT, answered by a hard link",
+       {{"FOR_PRINT", " in.dat "}},
+       "./hard.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/hard.dat"},
+      {"FORT6, a hard link",
+       {{"FORT6", "hard.dat"}},
+       "in.dat\nexists.txt\nY\n",
+       10,
+       "cannot overwrite existing file, unit 6, file {dir}/hard.dat"},
+      {"FORT0, the same name",
+       {{"FORT0", "in.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"FORT0, a symbolic link",
+       {{"FORT0", "link.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"FORT0, a hard link",
+       {{"FORT0", "./hard.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"the log file, the same name",
+       {{"FOR_DIAGNOSTIC_LOG_FILE", "in.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"the log file, a symbolic link",
+       {{"FOR_DIAGNOSTIC_LOG_FILE", "link.dat"}},
+       "in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"the log file, a hard link",
+       {{"FOR_DIAGNOSTIC_LOG_FILE", "hard.dat"}},
+       "./in.dat\nr.rpt\n",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      {"FORT0 and the log file naming the answers FORT5 reads",
+       {{"FORT5", "answers.txt"},
+        {"FORT0", "answers.txt"},
+        {"FOR_DIAGNOSTIC_LOG_FILE", "./answers.txt"}},
+       "",
+       24,
+       "end-of-file during read, unit 7, file {dir}/in.dat"},
+      // The input is refused, never connected, and still no diagnostic
+      // goes into it.
+      {"FOR_PRINT, FORT0 and the log file at once",
+       {{"FOR_PRINT", "in.dat"}, {"FORT0", "link.dat"}, {"FOR_DIAGNOSTIC_LOG_FILE", "hard.dat"}},
+       "in.dat\nr.rpt\n",
+       10,
+       "cannot overwrite existing file, unit 7, file {dir}/in.dat"},
+      // A control event's diagnostic, written on the signal thread.
+      {"FORT0, control-C at the report-file name", {{"FORT0", "in.dat"}}, nullptr, 130, nullptr},
+  };
+  const std::string input = std::string("WALL 1\n") + kProblem + "\n";
+  const std::string answers = "in.dat\nr.rpt\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDir run;
+    writeFile(run.file("in.dat"), input);
+    ASSERT_EQ(symlink("in.dat", run.file("link.dat").c_str()), 0);
+    ASSERT_EQ(link(run.file("in.dat").c_str(), run.file("hard.dat").c_str()), 0);
+    writeFile(run.file("answers.txt"), answers);
+    Env env = c.env;
+    env.push_back({"FOR_DISABLE_STACK_TRACE", "1"});
+    ProcessOptions options = programIn(run, c.stdinData != nullptr ? c.stdinData : "", env);
+    int stdinWriter = -1;
+    if (c.stdinData == nullptr) {
+      // Standard input stays open, so that the run waits for the name.
+      const std::string fifo = run.file("stdin");
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+      stdinWriter = open(fifo.c_str(), O_RDWR);
+      ASSERT_GE(stdinWriter, 0);
+      ASSERT_EQ(write(stdinWriter, "in.dat\n", 7), 7);
+      options.stdinPath = fifo;
+      options.signalToSend = SIGINT;
+      options.signalWhenOutputContains = kReportPrompt;
     }
+    const ProcessResult r = runProcess(options);
+    if (stdinWriter >= 0) close(stdinWriter);
+    EXPECT_EQ(r.exitStatus, c.status);
+    EXPECT_EQ(r.err, c.diagnostic != nullptr
+                         ? severe(c.status, std::regex_replace(c.diagnostic,
+                                                               std::regex("\\{dir\\}"), run.real))
+                         : eventLine("control-C"));
+    EXPECT_EQ(readFile(run.file("in.dat")), input);
+    EXPECT_EQ(readFile(run.file("answers.txt")), answers);
+    EXPECT_EQ(readFile(run.file("exists.txt")), "old report\n");
+  }
+}
+
+// FOR_PRINT's first lines wait for the input file's name; a run that ends
+// before it still leaves them in FOR_PRINT's file, whole and ahead of a
+// diagnostic that FORT0 or the log file puts into the same file, whichever
+// thread writes it (a condition on the run's, control-C on the signal
+// thread's). The file's old bytes are gone, as ever.
+TEST(InputFiles, ConsoleLinesHeldForTheInputComeBeforeADiagnostic) {
+  static const struct {
+    const char* name;
+    const char* variable;    // names FOR_PRINT's file too
+    const char* stdinData;   // nullptr: nothing, and standard input stays open
+    std::string diagnostic;  // "{dir}" is the run directory
+  } cases[] = {
+      {"FORT0, a missing input file", "FORT0", "missing.dat\n",
+       severe(29, "file not found, unit 7, file {dir}/missing.dat")},
+      {"the log file, a missing input file", "FOR_DIAGNOSTIC_LOG_FILE", "missing.dat\n",
+       severe(29, "file not found, unit 7, file {dir}/missing.dat")},
+      {"FORT0, control-C at the input file's name", "FORT0", nullptr, eventLine("control-C")},
+  };
+  RunDir reference;
+  ASSERT_EQ(runProcess(programIn(reference, "", {{"FOR_PRINT", "console.txt"}})).exitStatus, 24);
+  const std::string prompt = readFile(reference.file("console.txt"));
+  ASSERT_TRUE(prompt.ends_with(":\r\n")) << prompt;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDir run;
+    writeFile(run.file("console.txt"), "old console lines, longer than the prompt\n" + prompt);
+    ProcessOptions options = programIn(run, c.stdinData != nullptr ? c.stdinData : "",
+                                       {{"FOR_PRINT", "console.txt"},
+                                        {c.variable, "console.txt"},
+                                        {"FOR_DISABLE_STACK_TRACE", "1"}});
+    int stdinWriter = -1;
+    if (c.stdinData == nullptr) {
+      const std::string fifo = run.file("stdin");
+      ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+      stdinWriter = open(fifo.c_str(), O_RDWR);
+      ASSERT_GE(stdinWriter, 0);
+      options.stdinPath = fifo;
+      options.signalToSend = SIGINT;
+      options.signalWhenWaiting = WaitPoint::kRead;
+    }
+    const ProcessResult r = runProcess(options);
+    if (stdinWriter >= 0) close(stdinWriter);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(readFile(run.file("console.txt")),
+              prompt + std::regex_replace(c.diagnostic, std::regex("\\{dir\\}"), run.real));
   }
 }
 

@@ -1,7 +1,7 @@
-// File names in diagnostics come from the user's answers and the
-// environment, and titles in pawedge-check's table from input files; written
-// as they are, a control sequence among their bytes would act on the user's
-// terminal.
+// File names in pawedge's diagnostics come from the user's answers and the
+// environment; written as they are, a control sequence among their bytes
+// would act on the user's terminal. (The companions escape more: see
+// terminal_text.h.)
 #ifndef PAWEDGE_TEXT_ESCAPE_CONTROL_BYTES_H_
 #define PAWEDGE_TEXT_ESCAPE_CONTROL_BYTES_H_
 

@@ -1,5 +1,7 @@
 #include "text/separator_title.h"
 
+#include "text/grapheme_clusters.h"
+
 namespace {
 
 bool isEdgeSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -12,4 +14,8 @@ std::string_view separatorTitle(std::string_view separatorLine) {
   while (begin < end && isEdgeSpace(separatorLine[begin])) ++begin;
   while (end > begin && isEdgeSpace(separatorLine[end - 1])) --end;
   return separatorLine.substr(begin, end - begin);
+}
+
+std::string separatorTitleOfCut(std::string_view firstBytes) {
+  return std::string(separatorTitle(wholeGraphemesOfCut(firstBytes)));
 }

@@ -25,4 +25,10 @@ TEST(SeparatorTitle, DropsBlanksTabsAndCarriageReturnsAtEitherEnd) {
   }
 }
 
+TEST(SeparatorTitle, OfACutLineKeepsWholeCharactersAndDropsEdgeBlanks) {
+  EXPECT_EQ(separatorTitleOfCut(" WALL 1 e"), "WALL 1");      // e may have lost an accent
+  EXPECT_EQ(separatorTitleOfCut(" WALL 1 \xE6\x93"), "WALL 1");  // a character cut in two
+  EXPECT_EQ(separatorTitleOfCut("\tWALL\033 12"), "WALL\033 1");
+}
+
 }  // namespace

@@ -18,10 +18,19 @@
 // Everything else, a backslash included, stays as it is.
 std::string escapeForTerminal(std::string_view utf8);
 
-// The same, at most `width` characters long as shown (escapes count a
-// character for each of theirs): text that does not fit is cut after the
-// whole characters and escapes that fit in width - 1, and "…" (U+2026)
-// ends it. Precondition: width >= 1.
+// The same, at most `width` columns wide as a terminal shows it (an escape
+// takes a column for each of its characters, a grapheme cluster the
+// columns graphemeWidth gives it): text that does not fit is cut after the
+// whole clusters and escapes that fit in width - 1 columns, and "…"
+// (U+2026) ends it. Precondition: width >= 1.
 std::string escapeForTerminal(std::string_view utf8, std::size_t width);
+
+// A message for standard error, whose file names and key names may hold
+// any byte: escaped as escapeForTerminal escapes valid text, and each byte
+// that is not part of a well-formed UTF-8 sequence written in octal as a
+// control byte is ("\377"), so that a name in another encoding can still be
+// told and typed, and no lone byte acts as a control on an 8-bit terminal.
+// Every companion's messages go through this.
+std::string escapeMessage(std::string_view bytes);
 
 #endif  // PAWEDGE_TEXT_TERMINAL_TEXT_H_

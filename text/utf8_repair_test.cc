@@ -32,9 +32,27 @@ TEST(Utf8RepairTest, ReplacesEachByteOutsideAWellFormedSequence) {
   }
 }
 
-TEST(Utf8RepairTest, CountsCodePoints) {
-  EXPECT_EQ(codePointCount(""), 0u);
-  EXPECT_EQ(codePointCount("caf\xC3\xA9 \xF0\x9F\x99\x82"), 6u);
+// cairo refuses a string holding a noncharacter; a drawing asks for them
+// replaced, the tables keep them.
+TEST(Utf8RepairTest, ReplacesNoncharactersWhenAsked) {
+  static const struct {
+    const char* name;
+    std::string bytes;
+    std::string replaced;
+  } cases[] = {
+      {"U+FFFE and U+FFFF", "a\xEF\xBF\xBE\xEF\xBF\xBF" "b", "a\uFFFD\uFFFDb"},
+      {"first and last of U+FDD0..U+FDEF", "\uFDD0\uFDEF", "\uFFFD\uFFFD"},
+      {"their neighbours stay", "\uFDCF\uFDF0\uFFFD\U0001FFFD", "\uFDCF\uFDF0\uFFFD\U0001FFFD"},
+      {"U+1FFFF and U+10FFFF", "\xF0\x9F\xBF\xBF\xF4\x8F\xBF\xBF", "\uFFFD\uFFFD"},
+      {"U+1FFFE, U+EFFFE", "\xF0\x9F\xBF\xBE\xF3\xAF\xBF\xBE", "\uFFFD\uFFFD"},
+      {"bad bytes as before", "\xFF\xEF\xBF", "\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(repairUtf8(c.bytes, Noncharacters::kReplace), c.replaced);
+    EXPECT_EQ(repairUtf8(c.bytes), repairUtf8(c.bytes, Noncharacters::kKeep));
+  }
+  EXPECT_EQ(repairUtf8("\uFFFE"), "\uFFFE");
 }
 
 }  // namespace
