@@ -190,11 +190,16 @@ TEST_F(CheckCliTest, AFileThatChangesBetweenItsTwoReadingsStopsTheRun) {
 TEST_F(CheckCliTest, AFileOfZerosIsReadInLittleMemory) {
   write("zeros.dat", "");
   std::filesystem::resize_file(dir_.file("zeros.dat"), std::uintmax_t{256} << 20);
-  const ProcessResult r = run({"--format", "csv", "zeros.dat"});
+  ProcessOptions o;
+  o.argv = {PAWEDGE_CHECK_BIN, "--format", "csv", "zeros.dat"};
+  o.cwd = dir_.path();
+  long peakKb = -1;
+  const ProcessResult r = runMeasuringPeakMemory(o, &peakKb);
   EXPECT_EQ(r.exitStatus, 1) << r.err;
   EXPECT_NE(r.out.find("\r\nzeros.dat,,"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(",no-problems,"), std::string::npos) << r.out;
-  EXPECT_LT(r.peakResidentKb, 96 << 10) << "KiB";
+  EXPECT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, 96 << 10) << "KiB";
 }
 
 // The values pawedge's report prints for each problem of `input`: THETA,

@@ -356,10 +356,15 @@ TEST_F(DrawCliTest, AFileOfZerosIsReadInLittleMemory) {
   for (const auto& c : cases) {
     write(c.file, "");
     std::filesystem::resize_file(path(c.file), std::uintmax_t{256} << 20);
-    const ProcessResult r = run({c.file});
+    ProcessOptions o;
+    o.argv = {PAWEDGE_DRAW_BIN, c.file};
+    o.cwd = dir_.path();
+    long peakKb = -1;
+    const ProcessResult r = runMeasuringPeakMemory(o, &peakKb);
     EXPECT_EQ(r.exitStatus, 1) << c.file;
     EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
-    EXPECT_LT(r.peakResidentKb, 96 << 10) << c.file << " (KiB)";
+    EXPECT_GT(peakKb, 0) << c.file;
+    EXPECT_LT(peakKb, 96 << 10) << c.file << " (KiB)";
     std::filesystem::remove(path(c.file));
   }
 }

@@ -270,10 +270,15 @@ TEST_F(SolveCliTest, InputTooLongForAWallFileIsRefused) {
 TEST_F(SolveCliTest, AFileOfZerosIsRefusedInLittleMemory) {
   write("zeros.toml", "");
   std::filesystem::resize_file(dir_.file("zeros.toml"), std::uintmax_t{256} << 20);
-  const ProcessResult r = run({"zeros.toml"});
+  ProcessOptions o;
+  o.argv = {PAWEDGE_SOLVE_BIN, "zeros.toml"};
+  o.cwd = dir_.path();
+  long peakKb = -1;
+  const ProcessResult r = runMeasuringPeakMemory(o, &peakKb);
   EXPECT_EQ(r.exitStatus, 2);
   EXPECT_EQ(r.err, "pawedge-solve: zeros.toml:1: a line longer than 1 MiB: too long for a wall file\n");
-  EXPECT_LT(r.peakResidentKb, 96 << 10) << "KiB";
+  EXPECT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, 96 << 10) << "KiB";
 }
 
 TEST_F(SolveCliTest, StatusesForUsageAndFiles) {

@@ -188,7 +188,6 @@ ProcessResult runProcess(const ProcessOptions& o) {
   }
   const long long start = nowMs();
   bool signalled = o.signalToSend == 0 && !o.actWhenThere;
-  rusage usage{};
   bool outOpen = true, errOpen = true;
   int status = 0;
   bool exited = false;
@@ -222,7 +221,7 @@ ProcessResult runProcess(const ProcessOptions& o) {
         result.err.append(buf, static_cast<std::size_t>(r));
       }
     }
-    if (!exited && wait4(pid, &status, WNOHANG, &usage) == pid) exited = true;
+    if (!exited && waitpid(pid, &status, WNOHANG) == pid) exited = true;
     if (!signalled && !exited) {
       const bool due = (o.signalWhenOutputContains.empty() ||
                         result.out.find(o.signalWhenOutputContains) != std::string::npos) &&
@@ -249,12 +248,28 @@ ProcessResult runProcess(const ProcessOptions& o) {
   if (stalled[0] >= 0) close(stalled[0]);
   close(outPipe[0]);
   close(errPipe[0]);
-  result.peakResidentKb = usage.ru_maxrss;
   if (WIFEXITED(status)) {
     result.exitStatus = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {
     result.termSignal = WTERMSIG(status);
   }
+  return result;
+}
+
+ProcessResult runMeasuringPeakMemory(ProcessOptions o, long* peakKb) {
+  const TempDir dir;
+  const std::string report = dir.file("peak");
+  o.argv.insert(o.argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", report});
+  const ProcessResult result = runProcess(o);
+  // time's file ends with the figure, after a line on a status other than 0.
+  std::istringstream lines(fileExists(report) ? readFile(report) : "");
+  std::string line, last;
+  while (std::getline(lines, line)) {
+    if (!line.empty()) last = line;
+  }
+  char* end = nullptr;
+  *peakKb = std::strtol(last.c_str(), &end, 10);
+  if (last.empty() || *end != '\0') *peakKb = -1;
   return result;
 }
 

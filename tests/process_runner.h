@@ -61,10 +61,16 @@ struct ProcessResult {
   bool timedOut = false;
   std::string out;       // standard output
   std::string err;       // standard error
-  long peakResidentKb = 0;  // the child's largest resident set (ru_maxrss), in KiB
 };
 
 ProcessResult runProcess(const ProcessOptions& options);
+
+// Runs the program as runProcess does, as a child of /usr/bin/time, and
+// sets *peakKb to its largest resident set in KiB (-1 when time could not
+// tell). Not the runner's own child: a fork copies this test's memory into
+// the child's count until the program replaces it, so a peak taken there
+// would be the test's, not the program's.
+ProcessResult runMeasuringPeakMemory(ProcessOptions options, long* peakKb);
 
 // Runs a companion tool whose output (-o) is the FIFO `fifo`, made by the
 // caller. The tool opens its output after the first reading of its inputs
