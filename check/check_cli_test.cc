@@ -1,6 +1,7 @@
 // pawedge-check run as a user runs it: files in, a table out, statuses
 // and one-line messages; and its numbers beside pawedge's own report.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -51,11 +52,22 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
       {"warnings", {"--format=csv", "clean.dat", "warned.dat"}, 1,
        "implied-decimals:WSC;below-max-wedge;below-max-moment,", ""},
       {"no final separator", {"--format", "csv", "noend.dat"}, 1, ",no-end-line,", ""},
-      {"missing input", {"clean.dat", "missing.dat"}, 2, "clean.dat",
+      // A run that cannot use an input writes nothing at all, not even
+      // the rows of the good files, a header or a count.
+      {"missing input", {"clean.dat", "missing.dat"}, 2, "",
        "pawedge-check: cannot open missing.dat: No such file or directory\n"},
-      {"bad field wins over a warning", {"--format", "csv", "bad.dat", "warned.dat"}, 2, "warned.dat",
+      {"bad field wins over a warning", {"--format", "csv", "bad.dat", "warned.dat"}, 2, "",
        "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"},
-      {"an empty file", {"empty.dat"}, 2, "0 problems", "pawedge-check: empty.dat: the file is empty\n"},
+      {"no output file either", {"-o", "out.csv", "clean.dat", "bad.dat"}, 2, "",
+       "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"},
+      // An empty file holds no problem, as a one-line file does.
+      {"an empty file", {"empty.dat"}, 1,
+       "\n  empty.dat, no-problems: the file holds no problem: it is empty\n\n"
+       "0 problems, 0 with warnings, 1 file without any\n", ""},
+      {"an empty file among others", {"--format", "csv", "clean.dat", "empty.dat"}, 1,
+       "\r\nempty.dat,,,,,,,,,,,,,,,,,,,,,,,,no-problems,,,\r\n", ""},
+      {"a one-line file", {"--format", "json", "one.dat"}, 1,
+       "{\"file\":\"one.dat\",\"problem\":null,", ""},
       {"unknown format", {"--format", "xml", "clean.dat"}, 2, "",
        "pawedge-check: unknown format 'xml' (text, csv, json or toml) (see pawedge-check --help)\n"},
       {"unknown option", {"--fromat", "csv", "clean.dat"}, 2, "", "unknown option '--fromat'"},
@@ -86,6 +98,7 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
   write("moment.dat", kMomentLow);
   write("upward.dat", kUpward);
   write("empty.dat", "");
+  write("one.dat", "A SEPARATOR LINE ALONE\n");
   for (const auto& c : cases) {
     const ProcessResult r = run(c.args);
     EXPECT_EQ(r.exitStatus, c.status) << c.name << "\n" << r.err;
@@ -100,9 +113,14 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
       EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << "\n" << r.err;
     }
   }
-  // Nothing of a file that cannot be used, not even its good first problem.
-  const ProcessResult r = run({"--format", "csv", "bad.dat", "warned.dat"});
-  EXPECT_EQ(r.out.find("bad.dat"), std::string::npos) << r.out;
+  EXPECT_FALSE(fileExists(dir_.file("out.csv")));
+  // Every input is read and each fault told, in order.
+  const ProcessResult r = run({"bad.dat", "clean.dat", "missing.dat"});
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err,
+            "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"
+            "pawedge-check: cannot open missing.dat: No such file or directory\n");
+  EXPECT_EQ(r.out, "");
 }
 
 TEST_F(CheckCliTest, WritesTheOutputFileInsteadOfStandardOutput) {
@@ -127,6 +145,61 @@ TEST_F(CheckCliTest, AnInputThatCannotBeReadTwiceIsCheckedWhole) {
   EXPECT_NE(r.out.find("\r\n/dev/stdin,1,WALL 2,"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\r\n/dev/stdin,2,WALL 1,"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("/dev/stdin,3,"), std::string::npos) << r.out;
+}
+
+TEST_F(CheckCliTest, AFileThatChangesBetweenItsTwoReadingsStopsTheRun) {
+  // The output is a FIFO, which the tool opens after its first reading and
+  // where it waits for a reader: the input is changed there, then the
+  // reading end opened.
+  const std::string two = std::string(kClean).substr(0, std::strlen(kClean) - 4) + kWarned;
+  static const struct {
+    const char* name;
+    std::string changed;
+  } cases[] = {
+      {"one value, the same size and count",
+       std::string(two).replace(two.find("26.565"), 6, "26.566")},
+      {"a title, the same size", std::string(two).replace(two.find("WALL 1"), 6, "WALL 9")},
+      {"cut after a problem", std::string(kClean)},
+      {"a problem more", two.substr(0, two.size() - 4) + kClean},
+  };
+  ASSERT_EQ(mkfifo(dir_.file("out.fifo").c_str(), 0600), 0);
+  for (const auto& c : cases) {
+    write("in.dat", two);
+    ProcessOptions o;
+    o.argv = {PAWEDGE_CHECK_BIN, "--format", "csv", "-o", "out.fifo", "in.dat"};
+    o.cwd = dir_.path();
+    bool changed = false;
+    std::string written;
+    const ProcessResult r = runWithOutputFifo(o, dir_.file("out.fifo"), [&] {
+      write("in.dat", c.changed);
+      changed = true;
+    }, &written);
+    ASSERT_TRUE(changed) << c.name << ": the tool never waited at its output";
+    EXPECT_EQ(r.exitStatus, 2) << c.name;
+    EXPECT_EQ(r.err,
+              "pawedge-check: in.dat: the file changed while it was read; the run stops, and "
+              "nothing is written to out.fifo\n")
+        << c.name;
+    EXPECT_EQ(written, "") << c.name;
+  }
+}
+
+// Zeros without a line feed, as /dev/zero gives them, in a file of 256 MiB
+// that takes no room on the disk: read through twice as one long line
+// that holds no problem, in memory that does not grow with it.
+TEST_F(CheckCliTest, AFileOfZerosIsReadInLittleMemory) {
+  write("zeros.dat", "");
+  std::filesystem::resize_file(dir_.file("zeros.dat"), std::uintmax_t{256} << 20);
+  ProcessOptions o;
+  o.argv = {PAWEDGE_CHECK_BIN, "--format", "csv", "zeros.dat"};
+  o.cwd = dir_.path();
+  long peakKb = -1;
+  const ProcessResult r = runMeasuringPeakMemory(o, &peakKb);
+  EXPECT_EQ(r.exitStatus, 1) << r.err;
+  EXPECT_NE(r.out.find("\r\nzeros.dat,,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(",no-problems,"), std::string::npos) << r.out;
+  EXPECT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, 96 << 10) << "KiB";
 }
 
 // The values pawedge's report prints for each problem of `input`: THETA,

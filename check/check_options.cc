@@ -29,8 +29,8 @@ const char kCheckUsage[] =
     "no problem).\n"
     "\n"
     "Exit status: 0 when no problem has a warning, 1 when any has, 2 when an input\n"
-    "cannot be used, the output cannot be written or is an input, memory runs\n"
-    "out, or for bad usage.\n";
+    "cannot be used (nothing at all is written) or changed while it was read, the\n"
+    "output cannot be written or is an input, memory runs out, or for bad usage.\n";
 
 const char kCheckVersion[] = "pawedge-check " PAWEDGE_VERSION "\n";
 

@@ -6,6 +6,7 @@
 #include "check/check_writer.h"
 #include "check/columns.h"
 #include "input/problem_file_reader.h"
+#include "platform/content_fingerprint.h"
 #include "platform/file_identity.h"
 #include "platform/output_sink.h"
 #include "tabular/text_table.h"
@@ -16,9 +17,12 @@ namespace {
 
 struct Input {
   const std::string* path = nullptr;
-  bool usable = false;
   int problems = 0;
   bool endedAfterProblemLine = false;
+  bool empty = false;  // not a byte in it
+  // What the reading saw of every problem, to tell the second reading of
+  // a file from the first.
+  ContentFingerprint seen;
   // An input that cannot be read twice: its rows, checked in the first reading.
   bool held = false;
   std::vector<CheckedProblem> rows;
@@ -29,9 +33,11 @@ std::size_t titleWidth(const std::string& separator) {
   return textWidth(textCellOf(Field::Text(separatorTitle(separator), kTitleTextWidth)));
 }
 
-// Reads the file through, handing each problem to onProblem. Returns false
-// with *error when it cannot be used; a file that ends right after a
-// problem line can be.
+// Reads the file through, handing each problem to onProblem until it
+// returns false. Returns false with *error when the file cannot be used;
+// a file that ends right after a problem line can be, and so can an empty
+// one. in->seen takes the separator and the fields of every problem read,
+// all that a row is made of.
 template <class OnProblem>
 bool readProblems(Input* in, OnProblem&& onProblem, std::string* error) {
   ProblemFileReader reader;
@@ -41,21 +47,25 @@ bool readProblems(Input* in, OnProblem&& onProblem, std::string* error) {
     return false;
   }
   in->problems = 0;
+  in->seen = ContentFingerprint();
   ProblemRecord record;
-  while (reader.next(&record, &status)) onProblem(record, ++in->problems);
-  if (status.ok()) {  // the file ended where a problem line was due
-    in->endedAfterProblemLine = false;
-    return true;
+  while (reader.next(&record, &status)) {
+    in->seen.add(record.separator);
+    in->seen.add("\n");
+    in->seen.add(record.line);
+    in->seen.add("\n");
+    if (!onProblem(record, ++in->problems)) return true;
   }
   in->endedAfterProblemLine = reader.endedAfterProblemLine();
-  if (!in->endedAfterProblemLine) *error = status.ToString();
-  return in->endedAfterProblemLine;
+  in->empty = reader.endedEmpty();
+  if (status.ok() || in->endedAfterProblemLine || in->empty) return true;
+  *error = status.ToString();
+  return false;
 }
 
 }  // namespace
 
 int runCheck(const CheckOptions& options, const Complaint& complain) {
-  int status = kNoWarnings;
   std::vector<Input> inputs;
   for (const std::string& path : options.inputs) {
     Input input;
@@ -73,7 +83,9 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     return p;
   };
 
-  // First reading: every file checked whole; the widths measured.
+  // First reading: every file checked whole, each fault told; the widths
+  // measured.
+  bool usable = true;
   TextWidths widths;
   for (Input& in : inputs) {
     FileIdentity id;
@@ -84,26 +96,29 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     const auto first = [&](const ProblemRecord& record, int) {
       titles = std::max(titles, titleWidth(record.separator));
       if (in.held) records.push_back(record);
+      return true;
     };
     if (!readProblems(&in, first, &error)) {
       complain(error);
-      status = kUnusable;
+      usable = false;
       continue;
     }
-    in.usable = true;
     widths.file = std::max(widths.file, textWidth({shownText(*in.path), false}));
     widths.title = std::max(widths.title, titles);
     for (std::size_t k = 0; k < records.size(); ++k) {
       in.rows.push_back(checked(in, records[k], static_cast<int>(k) + 1, in.problems));
     }
   }
+  // A run that cannot use an input writes nothing at all: no rows of the
+  // others, no header, no count, no output file.
+  if (!usable) return kUnusable;
 
   PiecedOutput output;
   if (Status opened; !output.open(options.output, &opened)) {
     complain(opened.ToString());
     return kUnusable;
   }
-  std::string error;
+  int status = kNoWarnings;
   CheckWriter writer(options.format, options.tolerancePct, widths);
   std::string& out = *output.buffer();
   writer.begin(&out);
@@ -113,26 +128,28 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     output.flushIfFull();
   };
 
-  // Second reading: each problem checked and written as it comes.
+  // Second reading: each problem checked and written as it comes, as long
+  // as the file reads as it did the first time.
   for (Input& in : inputs) {
-    if (!in.usable || !output.ok()) continue;
+    if (!output.ok()) break;
     if (in.held) {
       for (const CheckedProblem& p : in.rows) write(p);
     } else {
-      const int problems = in.problems;
-      const bool endedAfterProblemLine = in.endedAfterProblemLine;
+      const Input first = in;
       const auto second = [&](const ProblemRecord& record, int number) {
-        if (number <= problems) write(checked(in, record, number, problems));
+        if (number > first.problems) return false;  // it grew: told below
+        write(checked(in, record, number, first.problems));
+        return true;
       };
-      if (!readProblems(&in, second, &error) || in.problems != problems ||
-          in.endedAfterProblemLine != endedAfterProblemLine) {
-        complain(*in.path + ": the file changed while it was read; the rows before the change "
-                            "are written");
-        status = kUnusable;
-        continue;
+      std::string error;
+      if (!readProblems(&in, second, &error) || in.problems != first.problems ||
+          in.endedAfterProblemLine != first.endedAfterProblemLine || in.seen != first.seen) {
+        complain(*in.path + ": the file changed while it was read; the run stops, and " +
+                 output.abandon());
+        return kUnusable;
       }
     }
-    if (in.problems == 0) write(fileWithoutProblems(*in.path));
+    if (in.problems == 0) write(fileWithoutProblems(*in.path, in.empty));
   }
   writer.end(&out);
   if (!output.finish()) {

@@ -6,7 +6,11 @@
 // table's widths, then to check and write its problems one at a time, so
 // that memory stays flat however many problems a file holds. An input
 // that is not a regular file (a pipe) cannot be read twice: its problems
-// are checked in the first reading and held until they are written.
+// are checked in the first reading and held until they are written. Every
+// input is checked before the first byte of output: when any cannot be
+// used, each fault is told and nothing is written at all. A file that
+// reads otherwise the second time (edited, cut or replaced in between)
+// stops the run, and an output file is then not put in place.
 #ifndef PAWEDGE_CHECK_CHECK_RUN_H_
 #define PAWEDGE_CHECK_CHECK_RUN_H_
 
@@ -27,11 +31,11 @@ using Complaint = std::function<void(const std::string& line)>;
 
 // Reads and checks every problem of every input, in order, and writes the
 // output (standard output when options.output is empty) as it goes. An
-// input that cannot be opened, read or converted contributes no problem,
-// only its reader's message (file, line and field). A file that ends right
-// after a problem line is usable: its last problem gets kNoEndLine. A file
-// that holds no problem at all gives one row of its own, with kNoProblems.
-// Returns the exit status.
+// input that cannot be opened, read or converted is told by its reader's
+// message (file, line and field), and the run writes nothing. A file that
+// ends right after a problem line is usable: its last problem gets
+// kNoEndLine. A file that holds no problem at all, an empty one included,
+// gives one row of its own, with kNoProblems. Returns the exit status.
 int runCheck(const CheckOptions& options, const Complaint& complain);
 
 #endif  // PAWEDGE_CHECK_CHECK_RUN_H_

@@ -88,7 +88,8 @@ void CheckWriter::row(std::string* out, const CheckedProblem& p) {
       for (const std::size_t i : textOrder_) cells.push_back(textCellOf(fields[i]));
       appendTextLine(out, cells, widths_);
       for (const Warning& w : p.warnings) {
-        *out += "  " + shownText(p.file) + ", line " + std::to_string(p.lineNumber) + ", " +
+        *out += "  " + shownText(p.file) +
+                (p.lineNumber > 0 ? ", line " + std::to_string(p.lineNumber) : "") + ", " +
                 explainWarning(w, p, tolerancePct_) + "\n";
       }
       break;

@@ -2,11 +2,12 @@
 
 #include "text/separator_title.h"
 
-CheckedProblem fileWithoutProblems(std::string_view file) {
+CheckedProblem fileWithoutProblems(std::string_view file, bool emptyFile) {
   CheckedProblem p;
   p.file = file;
-  p.lineNumber = 1;
+  p.lineNumber = emptyFile ? 0 : 1;
   p.noProblem = true;
+  p.emptyFile = emptyFile;
   p.warnings.push_back({WarningKind::kNoProblems});
   return p;
 }

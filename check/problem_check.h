@@ -37,8 +37,10 @@ struct CheckedProblem {
   int nonFiniteTrials = 0;    // failed trials whose WABD or WACGB is not finite
   std::vector<Warning> warnings;
   // The row stands for a file that holds no problem: only `file`,
-  // `lineNumber` and the warning kNoProblems mean anything.
+  // `lineNumber` (0 when the file is empty) and the warning kNoProblems
+  // mean anything.
   bool noProblem = false;
+  bool emptyFile = false;  // that file held no byte at all
 };
 
 // Checks the problem of `record`, the number-th of `file`, flagging
@@ -48,7 +50,8 @@ struct CheckedProblem {
 CheckedProblem checkProblem(const ProblemRecord& record, std::string_view file, int number,
                             double tolerancePct = kDefaultTolerancePct);
 
-// The row of `file`, which holds no problem: its one line and kNoProblems.
-CheckedProblem fileWithoutProblems(std::string_view file);
+// The row of `file`, which holds no problem: its one line, or none when
+// it is empty, and kNoProblems.
+CheckedProblem fileWithoutProblems(std::string_view file, bool emptyFile = false);
 
 #endif  // PAWEDGE_CHECK_PROBLEM_CHECK_H_

@@ -132,7 +132,7 @@ std::string explainWarning(const Warning& w, const CheckedProblem& p, double tol
              "then stops with an end-of-file error for the missing separator line";
       break;
     case WarningKind::kNoProblems:
-      text = kNoProblemText;
+      text = p.emptyFile ? kEmptyFileText : kNoProblemText;
       break;
   }
   const std::string kind = warningKindCode(w.kind);

@@ -278,7 +278,8 @@ TEST(DrawCliFailureTest, FailuresGiveOneLineAndKeepEarlierDrawings) {
   } cases[] = {
       {"missing final separator", inputFile({kProblem1, kProblem2}, false), {"walls.txt"}, 1, 2,
        {"walls.txt", "after line 4", "without its final separator line"}},
-      {"empty file", " ", {"walls.txt"}, 1, 0, {"walls.txt"}},
+      {"empty file", " ", {"walls.txt"}, 1, 0,
+       {"walls.txt: no-problems: the file holds no problem: it is empty"}},
       {"unconvertible field", inputFile({kProblem1, "   4000  20000 1.2.30  10000"}),
        {"walls.txt"}, 1, 1, {"walls.txt, line 4", "field 3 (YC)"}},
       {"missing input", "", {"walls.txt"}, 1, 0, {"cannot open walls.txt"}},
@@ -301,6 +302,70 @@ TEST(DrawCliFailureTest, FailuresGiveOneLineAndKeepEarlierDrawings) {
       EXPECT_EQ(fileExists(dir.file("walls-" + std::to_string(n) + ".svg")), n <= c.drawings)
           << n;
     }
+  }
+}
+
+// A file with nothing to draw is flagged in the words of pawedge-check
+// and pawedge-solve (no-problems, no-walls), status 1. A file of walls
+// whose walls are all gone is still a file of walls.
+TEST_F(DrawCliTest, AFileWithNothingToDrawIsFlaggedAsTheOtherToolsFlagIt) {
+  static const struct {
+    const char* file;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"none.dat", "", "none.dat: no-problems: the file holds no problem: it is empty"},
+      {"none.dat", "A SEPARATOR LINE ALONE\n", "none.dat: no-problems: the file holds no problem: "
+                                               "it is a single line"},
+      {"none.toml", "", "none.toml: no-walls: the file holds no wall: it is empty"},
+      {"none.toml", "units = \"m-kN\"\n",
+       "none.toml: no-walls: the file holds no wall: no [[wall]] table begins in it"},
+      {"none.toml", "# walls to come\n",
+       "none.toml: no-walls: the file holds no wall: no [[wall]] table begins in it"},
+      {"none.txt", "# walls to come\nunits = \"ft-kip\"",
+       "none.txt: no-walls: the file holds no wall: no [[wall]] table begins in it"},
+  };
+  for (const auto& c : cases) {
+    const TempDir dir;
+    writeFile(dir.file(c.file), c.text);
+    const ProcessResult r = drawIn(dir, {c.file});
+    EXPECT_EQ(r.exitStatus, 1) << c.file << " '" << c.text << "'";
+    EXPECT_EQ(r.err.rfind("pawedge-draw: " + std::string(c.message), 0), 0u) << r.err;
+    EXPECT_EQ(lineCount(r.err), 1) << r.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing drawn";
+  }
+}
+
+// Zeros without a line feed, as /dev/zero gives them, in a file of 256 MiB
+// that takes no room on the disk: as a pawedge file, read through as one
+// long line that holds no problem; as a wall file, refused at its first
+// line. Either way in memory that does not grow with the file.
+TEST_F(DrawCliTest, AFileOfZerosIsReadInLittleMemory) {
+  static const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"zeros.dat", "pawedge-draw: zeros.dat: no-problems: the file holds no problem: it is a "
+                    "single line"},
+      {"zeros.toml", "pawedge-draw: zeros.toml:1: a line longer than 1 MiB: too long for a wall "
+                     "file\n"},
+  };
+  for (const auto& c : cases) {
+    write(c.file, "");
+    std::filesystem::resize_file(path(c.file), std::uintmax_t{256} << 20);
+    ProcessOptions o;
+    o.argv = {PAWEDGE_DRAW_BIN, c.file};
+    o.cwd = dir_.path();
+    long peakKb = -1;
+    const ProcessResult r = runMeasuringPeakMemory(o, &peakKb);
+    EXPECT_EQ(r.exitStatus, 1) << c.file;
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+    EXPECT_GT(peakKb, 0) << c.file;
+    EXPECT_LT(peakKb, 96 << 10) << c.file << " (KiB)";
+    std::filesystem::remove(path(c.file));
   }
 }
 

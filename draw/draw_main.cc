@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "draw/draw_options.h"
@@ -45,8 +46,8 @@ int fail(const std::string& message) {
 }
 
 // The kind of the input: by its first block of bytes when it is a regular
-// file, which can be read again from its start; a pipe or a device by its
-// name alone (".toml": walls).
+// file, which can be read again from its start; by its name (".toml":
+// walls) when those bytes cannot tell, and for a pipe or a device.
 InputKind kindOfInput(const std::string& path) {
   // A file that cannot be opened or read is judged by its name; the
   // reading proper reports the failure.
@@ -55,17 +56,25 @@ InputKind kindOfInput(const std::string& path) {
   if (reader.open(path, &ignored) && reader.regular()) {
     std::string start(65536, '\0');
     std::size_t got = 0, total = 0;
+    bool whole = false;
     while (total < start.size() &&
-           reader.read(start.data() + total, start.size() - total, &got, &ignored) &&
-           got > 0) {
+           reader.read(start.data() + total, start.size() - total, &got, &ignored)) {
+      if (got == 0) {
+        whole = true;
+        break;
+      }
       total += got;
     }
     start.resize(total);
-    return inputKindOf(start);
+    if (const std::optional<InputKind> kind = inputKindOf(start, whole)) return *kind;
   }
-  const std::string_view name(path);
-  return name.size() > 5 && name.substr(name.size() - 5) == ".toml" ? InputKind::kWalls
-                                                                    : InputKind::kProblems;
+  return inputKindOfName(path);
+}
+
+// The one line of a file that holds nothing to draw, flagged as
+// pawedge-check and pawedge-solve flag it.
+int failWithNothingToDraw(const std::string& path, const char* code, const std::string& why) {
+  return fail(path + ": " + code + ": " + why);
 }
 
 // Draws every wall of a pawedge-solve file in turn, read a wall at a time;
@@ -85,7 +94,7 @@ int drawWalls(const DrawOptions& options, const std::string& stem) {
     return false;
   };
   if (!file.read(&units, draw, &error)) return fail(error);
-  if (number == 0) return fail(options.input + ": the file holds no [[wall]]");
+  if (number == 0) return failWithNothingToDraw(options.input, "no-walls", noWallsText(file.empty()));
   return 0;
 }
 
@@ -111,8 +120,11 @@ int drawAll(const DrawOptions& options) {
   for (int number = 1;; ++number) {
     ProblemRecord problem;
     if (!reader.next(&problem, &status)) {
+      if (reader.endedEmpty()) {
+        return failWithNothingToDraw(options.input, "no-problems", kEmptyFileText);
+      }
       if (!status.ok()) return fail(status.ToString());
-      if (number == 1) return fail(options.input + ": " + kNoProblemText);
+      if (number == 1) return failWithNothingToDraw(options.input, "no-problems", kNoProblemText);
       return 0;
     }
     const std::string path = drawingPath(options.outputDir, stem, number, options.format);

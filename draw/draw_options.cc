@@ -19,8 +19,8 @@ const char kDrawUsage[] =
     "  --version                print the version and exit\n"
     "\n"
     "Exit status: 0 when every problem was drawn, 1 when reading INPUT or writing a\n"
-    "drawing failed or INPUT holds no problem, 2 for bad usage or when a drawing's\n"
-    "name is INPUT under another name.\n";
+    "drawing failed or INPUT holds nothing to draw (no-problems, no-walls), 2 for\n"
+    "bad usage or when a drawing's name is INPUT under another name.\n";
 
 const char kDrawVersionLine[] = "pawedge-draw " PAWEDGE_VERSION "\n";
 

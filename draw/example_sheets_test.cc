@@ -74,7 +74,7 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
   ASSERT_GE(files.size(), 3u);
   for (const std::string& path : files) {
     SCOPED_TRACE(path);
-    if (inputKindOf(startOf(path)) == InputKind::kWalls) {
+    if (inputKindOf(startOf(path), true).value_or(inputKindOfName(path)) == InputKind::kWalls) {
       WallFile file(path);
       std::string units, error;
       int number = 0;

@@ -84,6 +84,7 @@ bool ProblemFileReader::next(ProblemRecord* record, Status* status) {
       // Lines come in pairs, so after any line the last one read was a
       // problem line.
       endedAfterProblemLine_ = lines > 0;
+      endedEmpty_ = lines == 0;
       *status = Status::Failure(ConditionKind::kEndOfFile, path_, 0,
                                 lines == 0 ? "the file is empty"
                                            : "the file ends after line " + std::to_string(lines) +

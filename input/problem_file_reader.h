@@ -20,6 +20,9 @@ inline constexpr char kNoProblemText[] =
     "the file holds no problem: it is a single line, and a problem line follows a separator "
     "line (only a line feed ends a line; a carriage return alone does not)";
 
+// Why a file with not a byte in it holds nothing to check or draw.
+inline constexpr char kEmptyFileText[] = "the file holds no problem: it is empty";
+
 // A separator line keeps at most this many bytes of itself as a title.
 inline constexpr std::size_t kKeptSeparatorBytes = 4096;
 
@@ -53,6 +56,10 @@ class ProblemFileReader {
   // pawedge analyses every problem of such a file, then ends with its
   // end-of-file condition.
   bool endedAfterProblemLine() const { return endedAfterProblemLine_; }
+  // After next() failed: true when the file held no line at all (pawedge
+  // meets the end of the file at its first separator line). The companions
+  // take it as a file without problems.
+  bool endedEmpty() const { return endedEmpty_; }
 
   ProblemFileReader();
   ~ProblemFileReader();
@@ -62,6 +69,7 @@ class ProblemFileReader {
   std::unique_ptr<CountingSource> source_;
   std::string path_;
   bool endedAfterProblemLine_ = false;
+  bool endedEmpty_ = false;
 };
 
 #endif  // PAWEDGE_INPUT_PROBLEM_FILE_READER_H_

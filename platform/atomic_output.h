@@ -79,6 +79,9 @@ class AtomicOutput {
   // untouched. Does nothing when no output is open.
   void abandon();
 
+  // The output open is a FIFO or a device, written straight: what append()
+  // hands on is seen at once, and abandon() cannot take it back.
+  bool writtenStraight() const { return fd_ >= 0 && slot_ < 0; }
 
  private:
   // Abandons the output and fills *status: the path, the errno and its text.

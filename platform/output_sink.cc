@@ -17,6 +17,7 @@ class StandardOutput : public OutputSink {
     return true;
   }
   bool finish(Status*) override { return true; }
+  bool writesShowAtOnce() const override { return true; }
 };
 
 // The file appears whole or not at all (platform/atomic_output.h).
@@ -28,6 +29,7 @@ class FileOutput : public OutputSink {
     return file_.append(bytes, &reason_) || fail(status);
   }
   bool finish(Status* status) override { return file_.commit(&reason_) || fail(status); }
+  bool writesShowAtOnce() const override { return file_.writtenStraight(); }
 
  private:
   // The output file's failure, told as the tool's line.
@@ -52,15 +54,26 @@ std::unique_ptr<OutputSink> atomicFileSink(const std::string& path, Status* stat
 
 bool PiecedOutput::open(const std::string& path, Status* status) {
   sink_ = path.empty() ? standardOutputSink() : atomicFileSink(path, status);
+  name_ = path.empty() ? "standard output" : path;
   return sink_ != nullptr;
 }
 
 // After a failure the rows are dropped, so that a run that goes on
 // reading keeps its memory flat.
 bool PiecedOutput::flush() {
-  if (ok()) sink_->write(buffer_, &failure_);  // fills failure_ only when it fails
+  if (ok() && !buffer_.empty()) {
+    handedOn_ = true;
+    sink_->write(buffer_, &failure_);  // fills failure_ only when it fails
+  }
   buffer_.clear();
   return ok();
+}
+
+std::string PiecedOutput::abandon() {
+  buffer_.clear();
+  const bool shows = handedOn_ && sink_->writesShowAtOnce();
+  sink_.reset();  // a file under a temporary name is removed
+  return shows ? name_ + " is cut short" : "nothing is written to " + name_;
 }
 
 bool PiecedOutput::finish() { return flush() && sink_->finish(&failure_); }

@@ -23,6 +23,10 @@ class OutputSink {
   virtual bool write(std::string_view bytes, Status* status) = 0;
   // After the last write: the output is complete.
   virtual bool finish(Status* status) = 0;
+  // What write() hands on is seen before finish(): standard output, or a
+  // FIFO or device written straight. Destroying any other sink before
+  // finish() leaves no trace of it.
+  virtual bool writesShowAtOnce() const = 0;
 };
 
 std::unique_ptr<OutputSink> standardOutputSink();
@@ -49,13 +53,23 @@ class PiecedOutput {
   const Status& failure() const { return failure_; }
   // Hands on what is left and completes the output; false with failure().
   bool finish();
+  // Gives the output up when the run fails after it began (an input that
+  // changed while it was read): the buffer is dropped and a file is not
+  // put in place, so that an earlier file of its name stays as it was.
+  // Pieces already handed on to standard output (or a FIFO) stay there.
+  // Returns what became of the output, in the tool's words: "nothing is
+  // written to NAME" or "NAME is cut short" (NAME: standard output or the
+  // file's name). Nothing may be called after it.
+  std::string abandon();
 
  private:
   static constexpr std::size_t kPiece = std::size_t{1} << 16;
   bool flush();
 
   std::unique_ptr<OutputSink> sink_;
+  std::string name_;  // "standard output", or the file's name
   std::string buffer_;
+  bool handedOn_ = false;  // some bytes went to the sink
   Status failure_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "solve/wall_file.h"
 #include "tabular/csv_writer.h"
 #include "tabular/text_table.h"
 
@@ -63,8 +64,10 @@ void ReportWriter::begin(std::string* out) {
 }
 
 void ReportWriter::row(std::string* out, const WallReport& r) {
-  ++walls_;
-  flagged_ += !r.warnings.empty();
+  const bool fileRow = r.input == nullptr;
+  walls_ += !fileRow;
+  flagged_ += !fileRow && !r.warnings.empty();
+  empty_ += fileRow;
   const std::vector<Field> fields = reportFields(r, &texts_, &codes_);
   switch (format_) {
     case SolveFormat::kCsv:
@@ -77,6 +80,11 @@ void ReportWriter::row(std::string* out, const WallReport& r) {
       std::vector<TextCell> cells;
       for (std::size_t i = 0; i < kTextColumns; ++i) cells.push_back(textCellOf(fields[i]));
       appendTextLine(out, cells, widths_);
+      if (fileRow) {
+        *out += "  " + shownText(r.file) + ": " + warningCode(SolveWarning::kNoWalls) + ": " +
+                noWallsText(r.emptyFile) + "\n";
+        break;
+      }
       for (const SolveWarning k : r.warnings) {
         *out += "  " + shownText(r.file) + ":" + std::to_string(r.input->line) + ": wall " +
                 std::to_string(r.number) + ", " + explainWarning(k, *r.input, r.solution) + "\n";
@@ -95,7 +103,11 @@ void ReportWriter::end(std::string* out) {
       break;
     case SolveFormat::kText:
       *out += "\n" + std::to_string(walls_) + (walls_ == 1 ? " wall, " : " walls, ") +
-              std::to_string(flagged_) + " with warnings\n";
+              std::to_string(flagged_) + " with warnings";
+      if (empty_ > 0) {
+        *out += ", " + std::to_string(empty_) + (empty_ == 1 ? " file" : " files") + " without any";
+      }
+      *out += "\n";
       break;
   }
 }

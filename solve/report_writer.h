@@ -38,7 +38,7 @@ class ReportWriter {
   std::string units_;
   std::vector<std::size_t> widths_;
   JsonRowsWriter json_;
-  long long walls_ = 0, flagged_ = 0;
+  long long walls_ = 0, flagged_ = 0, empty_ = 0;  // empty_: files without walls
   std::vector<std::string> texts_, codes_;
 };
 

@@ -2,6 +2,9 @@
 // messages and the output file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -79,9 +82,10 @@ TEST_F(SolveCliTest, EachWarningFromItsOwnWall) {
   EXPECT_NE(r.out.find("\n1 wall, 1 with warnings\n"), std::string::npos);
 }
 
-TEST_F(SolveCliTest, NothingIsWrittenForAFileWithAnError) {
-  // The error is in the last wall: the walls before it are not written
-  // either; the other file's are, and the status is 2.
+TEST_F(SolveCliTest, ARunThatCannotUseAnInputWritesNothing) {
+  // The error is in the last wall of the last file: neither the walls
+  // before it nor the good file's are written, nor a header or a count,
+  // in any form; the status is 2.
   static const struct {
     const char* name;
     const char* keys;
@@ -103,13 +107,178 @@ TEST_F(SolveCliTest, NothingIsWrittenForAFileWithAnError) {
   write("good.toml", kClean);
   for (const auto& c : cases) {
     write("bad.toml", "units = \"m-kN\"\n" + wall("phi = 30\ndelta = 10") + wall(c.keys));
-    const ProcessResult r = run({"--format", "csv", "bad.toml", "good.toml"});
-    EXPECT_EQ(r.exitStatus, 2) << c.name;
-    EXPECT_NE(r.err.find("pawedge-solve: " + std::string(c.error)), std::string::npos)
-        << c.name << "\n" << r.err;
-    EXPECT_EQ(r.out.find("bad.toml"), std::string::npos) << c.name << "\n" << r.out;
-    EXPECT_NE(r.out.find("good.toml,1,T,"), std::string::npos) << c.name << "\n" << r.out;
+    for (const char* format : {"text", "csv", "json"}) {
+      const ProcessResult r = run({"--format", format, "good.toml", "bad.toml"});
+      EXPECT_EQ(r.exitStatus, 2) << c.name << ", " << format;
+      // One line, which goes on to give the value.
+      EXPECT_TRUE(r.err.starts_with("pawedge-solve: " + std::string(c.error)))
+          << c.name << ", " << format << "\n" << r.err;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << "\n" << r.err;
+      EXPECT_EQ(r.out, "") << c.name << ", " << format;
+    }
   }
+  // Every input is checked and each fault told, in order; no output file
+  // appears, and an earlier one stays as it was.
+  write("feet.toml", "units = \"ft-kip\"\n" + wall("phi = 30\ndelta = 10"));
+  const ProcessResult r = run({"-o", "out.csv", "bad.toml", "good.toml", "missing.toml", "feet.toml"});
+  EXPECT_EQ(r.exitStatus, 2);
+  const std::size_t bad = r.err.find("pawedge-solve: bad.toml:16:13: water.gamma_sat: must be");
+  const std::size_t missing = r.err.find("\npawedge-solve: missing.toml: cannot open: ");
+  const std::size_t feet = r.err.find(
+      "\npawedge-solve: feet.toml: units ft-kip differ from the m-kN of the inputs before it\n");
+  EXPECT_EQ(bad, 0u) << r.err;
+  EXPECT_TRUE(missing != std::string::npos && feet != std::string::npos && missing < feet)
+      << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
+  EXPECT_FALSE(fileExists(dir_.file("out.csv")));
+  write("out.csv", "old");
+  EXPECT_EQ(run({"-o", "out.csv", "good.toml", "missing.toml"}).exitStatus, 2);
+  EXPECT_EQ(readFile(dir_.file("out.csv")), "old");
+}
+
+TEST_F(SolveCliTest, AFileWithoutWallsIsFlaggedInARowOfItsOwn) {
+  static const struct {
+    const char* name;
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {"empty", "", "the file holds no wall: it is empty"},
+      {"units alone", "units = \"m-kN\"\n", "the file holds no wall: no [[wall]] table begins in it"},
+      {"comments alone", "# walls to come\n\n", "the file holds no wall: no [[wall]] table begins in it"},
+      // Units that no wall uses stand against no other file's.
+      {"other units alone", "units = \"ft-kip\"\n",
+       "the file holds no wall: no [[wall]] table begins in it"},
+  };
+  write("clean.toml", kClean);
+  for (const auto& c : cases) {
+    write("none.toml", c.text);
+    const ProcessResult csv = run({"--format", "csv", "clean.toml", "none.toml"});
+    EXPECT_EQ(csv.exitStatus, 1) << c.name << "\n" << csv.err;
+    EXPECT_EQ(csv.err, "") << c.name;
+    const std::vector<std::vector<std::string>> records = parseCsv(csv.out);
+    ASSERT_EQ(records.size(), 3u) << c.name << "\n" << csv.out;
+    EXPECT_EQ(records[1][0], "clean.toml");
+    std::vector<std::string> fileRow(records[0].size());
+    fileRow[0] = "none.toml";
+    fileRow[20] = "no-walls";
+    EXPECT_EQ(records[0][20], "warnings");
+    EXPECT_EQ(records[2], fileRow) << c.name;
+
+    const ProcessResult json = run({"--format", "json", "none.toml"});
+    EXPECT_EQ(json.exitStatus, 1) << c.name;
+    const nlohmann::json walls = nlohmann::json::parse(json.out)["walls"];
+    ASSERT_EQ(walls.size(), 1u) << c.name;
+    EXPECT_EQ(walls[0]["file"], "none.toml");
+    EXPECT_TRUE(walls[0]["wall"].is_null());
+    EXPECT_TRUE(walls[0]["P"].is_null());
+    EXPECT_EQ(walls[0]["warnings"], nlohmann::json::array({"no-walls"}));
+
+    const ProcessResult text = run({"none.toml"});
+    EXPECT_EQ(text.exitStatus, 1) << c.name;
+    EXPECT_NE(text.out.find("\n  none.toml: no-walls: " + std::string(c.why) + "\n"),
+              std::string::npos) << c.name << "\n" << text.out;
+    EXPECT_TRUE(text.out.ends_with("\n0 walls, 0 with warnings, 1 file without any\n"))
+        << c.name << "\n" << text.out;
+  }
+}
+
+TEST_F(SolveCliTest, AFileThatChangesBetweenItsTwoReadingsStopsTheRun) {
+  // The output is a FIFO, which the tool opens after its first reading and
+  // where it waits for a reader: the input is changed there, then the
+  // reading end opened.
+  const std::string three = "units = \"m-kN\"\n" + wall("phi = 30\ndelta = 10") +
+                            wall("phi = 31\ndelta = 10") + wall("phi = 32\ndelta = 10");
+  static const struct {
+    const char* name;
+    std::string changed;
+  } cases[] = {
+      {"cut at a [[wall]] line", three.substr(0, three.rfind("[[wall]]"))},
+      {"one digit, the same size", std::string(three).replace(three.find("phi = 31"), 8, "phi = 35")},
+      {"grown by a wall", three + wall("phi = 33\ndelta = 10")},
+  };
+  ASSERT_EQ(mkfifo(dir_.file("out.fifo").c_str(), 0600), 0);
+  for (const auto& c : cases) {
+    write("in.toml", three);
+    ProcessOptions o;
+    o.argv = {PAWEDGE_SOLVE_BIN, "--format", "csv", "-o", "out.fifo", "in.toml"};
+    o.cwd = dir_.path();
+    bool changed = false;
+    std::string written;
+    const ProcessResult r = runWithOutputFifo(o, dir_.file("out.fifo"), [&] {
+      write("in.toml", c.changed);
+      changed = true;
+    }, &written);
+    ASSERT_TRUE(changed) << c.name << ": the tool never waited at its output";
+    EXPECT_EQ(r.exitStatus, 2) << c.name;
+    EXPECT_EQ(r.err,
+              "pawedge-solve: in.toml: the file changed while it was read; the run stops, and "
+              "nothing is written to out.fifo\n")
+        << c.name;
+    EXPECT_EQ(written, "") << c.name;
+  }
+}
+
+// Lines of `width` '#' each, making `bytes` in all with their line feeds.
+std::string commentBytes(std::size_t bytes, std::size_t width) {
+  std::string line(width, '#');
+  line += '\n';
+  std::string text;
+  while (text.size() + line.size() <= bytes) text += line;
+  return text;
+}
+
+TEST_F(SolveCliTest, InputTooLongForAWallFileIsRefused) {
+  static const struct {
+    const char* name;
+    std::string text;   // of long.toml, or of standard input for /dev/stdin
+    const char* input;
+    const char* error;
+  } cases[] = {
+      {"zeros through a pipe, as from /dev/zero", std::string(3 << 20, '\0'), "/dev/stdin",
+       "/dev/stdin:1: a line longer than 1 MiB"},
+      {"a title of 2 MiB",
+       "units = \"m-kN\"\n[[wall]]\ntitle = \"" + std::string(2 << 20, 'x') + "\"\nheight = 6\n",
+       "long.toml", "long.toml:3: a line longer than 1 MiB"},
+      {"a wall of 17 MiB in lines of 64 KiB",
+       "units = \"m-kN\"\n" + wall("phi = 30\ndelta = 10") + wall("phi = 30\ndelta = 10") +
+           commentBytes(17 << 20, 65535),
+       "long.toml", "long.toml:8: the wall that begins here runs past 16 MiB"},
+      {"17 MiB before the first wall",
+       commentBytes(17 << 20, 65535) + wall("phi = 30\ndelta = 10"), "long.toml",
+       "long.toml:257: more than 16 MiB before the first [[wall]]"},
+  };
+  for (const auto& c : cases) {
+    ProcessOptions o;
+    o.argv = {PAWEDGE_SOLVE_BIN, c.input};
+    o.cwd = dir_.path();
+    if (std::string(c.input) == "/dev/stdin") {
+      o.stdinData = c.text;
+    } else {
+      write(c.input, c.text);
+    }
+    const ProcessResult r = runProcess(o);
+    EXPECT_EQ(r.exitStatus, 2) << c.name;
+    EXPECT_EQ(r.err, "pawedge-solve: " + std::string(c.error) + ": too long for a wall file\n")
+        << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+  }
+}
+
+// Zeros without a line feed, as /dev/zero gives them, in a file of 256 MiB
+// that takes no room on the disk: pawedge-solve refuses its first line,
+// reading no more than a MiB or two of it, and does not grow.
+TEST_F(SolveCliTest, AFileOfZerosIsRefusedInLittleMemory) {
+  write("zeros.toml", "");
+  std::filesystem::resize_file(dir_.file("zeros.toml"), std::uintmax_t{256} << 20);
+  ProcessOptions o;
+  o.argv = {PAWEDGE_SOLVE_BIN, "zeros.toml"};
+  o.cwd = dir_.path();
+  long peakKb = -1;
+  const ProcessResult r = runMeasuringPeakMemory(o, &peakKb);
+  EXPECT_EQ(r.exitStatus, 2);
+  EXPECT_EQ(r.err, "pawedge-solve: zeros.toml:1: a line longer than 1 MiB: too long for a wall file\n");
+  EXPECT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, 96 << 10) << "KiB";
 }
 
 TEST_F(SolveCliTest, StatusesForUsageAndFiles) {

@@ -20,11 +20,11 @@ const char kSolveUsage[] =
     "  --version                print the version and exit\n"
     "\n"
     "Warnings: unbounded, mo-no-root, plane-below-phi, negative-thrust,\n"
-    "delta-beyond-phi.\n"
+    "delta-beyond-phi, no-walls (a file that holds no wall).\n"
     "\n"
     "Exit status: 0 when no wall has a warning, 1 when any has, 2 when an input\n"
-    "cannot be used (nothing is written for it), the output cannot be written,\n"
-    "or for bad usage.\n";
+    "cannot be used (nothing at all is written) or changed while it was read, the\n"
+    "output cannot be written, or for bad usage.\n";
 
 const char kSolveVersion[] = "pawedge-solve " PAWEDGE_VERSION "\n";
 

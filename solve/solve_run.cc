@@ -14,8 +14,8 @@ namespace {
 
 struct Input {
   WallFile file;
-  bool usable = false;
   std::string units;
+  int walls = 0;  // found by the first reading
 };
 
 }  // namespace
@@ -30,51 +30,58 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
     return kUnusable;
   }
 
-  int status = kNoWarnings;
   std::vector<Input> inputs;
-  for (const std::string& path : options.inputs) inputs.push_back({WallFile(path), false, ""});
+  for (const std::string& path : options.inputs) inputs.push_back({WallFile(path), "", 0});
 
-  // First reading: every file checked whole; the widths measured.
+  // First reading: every file checked whole, each fault told; the widths
+  // measured.
+  bool usable = true;
   TextWidths widths;
-  std::string units;
+  std::string units;       // of the inputs with walls, which must agree
+  std::string firstUnits;  // of the first input, when none has walls
   for (Input& in : inputs) {
     std::string error;
     std::size_t titleWidth = 0;
     const auto measure = [&](const WallInput& wall, std::string*) {
+      ++in.walls;
       titleWidth = std::max(titleWidth, textWidth({shownText(wall.title), false}));
       return true;
     };
     if (!in.file.read(&in.units, measure, &error)) {
       complain(error);
-      status = kUnusable;
+      usable = false;
       continue;
     }
-    if (units.empty()) units = in.units;
-    if (in.units != units) {
+    // A file without walls measures nothing: its units, named or by
+    // default, stand against no one's.
+    if (in.walls > 0 && units.empty()) units = in.units;
+    if (in.walls > 0 && in.units != units) {
       complain(in.file.path() + ": units " + in.units + " differ from the " + units +
                " of the inputs before it");
-      status = kUnusable;
+      usable = false;
       continue;
     }
-    in.usable = true;
+    if (firstUnits.empty()) firstUnits = in.units;
     widths.file = std::max(widths.file, textWidth({shownText(in.file.path()), false}));
     widths.title = std::max(widths.title, titleWidth);
   }
-  if (units.empty()) units = "ft-kip";
+  // A run that cannot use an input writes nothing at all: no table of the
+  // others, no header, no count, no output file.
+  if (!usable) return kUnusable;
+  if (units.empty()) units = firstUnits.empty() ? "ft-kip" : firstUnits;
 
   PiecedOutput output;
   if (Status opened; !output.open(options.output, &opened)) {
     complain(opened.ToString());
     return kUnusable;
   }
-  std::string error;
+  int status = kNoWarnings;
   ReportWriter writer(options.format, units, widths);
   std::string& out = *output.buffer();
   writer.begin(&out);
 
   // Second reading: each wall solved and written as it comes.
   for (Input& in : inputs) {
-    if (!in.usable) continue;
     int number = 0;
     const auto solve = [&](const WallInput& wall, std::string* stop) {
       const WallReport r = reportWall(in.file.path(), ++number, wall);
@@ -86,12 +93,16 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
       }
       return true;
     };
-    std::string units2;
+    std::string units2, error;
     if (!in.file.read(&units2, solve, &error)) {
-      // The output failed, or the file changed since its first reading.
-      complain(output.ok() ? error + " (read again; the rows before it are written)" : error);
-      status = kUnusable;
-      if (!output.ok()) return kUnusable;
+      // The output failed, or the file changed since its first reading:
+      // the run stops, and an output file is not put in place.
+      complain(output.ok() ? error + "; the run stops, and " + output.abandon() : error);
+      return kUnusable;
+    }
+    if (in.walls == 0) {
+      writer.row(&out, fileWithoutWalls(in.file.path(), in.file.empty()));
+      status = std::max(status, kSomeWarnings);
     }
   }
   writer.end(&out);

@@ -1,11 +1,15 @@
 // A whole run of pawedge-solve over its inputs, once the command line is
 // read.
 //
-// Every input is read twice: first to check it whole (nothing is written
-// for a file with an error, and the text table's widths are measured),
-// then to solve and write its walls one at a time, so that memory stays
-// flat however many walls a file holds. An input that cannot be read twice
-// (a pipe) is kept in memory by the first reading.
+// Every input is read twice: first to check it whole and measure the text
+// table's widths, then to solve and write its walls one at a time, so that
+// memory stays flat however many walls a file holds. An input that cannot
+// be read twice (a pipe) is kept in memory by the first reading. Every
+// input is checked before the first byte of output: when any cannot be
+// used, each fault is told and nothing is written at all. A file that
+// changes between the two readings stops the run (status 2), and an output
+// file is then not put in place. A file without walls is flagged no-walls
+// in a row of its own.
 #ifndef PAWEDGE_SOLVE_SOLVE_RUN_H_
 #define PAWEDGE_SOLVE_SOLVE_RUN_H_
 

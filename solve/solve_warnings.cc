@@ -70,6 +70,8 @@ const char* warningCode(SolveWarning k) {
       return "ybar-undefined";
     case SolveWarning::kYbarAccuracy:
       return "ybar-accuracy";
+    case SolveWarning::kNoWalls:
+      return "no-walls";
   }
   return "";
 }
@@ -113,6 +115,8 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
       return text + "ybar is integrated to about " + shortest(w.ybarError) + " (" +
              shortest(w.ybarError / s.height) + " of the height), short of " +
              shortest(kYbarTolerance) + " of the height";
+    case SolveWarning::kNoWalls:
+      break;
   }
   return text;
 }

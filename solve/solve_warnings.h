@@ -20,6 +20,7 @@ enum class SolveWarning {
   kYbarUndefined,   // PAH zero (to rounding) or P < 0: no YBAR, no MOT
   kDeltaBeyondPhi,  // |DELTA| > PHI
   kYbarAccuracy,    // YBAR short of its stated accuracy
+  kNoWalls,         // the file holds no wall at all: its row stands for the file
 };
 
 std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& w);
@@ -33,6 +34,7 @@ std::string nonFiniteResults(const WallSolution& w);
 const char* warningCode(SolveWarning k);
 
 // One line, without the file and line: the code and what it means here.
+// Not for kNoWalls, which has no wall (solve/wall_file.h's noWallsText).
 std::string explainWarning(SolveWarning k, const WallInput& in, const WallSolution& w);
 
 #endif  // PAWEDGE_SOLVE_SOLVE_WARNINGS_H_

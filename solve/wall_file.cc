@@ -9,12 +9,19 @@
 
 namespace {
 
+// "1 MiB", "16 MiB"; a bound below a MiB in bytes.
+std::string sizeText(std::size_t bytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 // Collects the parts of a document from its lines and parses each.
 class Parts {
  public:
-  Parts(const std::string& path, std::string* units, const WallFile::WallHandler& onWall,
-        std::string* error)
-      : path_(path), units_(units), onWall_(onWall), error_(error) {}
+  Parts(const std::string& path, const WallFileLimits& limits, std::string* units,
+        const WallHandler& onWall, std::string* error)
+      : path_(path), limits_(limits), units_(units), onWall_(onWall), error_(error) {}
 
   // One line without its line feed.
   bool line(std::string_view text) {
@@ -23,6 +30,14 @@ class Parts {
     if (chunker_.beginsWall(text)) {
       if (!finish()) return false;
       first_ = number_;
+    }
+    if (part_.size() + text.size() + 1 > limits_.partBytes) {
+      return refuse(first_ == 0
+                        ? path_ + ":" + std::to_string(number_) + ": more than " +
+                              sizeText(limits_.partBytes) + " before the first [[wall]]"
+                        : path_ + ":" + std::to_string(first_) +
+                              ": the wall that begins here runs past " +
+                              sizeText(limits_.partBytes));
     }
     part_.append(text);
     part_ += '\n';
@@ -35,36 +50,55 @@ class Parts {
     if (first_ == 0) {
       ok = parsePreamble(part_, path_, units_, error_);
     } else {
-      ok = parseWall(part_, first_, path_, &wall_, error_) && onWall_(wall_, error_);
+      ok = parseWall(part_, first_, path_, &wall_, error_);
+      if (ok && !onWall_(wall_, error_)) {
+        handlerStopped_ = true;
+        ok = false;
+      }
     }
     part_.clear();
     return ok;
   }
 
+  // The line after the last one taken is longer than the bound.
+  bool lineTooLong() {
+    return refuse(path_ + ":" + std::to_string(number_ + 1) + ": a line longer than " +
+                  sizeText(limits_.lineBytes));
+  }
+
+  // The reading stopped because onWall said so, not for the file.
+  bool handlerStopped() const { return handlerStopped_; }
+
  private:
+  bool refuse(const std::string& where) {
+    *error_ = where + ": too long for a wall file";
+    return false;
+  }
+
   const std::string& path_;
+  const WallFileLimits& limits_;
   std::string* units_;
-  const WallFile::WallHandler& onWall_;
+  const WallHandler& onWall_;
   std::string* error_;
   WallChunker chunker_;
   std::string part_;
   int number_ = 0;  // lines so far
   int first_ = 0;   // the first line of the part in hand; 0 for the preamble
   WallInput wall_;
+  bool handlerStopped_ = false;
 };
 
 // Hands each line of bytes to parts; a last line without its line feed too.
 class Lines {
  public:
-  explicit Lines(Parts* parts) : parts_(parts) {}
+  Lines(Parts* parts, std::size_t maxLine) : parts_(parts), maxLine_(maxLine) {}
   bool take(std::string_view bytes) {
     while (!bytes.empty()) {
       const std::size_t feed = bytes.find('\n');
-      if (feed == std::string_view::npos) {
-        pending_.append(bytes);
-        return true;
-      }
-      pending_.append(bytes.substr(0, feed));
+      const std::size_t length = feed == std::string_view::npos ? bytes.size() : feed;
+      if (pending_.size() + length > maxLine_) return parts_->lineTooLong();
+      pending_.append(bytes.substr(0, length));
+      if (feed == std::string_view::npos) return true;
       bytes.remove_prefix(feed + 1);
       if (!parts_->line(pending_)) return false;
       pending_.clear();
@@ -75,22 +109,38 @@ class Lines {
 
  private:
   Parts* parts_;
+  std::size_t maxLine_;
   std::string pending_;
 };
 
 }  // namespace
 
+std::string noWallsText(bool emptyFile) {
+  return emptyFile ? "the file holds no wall: it is empty"
+                   : "the file holds no wall: no [[wall]] table begins in it";
+}
+
 bool readWallText(std::string_view text, const std::string& name, std::string* units,
-                  const WallFile::WallHandler& onWall, std::string* error) {
-  Parts parts(name, units, onWall, error);
-  Lines lines(&parts);
+                  const WallHandler& onWall, std::string* error, const WallFileLimits& limits) {
+  Parts parts(name, limits, units, onWall, error);
+  Lines lines(&parts, limits.lineBytes);
   return lines.take(text) && lines.end();
 }
 
 bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* error) {
-  if (kept_) return readWallText(bytes_, path_, units, onWall, error);
-  Parts parts(path_, units, onWall, error);
-  Lines lines(&parts);
+  if (kept_) return readWallText(bytes_, path_, units, onWall, error, limits_);
+  // A reading after the first must find the very bytes the first checked;
+  // its walls are handed on as they come, so a change is told as soon as
+  // it shows (more bytes, a file that no longer reads) and at the latest
+  // at the end of the bytes (the same size, other bytes, or fewer of them).
+  const bool again = readings_ > 0;
+  const auto changed = [&] {
+    *error = path_ + ": the file changed while it was read";
+    return false;
+  };
+  Parts parts(path_, limits_, units, onWall, error);
+  Lines lines(&parts, limits_.lineBytes);
+  const auto fileFailed = [&] { return again && !parts.handlerStopped() ? changed() : false; };
 
   BlockReader reader;
   Status status;
@@ -99,6 +149,7 @@ bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* 
     return false;
   }
   const bool keep = !reader.regular();
+  ContentFingerprint seen;
   char block[65536];
   for (;;) {
     std::size_t got;
@@ -107,9 +158,26 @@ bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* 
       return false;
     }
     if (got == 0) break;
-    if (keep) bytes_.append(block, got);
-    if (!lines.take(std::string_view(block, got))) return false;
+    const std::string_view bytes(block, got);
+    seen.add(bytes);
+    if (again && seen.size() > first_.size()) return changed();
+    if (keep) {
+      if (bytes_.size() + got > limits_.heldBytes) {
+        *error = path_ + ": more than " + sizeText(limits_.heldBytes) +
+                 ", held in memory since it cannot be read twice (a pipe or a device): too long "
+                 "for a wall file; give it as a regular file";
+        return false;
+      }
+      bytes_.append(bytes);
+    }
+    if (!lines.take(bytes)) return fileFailed();
   }
+  // Checked before the last part is handed on: a file cut or edited in
+  // place stops before one more wall of it is.
+  if (again && seen != first_) return changed();
+  if (!lines.end()) return fileFailed();
+  if (!again) first_ = seen;
   kept_ = keep;
-  return lines.end();
+  ++readings_;
+  return true;
 }

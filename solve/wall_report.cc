@@ -1,5 +1,6 @@
 #include "solve/wall_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tabular/text_table.h"
@@ -11,6 +12,14 @@ WallReport reportWall(std::string_view file, int number, const WallInput& in) {
   r.input = &in;
   r.solution = solveWall(in.section, nullptr);
   r.warnings = wallWarnings(in, r.solution);
+  return r;
+}
+
+WallReport fileWithoutWalls(std::string_view file, bool emptyFile) {
+  WallReport r;
+  r.file = file;
+  r.warnings = {SolveWarning::kNoWalls};
+  r.emptyFile = emptyFile;
   return r;
 }
 
@@ -42,6 +51,14 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
   texts->assign(1, planeAtText(w.planeAt));
   codes->clear();
   for (const SolveWarning k : r.warnings) codes->push_back(warningCode(k));
+  if (r.input == nullptr) {  // a file without walls: its name and the warning
+    const std::vector<std::string_view>& names = reportColumns();
+    std::vector<Field> fields(names.size(), Field::Absent());
+    fields.front() = Field::Text(r.file);
+    fields[std::find(names.begin(), names.end(), "warnings") - names.begin()] =
+        Field::List(codes);
+    return fields;
+  }
   // A value that needs the thrust is absent when there is none.
   const auto result = [&](double v) { return w.unbounded ? Field::Absent() : Field::Number(v); };
   // Values that need a wedge, or a line of action, are absent without one.

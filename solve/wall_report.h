@@ -15,13 +15,19 @@
 struct WallReport {
   std::string_view file;  // the input's name as given
   int number = 0;         // 1-based within its file
+  // Null in the row of a file that holds no wall: only file and the
+  // warning kNoWalls mean anything there.
   const WallInput* input = nullptr;
   WallSolution solution;
   std::vector<SolveWarning> warnings;
+  bool emptyFile = false;  // that file held no byte at all
 };
 
 // Solves the wall. file and in must outlive the report.
 WallReport reportWall(std::string_view file, int number, const WallInput& in);
+
+// The row of `file`, which holds no wall, flagged kNoWalls.
+WallReport fileWithoutWalls(std::string_view file, bool emptyFile);
 
 // file, wall, title, P, PAH, PAV, plane_deg, plane_at, W, Q, U, U_wall,
 // crack_depth, ybar, MOT, K, psi_deg, KAE_MO, P_static, dP_seismic,

@@ -652,7 +652,8 @@ TEST(NoProblems, AFileWithNoProblemIsNeverASuccess) {
     }
     const ProcessResult r = runIn(dir.path(), {PAWEDGE_DRAW_BIN, "w.dat"});
     EXPECT_EQ(r.exitStatus, 1);
-    EXPECT_TRUE(r.err.starts_with("pawedge-draw: w.dat: the file holds no problem")) << r.err;
+    EXPECT_TRUE(r.err.starts_with("pawedge-draw: w.dat: no-problems: the file holds no problem"))
+        << r.err;
     EXPECT_EQ(entries(dir.path()), std::set<std::string>{"w.dat"});
   }
 }

@@ -187,7 +187,7 @@ ProcessResult runProcess(const ProcessOptions& o) {
     }
   }
   const long long start = nowMs();
-  bool signalled = o.signalToSend == 0;
+  bool signalled = o.signalToSend == 0 && !o.actWhenThere;
   bool outOpen = true, errOpen = true;
   int status = 0;
   bool exited = false;
@@ -226,10 +226,15 @@ ProcessResult runProcess(const ProcessOptions& o) {
       const bool due = (o.signalWhenOutputContains.empty() ||
                         result.out.find(o.signalWhenOutputContains) != std::string::npos) &&
                        runsTheProgram(pid) &&
-                       (o.signalLeftToDefault || signalTakenOver(pid, o.signalToSend)) &&
+                       (o.signalToSend == 0 || o.signalLeftToDefault ||
+                        signalTakenOver(pid, o.signalToSend)) &&
                        sleepsAt(pid, o.signalWhenWaiting);
       if (due) {
-        kill(pid, o.signalToSend);
+        if (o.signalToSend != 0) {
+          kill(pid, o.signalToSend);
+        } else {
+          o.actWhenThere();
+        }
         signalled = true;
       }
     }
@@ -247,6 +252,42 @@ ProcessResult runProcess(const ProcessOptions& o) {
     result.exitStatus = WEXITSTATUS(status);
   } else if (WIFSIGNALED(status)) {
     result.termSignal = WTERMSIG(status);
+  }
+  return result;
+}
+
+ProcessResult runMeasuringPeakMemory(ProcessOptions o, long* peakKb) {
+  const TempDir dir;
+  const std::string report = dir.file("peak");
+  o.argv.insert(o.argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", report});
+  const ProcessResult result = runProcess(o);
+  // time's file ends with the figure, after a line on a status other than 0.
+  std::istringstream lines(fileExists(report) ? readFile(report) : "");
+  std::string line, last;
+  while (std::getline(lines, line)) {
+    if (!line.empty()) last = line;
+  }
+  char* end = nullptr;
+  *peakKb = std::strtol(last.c_str(), &end, 10);
+  if (last.empty() || *end != '\0') *peakKb = -1;
+  return result;
+}
+
+ProcessResult runWithOutputFifo(ProcessOptions o, const std::string& fifo,
+                                const std::function<void()>& atOutput, std::string* written) {
+  int reader = -1;
+  o.signalToSend = 0;
+  o.signalWhenWaiting = WaitPoint::kOpen;
+  o.actWhenThere = [&] {
+    atOutput();
+    reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  };
+  const ProcessResult result = runProcess(o);
+  written->clear();
+  if (reader >= 0) {
+    char buf[4096];
+    for (ssize_t n; (n = read(reader, buf, sizeof buf)) > 0;) written->append(buf, n);
+    close(reader);
   }
   return result;
 }

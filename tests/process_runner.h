@@ -46,6 +46,10 @@ struct ProcessOptions {
   std::string signalWhenOutputContains;
   WaitPoint signalWhenWaiting = WaitPoint::kAnywhere;
   bool signalLeftToDefault = false;  // the program leaves this signal alone
+  // When set, called once instead of sending a signal, when the child is
+  // where the conditions above say (with signalToSend 0): for a test that
+  // changes what the child reads while it waits, e.g. between two readings.
+  std::function<void()> actWhenThere;
   // The child is killed after this long (and the result says timedOut); a
   // deadline that only a hung child reaches, even on a loaded machine.
   int timeoutMs = 60000;
@@ -60,6 +64,23 @@ struct ProcessResult {
 };
 
 ProcessResult runProcess(const ProcessOptions& options);
+
+// Runs the program as runProcess does, as a child of /usr/bin/time, and
+// sets *peakKb to its largest resident set in KiB (-1 when time could not
+// tell). Not the runner's own child: a fork copies this test's memory into
+// the child's count until the program replaces it, so a peak taken there
+// would be the test's, not the program's.
+ProcessResult runMeasuringPeakMemory(ProcessOptions options, long* peakKb);
+
+// Runs a companion tool whose output (-o) is the FIFO `fifo`, made by the
+// caller. The tool opens its output after the first reading of its inputs
+// and waits there for a reader: `atOutput` runs then (to change an input
+// between the two readings), and the reading end is opened after it, so
+// the tool goes on. *written gets what reached the FIFO; the result says
+// nothing of whether the tool ever waited there, so a test should also see
+// that atOutput ran.
+ProcessResult runWithOutputFifo(ProcessOptions options, const std::string& fifo,
+                                const std::function<void()>& atOutput, std::string* written);
 
 // Waits until `condition` holds, looking again every millisecond; false
 // when it still does not after `deadlineMs`. For a test to order itself
