@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/reference_trial_test_support.h"
+#include "analysis/test_section.h"
 #include "analysis/thrust_maximum.h"
 
 namespace {
@@ -20,14 +21,7 @@ namespace {
 // closed with the engine's P: rounding only.
 constexpr double kClosure = 1e-12;
 
-GeneralSection base(double H, double phi, double delta) {
-  GeneralSection s;
-  s.height = H;
-  s.gamma = 18;
-  s.phiDeg = phi;
-  s.deltaDeg = delta;
-  return s;
-}
+GeneralSection base(double H, double phi, double delta) { return baseSection(H, phi, delta); }
 
 struct Wall {
   const char* name;

@@ -13,6 +13,7 @@
 
 #include "analysis/reference_scan_test_support.h"
 #include "analysis/reference_trial_test_support.h"
+#include "analysis/test_section.h"
 #include "analysis/thrust_maximum.h"
 #include "analysis/wall_solution.h"
 
@@ -66,14 +67,7 @@ testing::AssertionResult agreesWithScan(const GeneralSection& s) {
   return testing::AssertionSuccess();
 }
 
-GeneralSection base(double H, double phi, double delta) {
-  GeneralSection s;
-  s.height = H;
-  s.gamma = 18;
-  s.phiDeg = phi;
-  s.deltaDeg = delta;
-  return s;
-}
+GeneralSection base(double H, double phi, double delta) { return baseSection(H, phi, delta); }
 
 struct Picked {
   const char* name;

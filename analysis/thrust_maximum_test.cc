@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/test_section.h"
+
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
@@ -23,14 +25,7 @@ double thrustAt(const WedgeFrame& f, double rhoDeg) {
   return t.D > 0.0 ? t.P : NAN;
 }
 
-GeneralSection base(double H, double phi, double delta) {
-  GeneralSection s;
-  s.height = H;
-  s.gamma = 18;
-  s.phiDeg = phi;
-  s.deltaDeg = delta;
-  return s;
-}
+GeneralSection base(double H, double phi, double delta) { return baseSection(H, phi, delta); }
 
 // Sections whose P(RHO) has several maxima, kinks and jumps.
 struct Tricky {
