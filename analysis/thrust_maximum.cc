@@ -155,10 +155,10 @@ class Search {
                    const std::vector<Kink>* atB) {
     const double mid = 0.5 * (a + b);
     const double c = std::cos(mid * kRadiansPerDegree), s = std::sin(mid * kRadiansPerDegree);
-    const ExitPlace place = findExit(f_, c, s);
+    double reference;
+    const ExitPlace place = placeOf(c, s, &reference);
     if (place.kind == ExitKind::kNoWedge) return;  // pieces end at the planes where that changes
     anyWedge_ = true;
-    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
 
     const double range = hi_ - lo_;
     const int intervals = std::max(
@@ -256,10 +256,9 @@ class Search {
   }
 
   void offerFlattestLimit() {
-    const ExitPlace place = findExit(f_, 1.0, 0.0);
-    if (place.kind == ExitKind::kNoWedge) return;
-    const double reference = evaluateTrial(f_, place, 1.0, 0.0, INFINITY).exit.x;
-    if (!std::isfinite(reference)) return;
+    double reference;
+    const ExitPlace place = placeOf(1.0, 0.0, &reference);
+    if (place.kind == ExitKind::kNoWedge || !std::isfinite(reference)) return;
     const TrialForces<double> t = evaluateTrial(f_, place, 1.0, 0.0, reference);
     if (!std::isfinite(t.P)) return;
     note(0.0, t.P);
@@ -270,13 +269,11 @@ class Search {
   // to N'/D'.
   void offerPoleLimit(double rhoDeg) {
     const double c = std::cos(rhoDeg * kRadiansPerDegree), s = std::sin(rhoDeg * kRadiansPerDegree);
-    const ExitPlace place = findExit(f_, c, s);
+    double reference;
+    const ExitPlace place = placeOf(c, s, &reference);
     if (place.kind == ExitKind::kNoWedge) return;
-    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
     const TrialForces<Dual> t = trial(place, rhoDeg, reference);
-    const TrialForces<double> middle = plainTrial(0.5 * (lo_ + hi_));
-    const double scale = std::isnan(middle.W) ? 0.0 : forceScale(f_, middle);
-    if (!(std::fabs(t.N.v) <= kZeroRightHandSide * scale) || !(t.D.d != 0.0)) return;
+    if (!(std::fabs(t.N.v) <= kZeroRightHandSide * rangeForceScale()) || !(t.D.d != 0.0)) return;
     TrialForces<double> limit = valuesOf(t);
     limit.P = t.N.d / t.D.d;
     if (std::isfinite(limit.P)) offer(limit.P, rhoDeg, {}, place, limit);
@@ -334,18 +331,31 @@ class Search {
   // pole on the back itself the wedge and its forces vanish.
   bool positiveAtPole(double rhoDeg) {
     const TrialForces<double> pole = plainTrial(rhoDeg);
-    const TrialForces<double> middle = plainTrial(0.5 * (lo_ + hi_));
-    const double scale = std::isnan(middle.W) ? 0.0 : forceScale(f_, middle);
-    return pole.N > kZeroRightHandSide * scale;
+    return pole.N > kZeroRightHandSide * rangeForceScale();
   }
 
   // The trial at rhoDeg, without the derivative.
   TrialForces<double> plainTrial(double rhoDeg) {
     const double c = std::cos(rhoDeg * kRadiansPerDegree), s = std::sin(rhoDeg * kRadiansPerDegree);
-    const ExitPlace place = findExit(f_, c, s);
-    if (place.kind == ExitKind::kNoWedge) return evaluateTrial(f_, place, c, s, 0.0);
-    const double reference = evaluateTrial(f_, place, c, s, INFINITY).exit.x;
+    double reference;
+    const ExitPlace place = placeOf(c, s, &reference);
     return evaluateTrial(f_, place, c, s, reference);
+  }
+
+  // Where the plane of direction (c, s) leaves the ground, and the exit's
+  // x, which decides the loads of its smooth piece (0 without a wedge).
+  ExitPlace placeOf(double c, double s, double* reference) const {
+    const ExitPlace place = findExit(f_, c, s);
+    *reference =
+        place.kind == ExitKind::kNoWedge ? 0.0 : evaluateTrial(f_, place, c, s, INFINITY).exit.x;
+    return place;
+  }
+
+  // The sum of the forces on the wedge halfway across the range: what a
+  // right-hand side at a pole, where the wedge vanishes, is measured by.
+  double rangeForceScale() {
+    const TrialForces<double> middle = plainTrial(0.5 * (lo_ + hi_));
+    return std::isnan(middle.W) ? 0.0 : forceScale(f_, middle);
   }
 
   // A grid trial; at a kink the plane through the kink's point, when that
