@@ -152,4 +152,32 @@ TEST(ForceClosureTest, TheCriticalWedgeIsInEquilibrium) {
   }
 }
 
+// The engine's own list of forces on the critical wedge, force by force,
+// against the reference's for the same exit: a force with the wrong sign,
+// size or direction, or a resisting force counted where it would push,
+// shows here by name even where the balance happens to close.
+TEST(ForceClosureTest, EveryForceAsTheReferenceHasIt) {
+  for (const Wall& wall : walls()) {
+    SCOPED_TRACE(wall.name);
+    const ThrustMaximum m =
+        maximumThrust(makeWedgeFrame(wall.s, wall.s.height, sectionCrackDepth(wall.s)), nullptr);
+    ASSERT_TRUE(std::isfinite(m.P));
+    const reference::Wall w = reference::readWall(wall.s);
+    const reference::Vec exit{m.forces.exit.x, m.forces.exit.y};
+    // The side of a load under the exit that the engine took: its Q.
+    reference::Trial trial = reference::trialThrough(w, exit, true);
+    if (trial.Q != m.forces.Q) trial = reference::trialThrough(w, exit, false);
+    double size = 0.0;
+    for (const reference::Force& f : trial.forces) size += std::fabs(f.f.x) + std::fabs(f.f.y);
+    ASSERT_EQ(trial.forces.size(), kForceKinds);
+    for (std::size_t i = 0; i < kForceKinds; ++i) {
+      const reference::Force& expected = trial.forces[i];
+      ASSERT_STREQ(kForceKindInfo[i].name, expected.name);
+      const PlanePoint<double>& F = m.forces.list.f[i];
+      EXPECT_NEAR(F.x, expected.f.x, kClosure * size) << expected.name;
+      EXPECT_NEAR(F.y, expected.f.y, kClosure * size) << expected.name;
+    }
+  }
+}
+
 }  // namespace

@@ -37,8 +37,10 @@ struct Kink {
 };
 
 TrialForces<double> valuesOf(const TrialForces<Dual>& t) {
+  ForceList<double> list;
+  for (std::size_t i = 0; i < kForceKinds; ++i) list.f[i] = {t.list.f[i].x.v, t.list.f[i].y.v};
   return {t.P.v,  t.N.v, t.D.v, t.W.v, t.Q.v, t.U.v, t.Fc.v, t.L.v, t.crack.v,
-          {t.exit.x.v, t.exit.y.v}};
+          {t.exit.x.v, t.exit.y.v}, list};
 }
 
 // The height of the lowered ground at x >= f.xTop.
@@ -251,7 +253,7 @@ class Search {
     m.noWedge = true;
     m.P = 0.0;
     m.exit = {ExitKind::kNoWedge, 0};
-    m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}};
+    m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}, {}};
     return m;
   }
 
@@ -355,7 +357,7 @@ class Search {
   // right-hand side at a pole, where the wedge vanishes, is measured by.
   double rangeForceScale() {
     const TrialForces<double> middle = plainTrial(0.5 * (lo_ + hi_));
-    return std::isnan(middle.W) ? 0.0 : forceScale(f_, middle);
+    return std::isnan(middle.W) ? 0.0 : forceSize(middle.list);
   }
 
   // A grid trial; at a kink the plane through the kink's point, when that
@@ -444,22 +446,16 @@ FlatPlaneGrowth flatPlaneGrowth(const WedgeFrame& f) {
   for (const StripLoad& s : f.loads.strips) {
     if (s.to == INFINITY) load += s.q;
   }
-  double horizontal, vertical;
-  if (f.loadInertia) {
-    horizontal = f.kh * (weight + load);
-    vertical = (1.0 - f.kv) * (weight + load);
-  } else {
-    horizontal = f.kh * weight;
-    vertical = (1.0 - f.kv) * weight + load;
-  }
-  const double terms[] = {horizontal * f.cosPhi, -vertical * f.sinPhi, -f.cohesion * f.cosPhi,
-                          pore * f.sinPhi};
-  FlatPlaneGrowth g{0.0, 0.0};
-  for (const double t : terms) {
-    g.perLength += t;
-    g.scale += std::fabs(t);
-  }
-  return g;
+  // The forces that grow with the wedge, per unit of its length, on the
+  // flat plane (1, 0); adhesion and the water on the back and in the crack
+  // stay as they are.
+  ForceConstants growing = f.forces;
+  growing.adhesionForce = 0.0;
+  growing.backWater = 0.0;
+  ForceList<double> perLength =
+      wedgeForces(growing, WedgeMeasures<double>{weight, load, 1.0, pore, 0.0}, 1.0, 0.0);
+  const Balance<double> b = balanceOf(growing, &perLength, 1.0, 0.0);
+  return {b.N, b.scale};
 }
 
 ThrustMaximum maximumThrust(const WedgeFrame& f, ThrustSearchTrace* trace) {

@@ -98,25 +98,11 @@ TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoi
   t.U = f.hasWater ? poreForce(t.L, exit.y, f.waterLevel, f.gammaW) : T(0.0);
   t.Fc = f.hasWater && f.crackFilled ? crackWaterForce(crack, f.gammaW) : T(0.0);
 
-  const T sinRP = s * f.cosPhi - c * f.sinPhi;  // sin(RHO - PHI)
-  const T cosRP = c * f.cosPhi + s * f.sinPhi;
-  const T sinRPO = s * f.cosPO - c * f.sinPO;   // sin(RHO - PHI - OMEGA)
-  const T cosRPO = c * f.cosPO + s * f.sinPO;
-  t.D = c * f.cosPOD + s * f.sinPOD;            // cos(RHO - PHI - OMEGA - DELTA)
-  T horizontal, vertical;
-  if (f.loadInertia) {
-    horizontal = f.kh * (t.W + t.Q);
-    vertical = (1.0 - f.kv) * (t.W + t.Q);
-  } else {
-    horizontal = f.kh * t.W;
-    vertical = (1.0 - f.kv) * t.W + t.Q;
-  }
-  // Adhesion holds the wedge back only on planes steeper than PHI + OMEGA;
-  // on flatter ones it is not mobilised (see the header).
-  const T adhesion = valueOf(sinRPO) > 0.0 ? f.adhesion * f.wallLength * sinRPO : T(0.0);
-  t.N = horizontal * cosRP + vertical * sinRP - f.cohesion * t.L * f.cosPhi - adhesion +
-        t.U * f.sinPhi - f.wallWater * cosRPO + t.Fc * cosRP;
-  t.P = t.N / t.D;
+  t.list = wedgeForces(f.forces, WedgeMeasures<T>{t.W, t.Q, t.L, t.U, t.Fc}, c, s);
+  const Balance<T> balance = balanceOf(f.forces, &t.list, c, s);
+  t.N = balance.N;
+  t.D = balance.D;
+  t.P = balance.P;
   return t;
 }
 
@@ -155,24 +141,27 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   f.gammaSat = s.water.gammaSat;
   f.gammaW = s.water.gammaW;
   f.crackFilled = s.water.crackFilled;
-  f.cohesion = s.cohesion;
-  f.adhesion = s.adhesion;
-  f.kh = s.kh;
-  f.kv = s.kv;
-  f.loadInertia = s.loadInertia;
   f.phiDeg = s.phiDeg;
   f.batterDeg = s.batterDeg;
   f.deltaDeg = s.deltaDeg;
   f.wallLength = wallLengthBelowCrack(heelDepth, zc, s.batterDeg);
   f.wallWater = s.hasWater ? wallWaterForce(f.waterLevel, heelDepth, s.batterDeg, s.water.gammaW)
                            : 0.0;
-  const double po = s.phiDeg + s.batterDeg, pod = po + s.deltaDeg;
-  f.sinPhi = std::sin(s.phiDeg * kRadiansPerDegree);
-  f.cosPhi = std::cos(s.phiDeg * kRadiansPerDegree);
-  f.sinPO = std::sin(po * kRadiansPerDegree);
-  f.cosPO = std::cos(po * kRadiansPerDegree);
-  f.sinPOD = std::sin(pod * kRadiansPerDegree);
-  f.cosPOD = std::cos(pod * kRadiansPerDegree);
+  ForceConstants& k = f.forces;
+  k.kh = s.kh;
+  k.kv = s.kv;
+  k.loadInertia = s.loadInertia;
+  k.cohesion = s.cohesion;
+  k.adhesionForce = s.adhesion * f.wallLength;
+  k.backWater = f.wallWater;
+  const double omega = s.batterDeg * kRadiansPerDegree;
+  k.sinOmega = std::sin(omega);
+  k.cosOmega = std::cos(omega);
+  k.sinPhi = std::sin(s.phiDeg * kRadiansPerDegree);
+  k.cosPhi = std::cos(s.phiDeg * kRadiansPerDegree);
+  const double thrust = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
+  k.thrustX = std::cos(thrust);
+  k.thrustY = std::sin(thrust);
   return f;
 }
 
@@ -257,7 +246,7 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T c, T
       break;
   }
   const T none(NAN);
-  return {none, none, none, none, none, none, none, none, none, {none, none}};
+  return {none, none, none, none, none, none, none, none, none, {none, none}, {}};
 }
 
 template TrialForces<double> evaluateTrial(const WedgeFrame&, const ExitPlace&, double, double,
@@ -275,12 +264,6 @@ TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& p
 double backWaterWithoutWedge(const WedgeFrame& f) {
   if (!(f.hasWater && f.crackFilled)) return f.wallWater;
   return wallWaterForce(f.height, f.height, f.batterDeg, f.gammaW);
-}
-
-double forceScale(const WedgeFrame& f, const TrialForces<double>& t) {
-  const double body = std::fabs(t.W) + std::fabs(t.Q);
-  return body * (1.0 + std::fabs(f.kh) + std::fabs(f.kv)) + std::fabs(t.U) + std::fabs(t.Fc) +
-         f.cohesion * std::fabs(t.L) + f.adhesion * f.wallLength + std::fabs(f.wallWater);
 }
 
 std::vector<PlanePoint<double>> wedgeOutline(const WedgeFrame& f, const ExitPlace& place,

@@ -1,29 +1,21 @@
 // One trial wedge of a general section: the plane through the heel rising
-// at RHO, its exit from the ground, and the thrust that the force polygon
-// gives for it.
+// at RHO, its exit from the ground, the forces on the wedge it cuts and the
+// thrust that their balance gives (analysis/wedge_forces.h).
 //
 // With a tension crack of depth zc the plane runs from the heel to the
 // first point where it comes within zc of the ground (the ground lowered
 // by zc), and the crack runs vertically from there up to the ground. The
-// wedge is bounded by the back, the ground, the crack and the plane. Its
-// equilibrium, projected on the normal of the plane's reaction (at PHI to
-// the plane's normal), gives
-//
-//   P cos(RHO-PHI-OMEGA-DELTA) = kh W cos(RHO-PHI) + ((1-kv) W + Q) sin(RHO-PHI)
-//       - c L cos PHI - ca Lw sin(RHO-PHI-OMEGA) + U sin PHI
-//       - Uw cos(RHO-PHI-OMEGA) + Fc cos(RHO-PHI)
-//
-// with P the thrust on the back at OMEGA + DELTA below the horizontal, W
-// the soil's weight, Q the surface loads (with kh and kv on them too when
-// loadInertia), L the plane's length, Lw the back's length below the
-// crack, U the pore force on the plane, Uw the water force on the back and
-// Fc the water force in a filled crack.
+// wedge is bounded by the back, the ground, the crack and the plane. On it
+// act its weight W, the surface loads Q (with kh and kv on them too when
+// loadInertia), cohesion on the plane's whole length L, adhesion on the
+// back's length Lw below the crack, the pore force U on the plane, the
+// water force Uw on the back, the water Fc in a filled crack, the thrust P
+// on the back at OMEGA + DELTA below the horizontal, and the plane's
+// reaction at PHI to its normal.
 //
 // Cohesion and adhesion resist the wedge's motion: they are mobilised only
-// so far as they hold the wedge back, never so as to push it. The cohesion
-// term is never positive; the adhesion term counts only on planes steeper
-// than PHI + OMEGA (sin(RHO-PHI-OMEGA) > 0) and is 0 on flatter ones, so
-// that neither can make the thrust larger than the same wall without it.
+// so far as they hold the wedge back, never so as to push it; adhesion
+// then counts only on planes steeper than PHI + OMEGA.
 //
 // A crack that reaches below the heel (the heel within zc of the ground
 // above it): a plane's wedge starts where the plane first passes below the
@@ -38,6 +30,7 @@
 
 #include "analysis/dual.h"
 #include "analysis/general_section.h"
+#include "analysis/wedge_forces.h"
 #include "analysis/wedge_terms.h"
 
 // What every trial for one heel shares: the section in the frame of a heel
@@ -53,16 +46,10 @@ struct WedgeFrame {
   double waterLevel = 0.0;      // above this heel (may be <= 0)
   double gamma = 0.0, gammaSat = 0.0, gammaW = 0.0;
   bool crackFilled = false;
-  double cohesion = 0.0, adhesion = 0.0;
-  double kh = 0.0, kv = 0.0;
-  bool loadInertia = false;
   double phiDeg = 0.0, batterDeg = 0.0, deltaDeg = 0.0;
-  // The constant terms and the sines and cosines the trials use.
   double wallLength = 0.0;  // Lw
   double wallWater = 0.0;   // Uw
-  double sinPhi = 0.0, cosPhi = 0.0;
-  double sinPO = 0.0, cosPO = 0.0;    // of PHI + OMEGA
-  double sinPOD = 0.0, cosPOD = 0.0;  // of PHI + OMEGA + DELTA
+  ForceConstants forces;    // what every trial's forces and balance share
 };
 
 // The crack depth of a section: 0 without a crack, the Rankine depth or
@@ -104,6 +91,7 @@ struct TrialForces {
   T W, Q, U, Fc, L;  // weight, surface loads, pore force, crack water, plane length
   T crack;           // the crack's length at the exit
   PlanePoint<T> exit;     // the plane's upper end (the crack's foot)
+  ForceList<T> list;      // every force on the wedge but P and the reaction
 };
 
 // The trial of direction (cosRho, sinRho) leaving the ground at `place`;
@@ -119,11 +107,6 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T cosR
 // full of water the back carries that water over its whole height;
 // otherwise the water table's force, f.wallWater.
 double backWaterWithoutWedge(const WedgeFrame& f);
-
-// The sum of the sizes of the forces on a trial's wedge other than P and
-// the reaction: the scale against which a thrust or a right-hand side is
-// zero to rounding.
-double forceScale(const WedgeFrame& f, const TrialForces<double>& t);
 
 // The trial whose plane ends exactly at `exit`, a point of the lowered
 // ground on segment place.segment (kOnGround only): a plane through a

@@ -43,7 +43,7 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   w.noWedge = m.noWedge;
   if (m.noWedge) w.Uwall = backWaterWithoutWedge(f);
   // A thrust within rounding of zero is zero, whatever its sign.
-  const double scale = m.noWedge ? 0.0 : forceScale(f, m.forces);
+  const double scale = m.noWedge ? 0.0 : forceSize(m.forces.list);
   w.P = std::fabs(m.P) <= kZeroThrust * scale ? 0.0 : m.P;
   const double waterH = w.Uwall * std::cos(o);
   w.PAH = w.P * std::cos(od) + waterH;
