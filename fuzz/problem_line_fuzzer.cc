@@ -88,7 +88,7 @@ void readFile(std::string_view text, int lineLimit) {
     require(in.linesRead() <= lineLimit);
     try {
       ProblemInput problem{};
-      if (!readFileProblem(in, &problem)) return;
+      if (!readFileProblemOrRaise(in, &problem)) return;
     } catch (const Raised& raised) {
       requireRaisedOn(raised, in, ConditionKind::kInputConversion);
     }
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string line(size, '\0');
   StringLineSource lines(text, kInputFileUnit, "/fuzz/input.dat");
   std::size_t length = 0;
-  while (lines.readLine(line.data(), line.size(), &length)) {
+  while (lines.readLine(line.data(), line.size(), &length, kRaiseOnFailure)) {
     const std::string_view whole(line.data(), length);
     checkLine(whole, ScreenLayout);
     checkLine(whole, FileLayout);

@@ -103,18 +103,18 @@ TEST_F(ReadersTest, FileEndsAtProblemOrSeparatorLine) {
     SCOPED_TRACE(c.name);
     StringLineSource in(c.text, kInputFileUnit, kInputFile);
     for (int i = 0; i < c.problems; ++i) {
-      skipSeparatorLine(in);
+      skipSeparatorLineOrRaise(in);
       ProblemInput problem{};
-      ASSERT_TRUE(readFileProblem(in, &problem));
+      ASSERT_TRUE(readFileProblemOrRaise(in, &problem));
       EXPECT_EQ(problem.XA, 12.345);
     }
     if (c.endsAtSeparator) {
-      expectCondition(raisedBy([&] { skipSeparatorLine(in); }),
+      expectCondition(raisedBy([&] { skipSeparatorLineOrRaise(in); }),
                       ConditionKind::kEndOfFile, kInputFileUnit, kInputFile);
     } else {
-      skipSeparatorLine(in);
+      skipSeparatorLineOrRaise(in);
       ProblemInput problem{};
-      EXPECT_FALSE(readFileProblem(in, &problem));
+      EXPECT_FALSE(readFileProblemOrRaise(in, &problem));
     }
   }
 }
@@ -125,9 +125,9 @@ TEST_F(ReadersTest, UnconvertibleFieldRaisedOnTheLinesUnit) {
                   ConditionKind::kInputConversion, 5, kConsole);
 
   StringLineSource file("separator\n      1   1.2.3\n", kInputFileUnit, kInputFile);
-  skipSeparatorLine(file);
+  skipSeparatorLineOrRaise(file);
   ProblemInput problem{};
-  expectCondition(raisedBy([&] { readFileProblem(file, &problem); }),
+  expectCondition(raisedBy([&] { readFileProblemOrRaise(file, &problem); }),
                   ConditionKind::kInputConversion, kInputFileUnit, kInputFile);
 }
 
