@@ -88,7 +88,7 @@ void readFile(std::string_view text, int lineLimit) {
     require(in.linesRead() <= lineLimit);
     try {
       ProblemInput problem{};
-      if (!readFileProblemOrRaise(in, &problem)) return;
+      if (!readFileProblem(in, &problem)) return;
     } catch (const Raised& raised) {
       requireRaisedOn(raised, in, ConditionKind::kInputConversion);
     }

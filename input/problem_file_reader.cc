@@ -64,11 +64,11 @@ bool ProblemFileReader::next(ProblemInput* problem, Status* status) {
 
 bool ProblemFileReader::next(ProblemRecord* record, Status* status) {
   Status failure;
-  if (skipSeparatorLine(*source_, &failure)) {
+  if (trySkipSeparatorLine(*source_, &failure)) {
     const std::string_view separator = source_->lastLine();
     record->separator.assign(separator.substr(0, kKeptSeparatorBytes));
     record->separatorCut = separator.size() > kKeptSeparatorBytes;
-    if (readFileProblem(*source_, &record->values, &failure)) {
+    if (tryReadFileProblem(*source_, &record->values, &failure)) {
       record->line.assign(source_->lastLine().substr(0, kProblemLineColumns));
       record->lineNumber = source_->lines();
       return true;

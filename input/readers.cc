@@ -63,7 +63,7 @@ ProblemInput readScreenProblem(LineSource& in) {
   return problem;
 }
 
-void skipSeparatorLineOrRaise(LineSource& in) {
+void skipSeparatorLine(LineSource& in) {
   char unused = 0;
   std::size_t length = 0;
   if (!in.readLine(&unused, 0, &length, kRaiseOnFailure)) {
@@ -71,7 +71,7 @@ void skipSeparatorLineOrRaise(LineSource& in) {
   }
 }
 
-bool skipSeparatorLine(LineSource& in, Status* status) {
+bool trySkipSeparatorLine(LineSource& in, Status* status) {
   char unused = 0;
   std::size_t length = 0;
   if (!in.readLine(&unused, 0, &length, status)) {
@@ -81,10 +81,10 @@ bool skipSeparatorLine(LineSource& in, Status* status) {
   return true;
 }
 
-bool readFileProblemOrRaise(LineSource& in, ProblemInput* problem) {
+bool readFileProblem(LineSource& in, ProblemInput* problem) {
   return readProblemLine(in, FileLayout, problem, kRaiseOnFailure);
 }
 
-bool readFileProblem(LineSource& in, ProblemInput* problem, Status* status) {
+bool tryReadFileProblem(LineSource& in, ProblemInput* problem, Status* status) {
   return readProblemLine(in, FileLayout, problem, status);
 }

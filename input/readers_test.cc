@@ -103,18 +103,18 @@ TEST_F(ReadersTest, FileEndsAtProblemOrSeparatorLine) {
     SCOPED_TRACE(c.name);
     StringLineSource in(c.text, kInputFileUnit, kInputFile);
     for (int i = 0; i < c.problems; ++i) {
-      skipSeparatorLineOrRaise(in);
+      skipSeparatorLine(in);
       ProblemInput problem{};
-      ASSERT_TRUE(readFileProblemOrRaise(in, &problem));
+      ASSERT_TRUE(readFileProblem(in, &problem));
       EXPECT_EQ(problem.XA, 12.345);
     }
     if (c.endsAtSeparator) {
-      expectCondition(raisedBy([&] { skipSeparatorLineOrRaise(in); }),
+      expectCondition(raisedBy([&] { skipSeparatorLine(in); }),
                       ConditionKind::kEndOfFile, kInputFileUnit, kInputFile);
     } else {
-      skipSeparatorLineOrRaise(in);
+      skipSeparatorLine(in);
       ProblemInput problem{};
-      EXPECT_FALSE(readFileProblemOrRaise(in, &problem));
+      EXPECT_FALSE(readFileProblem(in, &problem));
     }
   }
 }
@@ -125,10 +125,58 @@ TEST_F(ReadersTest, UnconvertibleFieldRaisedOnTheLinesUnit) {
                   ConditionKind::kInputConversion, 5, kConsole);
 
   StringLineSource file("separator\n      1   1.2.3\n", kInputFileUnit, kInputFile);
-  skipSeparatorLineOrRaise(file);
+  skipSeparatorLine(file);
   ProblemInput problem{};
-  expectCondition(raisedBy([&] { readFileProblemOrRaise(file, &problem); }),
+  expectCondition(raisedBy([&] { readFileProblem(file, &problem); }),
                   ConditionKind::kInputConversion, kInputFileUnit, kInputFile);
 }
 
 }  // namespace
+
+// Each reader of an input file comes twice: the plain one raises the
+// condition, try... fills the Status with it and raises nothing.
+TEST_F(ReadersTest, TheTryReadersReportWhatTheOthersRaise) {
+  enum Read { kSeparator, kProblem };
+  static const struct {
+    const char* name;
+    const char* text;  // read up to the failing line
+    Read read;
+    bool fails;               // false: a clean end, false and status ok
+    ConditionKind condition;  // when it fails
+  } cases[] = {
+      {"no separator line", "", kSeparator, true, ConditionKind::kEndOfFile},
+      {"a field that is no number", "1.2.3\n", kProblem, true, ConditionKind::kInputConversion},
+      {"no problem line", "", kProblem, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProblemInput problem{};
+    StringLineSource raising(c.text, kInputFileUnit, kInputFile);
+    const auto read = [&] {
+      if (c.read == kSeparator) {
+        skipSeparatorLine(raising);
+      } else {
+        EXPECT_FALSE(readFileProblem(raising, &problem));
+      }
+    };
+    if (c.fails) {
+      expectCondition(raisedBy(read), c.condition, kInputFileUnit, kInputFile);
+    } else {
+      EXPECT_FALSE(::raisedBy(read).has_value());
+    }
+
+    StringLineSource reporting(c.text, kInputFileUnit, kInputFile);
+    Status status;
+    std::optional<Condition> raised = ::raisedBy([&] {
+      EXPECT_FALSE(c.read == kSeparator ? trySkipSeparatorLine(reporting, &status)
+                                        : tryReadFileProblem(reporting, &problem, &status));
+    });
+    EXPECT_FALSE(raised.has_value());
+    EXPECT_EQ(status.ok(), !c.fails);
+    if (c.fails) {
+      ASSERT_TRUE(status.hasCondition());
+      EXPECT_EQ(status.condition(), c.condition);
+      EXPECT_EQ(status.what(), kInputFile);
+    }
+  }
+}

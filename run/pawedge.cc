@@ -79,8 +79,8 @@ bool isScreenMode(const NameText& sourceAnswer) { return sourceAnswer[0] == ' ';
 
       case RunState::ReadNext:
         channels.connectInputFile(asText(sourceAnswer));
-        skipSeparatorLineOrRaise(channels.input());
-        if (!readFileProblemOrRaise(channels.input(), &current)) {
+        skipSeparatorLine(channels.input());
+        if (!readFileProblem(channels.input(), &current)) {
           state = RunState::Finish;
         } else {
           state = firstProblemDone ? RunState::Analyse : RunState::ReportSetup;

@@ -225,7 +225,7 @@ TEST(ProgramTraceback, NamesTheRunRoutineAndTheReaderAtTheirSourceLines) {
   EXPECT_GT(rows[reader].line, 0);
   EXPECT_EQ(rows[runRoutine].source, "pawedge.cc");
   // The run routine's line is the one that calls the reader.
-  EXPECT_NE(sourceLine("run/pawedge.cc", rows[runRoutine].line).find("skipSeparatorLineOrRaise("),
+  EXPECT_NE(sourceLine("run/pawedge.cc", rows[runRoutine].line).find("skipSeparatorLine("),
             std::string::npos)
       << rows[runRoutine].line;
 }
