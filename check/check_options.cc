@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
 const char kCheckUsage[] =
     "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] INPUT...\n"
