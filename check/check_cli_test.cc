@@ -57,9 +57,9 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
       {"missing input", {"clean.dat", "missing.dat"}, 2, "",
        "pawedge-check: cannot open missing.dat: No such file or directory\n"},
       {"bad field wins over a warning", {"--format", "csv", "bad.dat", "warned.dat"}, 2, "",
-       "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"},
+       "pawedge-check: bad.dat:4:48: field 8 (BETA) is not a number\n"},
       {"no output file either", {"-o", "out.csv", "clean.dat", "bad.dat"}, 2, "",
-       "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"},
+       "pawedge-check: bad.dat:4:48: field 8 (BETA) is not a number\n"},
       // An empty file holds no problem, as a one-line file does.
       {"an empty file", {"empty.dat"}, 1,
        "\n  empty.dat, no-problems: the file holds no problem: it is empty\n\n"
@@ -118,7 +118,7 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
   const ProcessResult r = run({"bad.dat", "clean.dat", "missing.dat"});
   EXPECT_EQ(r.exitStatus, 2);
   EXPECT_EQ(r.err,
-            "pawedge-check: bad.dat, line 4: field 8 (BETA) is not a number\n"
+            "pawedge-check: bad.dat:4:48: field 8 (BETA) is not a number\n"
             "pawedge-check: cannot open missing.dat: No such file or directory\n");
   EXPECT_EQ(r.out, "");
 }

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
-
-#include "options/tool_command_line.h"
 
 const char kCheckUsage[] =
     "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] INPUT...\n"
@@ -36,24 +33,10 @@ const char kCheckVersion[] = "pawedge-check " PAWEDGE_VERSION "\n";
 
 namespace {
 
-bool parseFormat(std::string_view name, OutputFormat* format) {
-  static const struct {
-    const char* name;
-    OutputFormat format;
-  } kFormats[] = {{"text", OutputFormat::kText},
-                  {"csv", OutputFormat::kCsv},
-                  {"json", OutputFormat::kJson},
-                  {"toml", OutputFormat::kToml}};
-  for (const auto& f : kFormats) {
-    if (name == f.name) {
-      *format = f.format;
-      return true;
-    }
-  }
-  return false;
-}
-
-constexpr std::string_view kTolerance = "--tolerance";
+constexpr FormatName<OutputFormat> kFormats[] = {{"text", OutputFormat::kText},
+                                                 {"csv", OutputFormat::kCsv},
+                                                 {"json", OutputFormat::kJson},
+                                                 {"toml", OutputFormat::kToml}};
 
 // A percentage: a finite decimal number, not below 0.
 bool parseTolerance(std::string_view text, double* pct) {
@@ -65,73 +48,21 @@ bool parseTolerance(std::string_view text, double* pct) {
   return true;
 }
 
-// Takes --tolerance PCT and --tolerance=PCT out of argv (up to a "--"),
-// which the shared scanner does not know, and leaves the rest in *rest.
-bool takeTolerance(int argc, const char* const* argv, CheckOptions* options,
-                   std::vector<const char*>* rest, std::string* error) {
-  bool operandsOnly = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (i == 0 || operandsOnly || !arg.starts_with(kTolerance)) {
-      operandsOnly = operandsOnly || (i > 0 && arg == "--");
-      rest->push_back(argv[i]);
-      continue;
-    }
-    std::string_view value;
-    if (arg == kTolerance) {
-      if (i + 1 == argc) {
-        *error = "option --tolerance needs a value";
-        return false;
-      }
-      value = argv[++i];
-    } else if (arg[kTolerance.size()] == '=') {
-      value = arg.substr(kTolerance.size() + 1);
-    } else {
-      rest->push_back(argv[i]);  // "--toleranceX": the scanner calls it unknown
-      continue;
-    }
-    if (!parseTolerance(value, &options->tolerancePct)) {
-      *error = "the tolerance '" + std::string(value) + "' is not a percentage of 0 or more";
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
-bool parseCheckOptions(int argc, const char* const* argv, CheckOptions* options,
-                       std::string* error) {
-  std::vector<const char*> rest;
-  if (!takeTolerance(argc, argv, options, &rest, error)) return false;
-  const auto handle = [&](ToolArgument kind, std::string_view value, std::string* error) {
-    switch (kind) {
-      case ToolArgument::kOperand:
-        options->inputs.emplace_back(value);
-        return true;
-      case ToolArgument::kOutput:
-        if (value.empty()) {
-          *error = "the output file name is empty";
-          return false;
-        }
-        options->output = value;
-        return true;
-      case ToolArgument::kFormat:
-        if (!parseFormat(value, &options->format)) {
-          *error = "unknown format '" + std::string(value) + "' (text, csv, json or toml)";
-          return false;
-        }
-        return true;
-    }
+CommandLine checkCommandLine(CheckOptions* options) {
+  const auto tolerance = [options](std::string_view value, Status* status) {
+    if (parseTolerance(value, &options->tolerancePct)) return true;
+    *status = Status::Usage("the tolerance '" + std::string(value) +
+                            "' is not a percentage of 0 or more");
     return false;
   };
-  ToolRequests requests;
-  const int count = static_cast<int>(rest.size());
-  rest.push_back(nullptr);  // argv[argc], as getopt may expect
-  if (!scanToolCommandLine(count, rest.data(), handle, &requests, error)) {
-    return false;
-  }
-  options->help = requests.help;
-  options->version = requests.version;
-  return true;
+  const auto input = [options](std::string_view value, Status*) {
+    options->inputs.emplace_back(value);
+    return true;
+  };
+  return {{formatOption<OutputFormat>(kFormats, &options->format),
+           {"tolerance", 0, true, tolerance},
+           outputOption(&options->output)},
+          input};
 }

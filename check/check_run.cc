@@ -34,22 +34,18 @@ std::size_t titleWidth(const std::string& separator) {
 }
 
 // Reads the file through, handing each problem to onProblem until it
-// returns false. Returns false with *error when the file cannot be used;
+// returns false. Returns false with *status when the file cannot be used;
 // a file that ends right after a problem line can be, and so can an empty
 // one. in->seen takes the separator and the fields of every problem read,
 // all that a row is made of.
 template <class OnProblem>
-bool readProblems(Input* in, OnProblem&& onProblem, std::string* error) {
+bool readProblems(Input* in, OnProblem&& onProblem, Status* status) {
   ProblemFileReader reader;
-  Status status;
-  if (!reader.open(*in->path, &status)) {
-    *error = "cannot open " + status.ToString();
-    return false;
-  }
+  if (!reader.open(*in->path, status)) return false;
   in->problems = 0;
   in->seen = ContentFingerprint();
   ProblemRecord record;
-  while (reader.next(&record, &status)) {
+  while (reader.next(&record, status)) {
     in->seen.add(record.separator);
     in->seen.add("\n");
     in->seen.add(record.line);
@@ -58,14 +54,25 @@ bool readProblems(Input* in, OnProblem&& onProblem, std::string* error) {
   }
   in->endedAfterProblemLine = reader.endedAfterProblemLine();
   in->empty = reader.endedEmpty();
-  if (status.ok() || in->endedAfterProblemLine || in->empty) return true;
-  *error = status.ToString();
+  if (status->ok() || in->endedAfterProblemLine || in->empty) {
+    *status = Status();
+    return true;
+  }
   return false;
 }
 
 }  // namespace
 
 int runCheck(const CheckOptions& options, const Complaint& complain) {
+  // The output never replaces an input, whatever its spelling: refused
+  // before anything is read or written.
+  if (std::size_t input; !options.output.empty() &&
+                         outputDenotesInput(options.output, options.inputs, &input)) {
+    complain(Status::FileError(FailureKind::kWrite, options.output, 0,
+                               "it is the input file " + options.inputs[input]));
+    return kUnusable;
+  }
+
   std::vector<Input> inputs;
   for (const std::string& path : options.inputs) {
     Input input;
@@ -92,14 +99,14 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
     in.held = !identifyPath(*in.path, &id) || !id.regularFile;
     std::size_t titles = 0;
     std::vector<ProblemRecord> records;
-    std::string error;
+    Status failure;
     const auto first = [&](const ProblemRecord& record, int) {
       titles = std::max(titles, titleWidth(record.separator));
       if (in.held) records.push_back(record);
       return true;
     };
-    if (!readProblems(&in, first, &error)) {
-      complain(error);
+    if (!readProblems(&in, first, &failure)) {
+      complain(failure);
       usable = false;
       continue;
     }
@@ -115,7 +122,7 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
 
   PiecedOutput output;
   if (Status opened; !output.open(options.output, &opened)) {
-    complain(opened.ToString());
+    complain(opened);
     return kUnusable;
   }
   int status = kNoWarnings;
@@ -141,11 +148,11 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
         write(checked(in, record, number, first.problems));
         return true;
       };
-      std::string error;
-      if (!readProblems(&in, second, &error) || in.problems != first.problems ||
+      Status failure;
+      if (!readProblems(&in, second, &failure) || in.problems != first.problems ||
           in.endedAfterProblemLine != first.endedAfterProblemLine || in.seen != first.seen) {
-        complain(*in.path + ": the file changed while it was read; the run stops, and " +
-                 output.abandon());
+        complain(Status::Failure(*in.path, "the file changed while it was read; the run stops, and " +
+                                               output.abandon()));
         return kUnusable;
       }
     }
@@ -153,7 +160,7 @@ int runCheck(const CheckOptions& options, const Complaint& complain) {
   }
   writer.end(&out);
   if (!output.finish()) {
-    complain(output.failure().ToString());
+    complain(output.failure());
     return kUnusable;
   }
   return status;

@@ -26,13 +26,12 @@ inline constexpr int kNoWarnings = 0;
 inline constexpr int kSomeWarnings = 1;
 inline constexpr int kUnusable = 2;  // an input or the output could not be used, or bad usage
 
-// Each line for standard error, without the tool's name and line end.
-using Complaint = std::function<void(const std::string& line)>;
-
 // Reads and checks every problem of every input, in order, and writes the
 // output (standard output when options.output is empty) as it goes. An
+// output that is one of the inputs under any name is refused first. An
 // input that cannot be opened, read or converted is told by its reader's
-// message (file, line and field), and the run writes nothing. A file that
+// failure (for a field: file, line, column and field), and the run writes
+// nothing. A file that
 // ends right after a problem line is usable: its last problem gets
 // kNoEndLine. A file that holds no problem at all, an empty one included,
 // gives one row of its own, with kNoProblems. Returns the exit status.

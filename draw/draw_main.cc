@@ -3,8 +3,6 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -16,34 +14,37 @@
 #include "draw/sheet.h"
 #include "draw/wall_sheet.h"
 #include "input/problem_file_reader.h"
-#include "status/status.h"
-#include "platform/atomic_output.h"
+#include "options/companion_main.h"
 #include "platform/block_reader.h"
-#include "platform/companion_process.h"
 #include "platform/file_identity.h"
 #include "platform/file_system.h"
-#include "platform/process_ending.h"
-#include "platform/signal_thread.h"
-#include "platform/standard_descriptors.h"
-#include "platform/write_all.h"
 #include "solve/wall_file.h"
+#include "status/status.h"
 #include "text/separator_title.h"
-#include "text/terminal_text.h"
 
 namespace {
 
 constexpr int kRunFailure = 1;
 constexpr int kBadUsage = 2;  // also an output that would replace the input
 
-// One line on standard error; names in it may hold any byte.
-void complain(const std::string& message) {
-  std::fprintf(stderr, "pawedge-draw: %s\n", escapeMessage(message).c_str());
-}
+// A run of the tool, once its command line is read.
+class DrawRun {
+ public:
+  DrawRun(const DrawOptions& options, const Complaint& complain)
+      : options_(options), complain_(complain) {}
+  int drawAll();
 
-int fail(const std::string& message) {
-  complain(message);
-  return kRunFailure;
-}
+ private:
+  int fail(const Status& failure) {
+    complain_(failure);
+    return kRunFailure;
+  }
+  int failWithNothingToDraw(const char* code, const std::string& why);
+  int drawWalls(const std::string& stem);
+
+  const DrawOptions& options_;
+  const Complaint& complain_;
+};
 
 // The kind of the input: by its first block of bytes when it is a regular
 // file, which can be read again from its start; by its name (".toml":
@@ -73,91 +74,84 @@ InputKind kindOfInput(const std::string& path) {
 
 // The one line of a file that holds nothing to draw, flagged as
 // pawedge-check and pawedge-solve flag it.
-int failWithNothingToDraw(const std::string& path, const char* code, const std::string& why) {
-  return fail(path + ": " + code + ": " + why);
+int DrawRun::failWithNothingToDraw(const char* code, const std::string& why) {
+  return fail(Status::Failure(options_.input, std::string(code) + ": " + why));
 }
 
 // Draws every wall of a pawedge-solve file in turn, read a wall at a time;
 // stops at the first failure (an error of the file included), keeping the
 // drawings already written.
-int drawWalls(const DrawOptions& options, const std::string& stem) {
-  WallFile file(options.input);
-  std::string units, error;
+int DrawRun::drawWalls(const std::string& stem) {
+  WallFile file(options_.input);
+  std::string units;
+  Status failure;
   int number = 0;
-  const auto draw = [&](const WallInput& wall, std::string* stop) {
+  const auto draw = [&](const WallInput& wall, Status* stop) {
     ++number;
-    const std::string path = drawingPath(options.outputDir, stem, number, options.format);
+    const std::string path = drawingPath(options_.outputDir, stem, number, options_.format);
     const WallSheet sheet = buildWallSheet(wall, units, stem, number);
-    Status status;
-    if (writeDrawing(sheet, options.format, path, &status)) return true;
-    *stop = "cannot write " + status.ToString();
-    return false;
+    return writeDrawing(sheet, options_.format, path, stop);
   };
-  if (!file.read(&units, draw, &error)) return fail(error);
-  if (number == 0) return failWithNothingToDraw(options.input, "no-walls", noWallsText(file.empty()));
+  if (!file.read(&units, draw, &failure)) return fail(failure);
+  if (number == 0) return failWithNothingToDraw("no-walls", noWallsText(file.empty()));
   return 0;
 }
 
 // Draws every problem of the input in turn; stops at the first failure,
 // keeping the drawings already written.
-int drawAll(const DrawOptions& options) {
-  const bool walls = kindOfInput(options.input) == InputKind::kWalls;
+int DrawRun::drawAll() {
+  const bool walls = kindOfInput(options_.input) == InputKind::kWalls;
   ProblemFileReader reader;
   Status status;
-  if (!walls && !reader.open(options.input, &status)) return fail("cannot open " + status.ToString());
-  const std::string stem = inputStem(options.input);
+  if (!walls && !reader.open(options_.input, &status)) return fail(status);
+  const std::string stem = inputStem(options_.input);
   // No drawing replaces the input, whatever the name it has among the
   // drawings (a link, a second name): refused before any is written.
-  for (const std::string& name : directoryEntries(options.outputDir)) {
-    const std::string path = inOutputDir(options.outputDir, name);
-    if (std::size_t unused; isDrawingName(name, stem, options.format) &&
-                            outputDenotesInput(path, {options.input}, &unused)) {
-      complain("cannot write " + path + ": it is the input file " + options.input);
+  for (const std::string& name : directoryEntries(options_.outputDir)) {
+    const std::string path = inOutputDir(options_.outputDir, name);
+    if (std::size_t unused; isDrawingName(name, stem, options_.format) &&
+                            outputDenotesInput(path, {options_.input}, &unused)) {
+      complain_(Status::FileError(FailureKind::kWrite, path, 0,
+                                  "it is the input file " + options_.input));
       return kBadUsage;
     }
   }
-  if (walls) return drawWalls(options, stem);
+  if (walls) return drawWalls(stem);
   for (int number = 1;; ++number) {
     ProblemRecord problem;
     if (!reader.next(&problem, &status)) {
-      if (reader.endedEmpty()) {
-        return failWithNothingToDraw(options.input, "no-problems", kEmptyFileText);
-      }
-      if (!status.ok()) return fail(status.ToString());
-      if (number == 1) return failWithNothingToDraw(options.input, "no-problems", kNoProblemText);
+      if (reader.endedEmpty()) return failWithNothingToDraw("no-problems", kEmptyFileText);
+      if (!status.ok()) return fail(status);
+      if (number == 1) return failWithNothingToDraw("no-problems", kNoProblemText);
       return 0;
     }
-    const std::string path = drawingPath(options.outputDir, stem, number, options.format);
+    const std::string path = drawingPath(options_.outputDir, stem, number, options_.format);
     const std::string title = problem.separatorCut ? separatorTitleOfCut(problem.separator)
                                                    : problem.separator;
     const Sheet sheet = buildSheet(problem.values, stem, number, drawingTitle(title), problem.line);
-    if (!writeDrawing(sheet, options.format, path, &status)) {
-      return fail("cannot write " + status.ToString());
-    }
+    if (!writeDrawing(sheet, options_.format, path, &status)) return fail(status);
   }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Out of memory is a failure at run time, status 1.
-  prepareCompanionProcess("pawedge-draw", kRunFailure);
-
   DrawOptions options;
-  std::string error;
-  if (!parseDrawOptions(argc, argv, &options, &error)) {
-    complain(error + " (see pawedge-draw --help)");
-    return kBadUsage;
-  }
-  if (options.help || options.version) {
-    std::fputs(options.help ? kDrawUsage : kDrawVersionLine, stdout);
-    return std::fflush(stdout) == 0 ? 0 : kRunFailure;
-  }
-
-  const int status = drawAll(options);
-  // Cairo and its font library keep caches for the life of the process;
-  // freeing them leaves a leak check at exit only the tool's own memory.
-  cairo_debug_reset_static_data();
-  FcFini();
-  return status;
+  const auto run = [&](const Complaint& complain) {
+    const int status = DrawRun(options, complain).drawAll();
+    // Cairo and its font library keep caches for the life of the process;
+    // freeing them leaves a leak check at exit only the tool's own memory.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return status;
+  };
+  // Out of memory is a failure at run time, status 1.
+  return companionMain({.name = "pawedge-draw",
+                        .usage = kDrawUsage,
+                        .version = kDrawVersionLine,
+                        .commandLine = drawCommandLine(&options),
+                        .run = run,
+                        .badUsageStatus = kBadUsage,
+                        .failureStatus = kRunFailure},
+                       argc, argv);
 }

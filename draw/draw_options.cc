@@ -1,9 +1,6 @@
 #include "draw/draw_options.h"
 
-#include <cstddef>
 #include <string_view>
-
-#include "options/tool_command_line.h"
 
 const char kDrawUsage[] =
     "Usage: pawedge-draw [options] INPUT\n"
@@ -24,38 +21,28 @@ const char kDrawUsage[] =
 
 const char kDrawVersionLine[] = "pawedge-draw " PAWEDGE_VERSION "\n";
 
-bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
-                      std::string* error) {
-  bool haveInput = false;
-  const auto handle = [&](ToolArgument kind, std::string_view value, std::string* error) {
-    switch (kind) {
-      case ToolArgument::kOperand:
-        if (haveInput) {
-          *error = "more than one INPUT ('" + options->input + "', '" + std::string(value) + "')";
-          return false;
-        }
-        options->input = value;
-        haveInput = true;
-        return true;
-      case ToolArgument::kOutput:
-        if (value.empty()) {
-          *error = "the output directory is empty";
-          return false;
-        }
-        options->outputDir = value;
-        return true;
-      case ToolArgument::kFormat:
-        if (!parseFormatName(value, &options->format)) {
-          *error = "unknown format '" + std::string(value) + "' (svg, png or pdf)";
-          return false;
-        }
-        return true;
+namespace {
+
+// Named as their extensions.
+const FormatName<DrawingFormat> kFormats[] = {{formatName(DrawingFormat::kSvg), DrawingFormat::kSvg},
+                                              {formatName(DrawingFormat::kPng), DrawingFormat::kPng},
+                                              {formatName(DrawingFormat::kPdf), DrawingFormat::kPdf}};
+
+}  // namespace
+
+CommandLine drawCommandLine(DrawOptions* options) {
+  const auto input = [options, haveInput = false](std::string_view value,
+                                                  Status* status) mutable {
+    if (haveInput) {
+      *status = Status::Usage("more than one INPUT ('" + options->input + "', '" +
+                              std::string(value) + "')");
+      return false;
     }
-    return false;
+    options->input = value;
+    haveInput = true;
+    return true;
   };
-  ToolRequests requests;
-  if (!scanToolCommandLine(argc, argv, handle, &requests, error)) return false;
-  options->help = requests.help;
-  options->version = requests.version;
-  return true;
+  return {{outputOption(&options->outputDir),
+           formatOption<DrawingFormat>(kFormats, &options->format)},
+          input};
 }

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "draw/drawing_name.h"
+#include "options/companion_main.h"
 
 struct DrawOptions {
   std::string input;      // the input file, as given
   std::string outputDir;  // empty: the current directory
   DrawingFormat format = DrawingFormat::kSvg;
-  bool help = false;      // --help: print the usage and do nothing else
-  bool version = false;   // --version: print the version line and do nothing else
 };
 
 // The text --help prints.
@@ -20,10 +19,8 @@ extern const char kDrawUsage[];
 // The line --version prints, with its line feed.
 extern const char kDrawVersionLine[];
 
-// Parses argv[1..argc). Returns false with a one-line *error on bad usage.
-// Uses getopt's global state, which it resets on entry: it may be called
-// again, but not from two threads at once.
-bool parseDrawOptions(int argc, const char* const* argv, DrawOptions* options,
-                      std::string* error);
+// The options of pawedge-draw, -o and --format, and its one INPUT,
+// filling *options, which must outlive what is returned.
+CommandLine drawCommandLine(DrawOptions* options);
 
 #endif  // PAWEDGE_DRAW_DRAW_OPTIONS_H_

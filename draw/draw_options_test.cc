@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw/drawing_name.h"
+#include "status/user_message.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(DrawOptionsTest, CommandLines) {
       {.args = {"a.txt", "b.txt"}, .ok = false, .error = "more than one INPUT"},
       {.args = {"--format", "gif", "a.txt"}, .ok = false, .error = "gif"},
       {.args = {"--format"}, .ok = false, .error = "needs a value"},
-      {.args = {"-o", "", "a.txt"}, .ok = false, .error = "output directory"},
+      {.args = {"-o", "", "a.txt"}, .ok = false, .error = "the output name is empty"},
       {.args = {"--verbose", "a.txt"}, .ok = false, .error = "--verbose"},
       // Only options spelled in full, one to an argument.
       {.args = {"--form", "png", "a.txt"}, .ok = false, .error = "unknown option '--form'"},
@@ -57,8 +58,11 @@ TEST(DrawOptionsTest, CommandLines) {
     std::vector<const char*> argv = {"pawedge-draw"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     DrawOptions o;
-    std::string error;
-    const bool ok = parseDrawOptions(static_cast<int>(argv.size()), argv.data(), &o, &error);
+    CompanionRequests requests;
+    Status status;
+    const bool ok = readCompanionCommandLine(drawCommandLine(&o), static_cast<int>(argv.size()),
+                                             argv.data(), &requests, &status);
+    const std::string error = userMessage(status);
     const std::string line = c.args.empty() ? "(none)" : c.args[0];
     ASSERT_EQ(ok, c.ok) << line << ": " << error;
     if (!ok) {
@@ -69,8 +73,8 @@ TEST(DrawOptionsTest, CommandLines) {
     EXPECT_EQ(o.input, c.input) << line;
     EXPECT_EQ(o.outputDir, c.outputDir) << line;
     EXPECT_EQ(o.format, c.format) << line;
-    EXPECT_EQ(o.help, c.help) << line;
-    EXPECT_EQ(o.version, c.version) << line;
+    EXPECT_EQ(requests.help, c.help) << line;
+    EXPECT_EQ(requests.version, c.version) << line;
   }
 }
 

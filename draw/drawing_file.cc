@@ -70,7 +70,7 @@ bool writePage(const std::string& title, const Renderer& render, DrawingFormat f
   std::string bytes;
   const cairo_status_t drawn = drawTo(title, render, format, &bytes);
   if (drawn != CAIRO_STATUS_SUCCESS) {
-    *status = Status::Failure(path, cairo_status_to_string(drawn));
+    *status = Status::FileError(FailureKind::kWrite, path, 0, cairo_status_to_string(drawn));
     return false;
   }
   AtomicOutput file;

@@ -22,16 +22,6 @@ const char* formatName(DrawingFormat format) {
   return "";
 }
 
-bool parseFormatName(std::string_view name, DrawingFormat* format) {
-  for (const auto& f : kFormats) {
-    if (name == f.name) {
-      *format = f.format;
-      return true;
-    }
-  }
-  return false;
-}
-
 std::string inputStem(std::string_view inputPath) {
   return std::filesystem::path(inputPath).stem().string();
 }

@@ -10,9 +10,6 @@ enum class DrawingFormat { kSvg, kPng, kPdf };
 // "svg", "png" or "pdf": the name on the command line and the extension.
 const char* formatName(DrawingFormat format);
 
-// False when the name is none of the three.
-bool parseFormatName(std::string_view name, DrawingFormat* format);
-
 // The input path's file name less its last extension: "runs/walls.txt"
 // gives "walls".
 std::string inputStem(std::string_view inputPath);

@@ -23,6 +23,7 @@
 #include "draw/wall_sheet.h"
 #include "input/problem_file_reader.h"
 #include "solve/wall_file.h"
+#include "status/user_message.h"
 
 namespace {
 
@@ -76,9 +77,10 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
     SCOPED_TRACE(path);
     if (inputKindOf(startOf(path), true).value_or(inputKindOfName(path)) == InputKind::kWalls) {
       WallFile file(path);
-      std::string units, error;
+      std::string units;
+    Status failure;
       int number = 0;
-      const auto check = [&](const WallInput& wall, std::string*) {
+      const auto check = [&](const WallInput& wall, Status*) {
         const WallSheet sheet = buildWallSheet(wall, units, "example", ++number);
         const SectionLabels labels = layoutWallLabels(sheet, measure);
         for (const std::string& fault :
@@ -88,7 +90,7 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
         ++walls;
         return true;
       };
-      ASSERT_TRUE(file.read(&units, check, &error)) << error;
+      ASSERT_TRUE(file.read(&units, check, &failure)) << userMessage(failure);
       continue;
     }
     ProblemFileReader reader;

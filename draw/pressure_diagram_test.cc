@@ -9,6 +9,7 @@
 
 #include "draw/wall_sheet.h"
 #include "solve/wall_file.h"
+#include "status/user_message.h"
 
 namespace {
 
@@ -38,9 +39,10 @@ TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarOnEveryExampleWall
   // its area over the drawing's scale is PAH, its centroid's height YBAR.
   const std::string path = std::string(std::getenv("PAWEDGE_SOURCE")) + "/examples/solve-walls.toml";
   WallFile file(path);
-  std::string units, error;
+  std::string units;
+    Status failure;
   int drawn = 0;
-  const auto check = [&](const WallInput& wall, std::string*) {
+  const auto check = [&](const WallInput& wall, Status*) {
     const WallSheet sheet = buildWallSheet(wall, units, "solve-walls", 1);
     SCOPED_TRACE(wall.title);
     if (sheet.solution.unbounded) {
@@ -59,7 +61,7 @@ TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarOnEveryExampleWall
     ++drawn;
     return true;
   };
-  ASSERT_TRUE(file.read(&units, check, &error)) << error;
+  ASSERT_TRUE(file.read(&units, check, &failure)) << userMessage(failure);
   EXPECT_GE(drawn, 4);
 }
 

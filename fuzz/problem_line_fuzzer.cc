@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   std::string line(size, '\0');
   StringLineSource lines(text, kInputFileUnit, "/fuzz/input.dat");
   std::size_t length = 0;
-  while (lines.readLine(line.data(), line.size(), &length)) {
+  while (lines.readLine(line.data(), line.size(), &length, kRaiseOnFailure)) {
     const std::string_view whole(line.data(), length);
     checkLine(whole, ScreenLayout);
     checkLine(whole, FileLayout);

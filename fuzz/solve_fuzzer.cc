@@ -78,17 +78,18 @@ void checkForcePolygon(const GeneralSection& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string units, error;
+  std::string units;
+  Status failure;
   int walls = 0;
   readWallText(
       text, "fuzz.toml", &units,
-      [&](const WallInput& w, std::string*) {
+      [&](const WallInput& w, Status*) {
         if (++walls > kWallsPerInput) return false;
         const WallSolution solution = solveWall(w.section, nullptr);
         static_cast<void>(solution);
         checkForcePolygon(w.section);
         return true;
       },
-      &error);
+      &failure);
   return 0;
 }

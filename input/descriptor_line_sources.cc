@@ -7,11 +7,11 @@ namespace {
 
 // The end of input (read is ok) gives false and leaves *status as it was.
 // A failed read raises error-during-read on the source's channel when
-// status is null, and otherwise fills *status and gives false.
+// status is kRaiseOnFailure, and otherwise fills *status and gives false.
 bool endOrRaise(const Status& read, const LineSource& source, Status* status) {
   if (read.ok()) return false;
   const int error = read.osError();
-  if (status == nullptr) {
+  if (status == kRaiseOnFailure) {
     raiseCondition({ConditionKind::kReadError, source.unit(), source.fileName(), true, error});
   }
   *status = Status::Failure(ConditionKind::kReadError, source.fileName(), error,

@@ -19,8 +19,7 @@ class ConsoleLineSource final : public LineSource {
   ConsoleLineSource(int fd, int unit, std::string fileName)
       : reader_(fd), unit_(unit), fileName_(std::move(fileName)) {}
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length,
-                Status* status = nullptr) override;
+  bool readLine(char* buf, std::size_t keep, std::size_t* length, Status* status) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override { return fileName_; }
 
@@ -37,8 +36,7 @@ class FileLineSource final : public LineSource {
   FileLineSource(int fd, int unit, std::string fileName)
       : reader_(fd), unit_(unit), fileName_(std::move(fileName)) {}
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length,
-                Status* status = nullptr) override;
+  bool readLine(char* buf, std::size_t keep, std::size_t* length, Status* status) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override { return fileName_; }
 

@@ -21,7 +21,7 @@ TEST(DescriptorLineSources, AFailedReadRaisesReadErrorOnItsChannel) {
     SCOPED_TRACE(source->unit());
     char buf[8];
     std::size_t length = 0;
-    const std::optional<Condition> c = raisedBy([&] { source->readLine(buf, sizeof buf, &length); });
+    const std::optional<Condition> c = raisedBy([&] { source->readLine(buf, sizeof buf, &length, kRaiseOnFailure); });
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->kind, ConditionKind::kReadError);
     EXPECT_EQ(c->unit, source->unit());
@@ -40,11 +40,11 @@ TEST(DescriptorLineSources, LinesAndTheEndPassThrough) {
   ConsoleLineSource console(fds[0], 5, "CONIN$");
   char buf[8];
   std::size_t length = 0;
-  ASSERT_TRUE(console.readLine(buf, sizeof buf, &length));
+  ASSERT_TRUE(console.readLine(buf, sizeof buf, &length, kRaiseOnFailure));
   EXPECT_EQ(std::string(buf, length), "one");
-  ASSERT_TRUE(console.readLine(buf, sizeof buf, &length));
+  ASSERT_TRUE(console.readLine(buf, sizeof buf, &length, kRaiseOnFailure));
   EXPECT_EQ(std::string(buf, length), "two");
-  EXPECT_FALSE(console.readLine(buf, sizeof buf, &length));
+  EXPECT_FALSE(console.readLine(buf, sizeof buf, &length, kRaiseOnFailure));
   close(fds[0]);
 }
 

@@ -12,6 +12,9 @@
 // channel and the drawing tool's reader both name it.
 inline constexpr int kInputFileUnit = 7;
 
+// The Status* a reader passes to have a failure raised, not reported.
+inline constexpr Status* kRaiseOnFailure = nullptr;
+
 class LineSource {
  public:
   // Reads the next line: the bytes up to, not including, the next line
@@ -24,11 +27,10 @@ class LineSource {
   //
   // Returns false at end of input (no byte left when the line was asked
   // for), leaving *status as it was. A failed read raises error-during-read
-  // on this channel when status is null; otherwise it fills *status (the
-  // condition, the file name and the errno) and returns false.
-  // Every override keeps the same default.
-  virtual bool readLine(char* buf, std::size_t keep, std::size_t* length,
-                        Status* status = nullptr) = 0;
+  // on this channel when status is kRaiseOnFailure, so that a traceback
+  // starts in the source; otherwise it fills *status (the condition, the
+  // file name and the errno) and returns false.
+  virtual bool readLine(char* buf, std::size_t keep, std::size_t* length, Status* status) = 0;
 
   // The channel's identity for diagnostics: unit number and file name
   // ("CONIN$" or a full path name).

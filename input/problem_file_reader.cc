@@ -22,8 +22,7 @@ class ProblemFileReader::CountingSource final : public LineSource {
   CountingSource(int fd, const std::string& name)
       : file_(fd, kInputFileUnit, name), last_(kKeptSeparatorBytes + 1) {}
 
-  bool readLine(char* buf, std::size_t keep, std::size_t* length,
-                Status* status = nullptr) override {
+  bool readLine(char* buf, std::size_t keep, std::size_t* length, Status* status) override {
     if (keep > last_.size()) last_.resize(keep);
     if (!file_.readLine(last_.data(), last_.size(), &lastLength_, status)) return false;
     ++lines_;
@@ -65,11 +64,11 @@ bool ProblemFileReader::next(ProblemInput* problem, Status* status) {
 
 bool ProblemFileReader::next(ProblemRecord* record, Status* status) {
   Status failure;
-  if (skipSeparatorLine(*source_, &failure)) {
+  if (trySkipSeparatorLine(*source_, &failure)) {
     const std::string_view separator = source_->lastLine();
     record->separator.assign(separator.substr(0, kKeptSeparatorBytes));
     record->separatorCut = separator.size() > kKeptSeparatorBytes;
-    if (readFileProblem(*source_, &record->values, &failure)) {
+    if (tryReadFileProblem(*source_, &record->values, &failure)) {
       record->line.assign(source_->lastLine().substr(0, kProblemLineColumns));
       record->lineNumber = source_->lines();
       return true;
@@ -77,7 +76,6 @@ bool ProblemFileReader::next(ProblemRecord* record, Status* status) {
     if (failure.ok()) return false;  // the file ended where a problem line was due
   }
   const int lines = source_->lines();
-  const std::string atLine = path_ + ", line ";
   switch (failure.condition()) {
     case ConditionKind::kEndOfFile:
       // Only the separator read meets it; the problem read returns false.
@@ -91,23 +89,28 @@ bool ProblemFileReader::next(ProblemRecord* record, Status* status) {
                                                  " without its final separator line");
       break;
     case ConditionKind::kInputConversion: {
-      int field = 0;
+      // The field's place: its first column in the line.
+      const std::string_view line = source_->lastLine();
+      int field = 0, column = 0;
       ProblemInput unused;
-      parseProblemLine(source_->lastLine(), FileLayout, &unused, &field);
-      *status = Status::Failure(
-          ConditionKind::kInputConversion, atLine + std::to_string(lines), 0,
-          field >= 1 && field <= kProblemFieldCount
-              ? "field " + std::to_string(field) + " (" + kProblemFields[field - 1].name +
-                    ") is not a number"
-              : std::string("a field is not a number"));
+      parseProblemLine(line, FileLayout, &unused, &field);
+      const bool known = field >= 1 && field <= kProblemFieldCount;
+      if (known) {
+        const FieldText text = splitProblemLine(line, FileLayout)[field - 1];
+        column = static_cast<int>(text.text.data() - line.data()) + 1;
+      }
+      *status = Status::Fault(path_, lines, column,
+                              known ? "field " + std::to_string(field) + " (" +
+                                          kProblemFields[field - 1].name + ") is not a number"
+                                    : std::string("a field is not a number"))
+                    .withCondition(ConditionKind::kInputConversion);
       break;
     }
-    default:  // a failed read, on the line after the last one read
-      *status = Status::Failure(failure.condition(), atLine + std::to_string(lines + 1),
-                                failure.osError(),
-                                "cannot read: " + (failure.osError() != 0
-                                                       ? systemErrorMessage(failure.osError())
-                                                       : std::string("read error")));
+    default:  // a failed read
+      *status = Status::FileError(FailureKind::kRead, path_, failure.osError(),
+                                  failure.osError() != 0 ? systemErrorMessage(failure.osError())
+                                                         : std::string("read error"))
+                    .withCondition(failure.condition());
       break;
   }
   return false;

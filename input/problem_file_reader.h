@@ -1,8 +1,8 @@
 // Reads the problems of an input file with the program's own readers: a
 // separator line and a problem line in the file layout for each problem,
 // the same values and the same end rules as a run of pawedge. A failure
-// comes back as a Status whose text names the file, the line and, for a bad
-// field, the field. Nothing is raised and nothing is thrown: the
+// comes back as a Status whose text names the file and, for a bad field,
+// the line, the column where the field begins, and the field. Nothing is raised and nothing is thrown: the
 // companions build on it.
 #ifndef PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
 #define PAWEDGE_INPUT_PROBLEM_FILE_READER_H_
@@ -38,14 +38,15 @@ struct ProblemRecord {
 class ProblemFileReader {
  public:
   // Opens path for reading. Returns false with *status on failure: the
-  // path and the system's words, told as "cannot open " + ToString().
+  // path and the system's words (userMessage: "cannot open PATH: ...").
   bool open(const std::string& path, Status* status);
 
   // Reads the next separator and problem line. Returns true for a problem.
   // Returns false with *status ok when the file ended where a problem line
   // was due (all read), and false with *status failed when nothing more can
-  // be read: its condition is the one pawedge would raise, its ToString()
-  // the one-line message ("PATH, line 4: field 3 (YC) is not a number").
+  // be read: its condition is the one pawedge would raise, its userMessage
+  // the one-line message ("PATH:4:11: field 3 (YC) is not a number",
+  // "cannot read PATH: Is a directory").
   // Precondition: open succeeded, no earlier call returned false, and
   // *status is ok.
   bool next(ProblemInput* problem, Status* status);

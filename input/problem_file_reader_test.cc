@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include "status/user_message.h"
 #include "tests/process_runner.h"
 
 namespace {
@@ -70,10 +71,10 @@ TEST_F(ProblemFileReaderTest, FailuresNameTheLineAndField) {
        "walls.txt: the file ends after line 2 without its final separator line", true,
        ConditionKind::kEndOfFile},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,.25\nsep\n4.,20.,22.,10.,27.,.12,30.,26.5x5,.25\n",
-       1, "walls.txt, line 4: field 8 (BETA) is not a number", false,
+       1, "walls.txt:4:28: field 8 (BETA) is not a number", false,
        ConditionKind::kInputConversion},
       {"sep\n4.,20.,22.,10.,27.,.12,30.,26.565,1E999\n", 0,
-       "walls.txt, line 2: field 9 (WSC) is not a number", false,
+       "walls.txt:2:35: field 9 (WSC) is not a number", false,
        ConditionKind::kInputConversion},
   };
   for (const auto& c : cases) {
@@ -87,7 +88,7 @@ TEST_F(ProblemFileReaderTest, FailuresNameTheLineAndField) {
     }
     ASSERT_FALSE(reader.next(&p, &status)) << c.text;
     ASSERT_FALSE(status.ok()) << c.text;
-    EXPECT_EQ(status.ToString(), path_.substr(0, path_.size() - 9) + c.error);
+    EXPECT_EQ(userMessage(status), path_.substr(0, path_.size() - 9) + c.error);
     EXPECT_EQ(reader.endedAfterProblemLine(), c.endedAfterProblemLine) << c.text;
     ASSERT_TRUE(status.hasCondition()) << c.text;
     EXPECT_EQ(status.condition(), c.condition) << c.text;
@@ -95,12 +96,12 @@ TEST_F(ProblemFileReaderTest, FailuresNameTheLineAndField) {
 }
 
 // A name that cannot be opened, and one that opens but cannot be read (a
-// directory): the path, the line and the system's words, with the errno.
+// directory): the path and the system's words, with the errno.
 TEST_F(ProblemFileReaderTest, SystemFailuresCarryTheirErrno) {
   ProblemFileReader missing;
   Status status;
   ASSERT_FALSE(missing.open(dir_.file("missing.txt"), &status));
-  EXPECT_EQ("cannot open " + status.ToString(),
+  EXPECT_EQ(userMessage(status),
             "cannot open " + dir_.file("missing.txt") + ": No such file or directory");
   EXPECT_EQ(status.osError(), ENOENT);
 
@@ -109,7 +110,7 @@ TEST_F(ProblemFileReaderTest, SystemFailuresCarryTheirErrno) {
   ASSERT_TRUE(directory.open(dir_.file(""), &status)) << status.ToString();
   ProblemInput p;
   ASSERT_FALSE(directory.next(&p, &status));
-  EXPECT_EQ(status.ToString(), dir_.file("") + ", line 1: cannot read: Is a directory");
+  EXPECT_EQ(userMessage(status), "cannot read " + dir_.file("") + ": Is a directory");
   EXPECT_EQ(status.osError(), EISDIR);
   ASSERT_TRUE(status.hasCondition());
   EXPECT_EQ(status.condition(), ConditionKind::kReadError);

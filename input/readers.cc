@@ -19,14 +19,16 @@ bool fail(LineSource& in, ConditionKind kind, Status* status) {
 }
 
 // Reads the next line, keeping at most kProblemLineColumns characters;
-// false at end of input, or on a failure given to *status.
+// false at end of input, or on a failure given to *status. A failure is
+// raised here when status is kRaiseOnFailure, so that a traceback starts
+// in the reader that met it.
 bool readProblemLine(LineSource& in, LineLayout layout, ProblemInput* problem,
-                     Status* status = nullptr) {
+                     Status* status) {
   char kept[kProblemLineColumns];
   std::size_t length = 0;
   if (!in.readLine(kept, sizeof kept, &length, status)) return false;
   if (!parseProblemLine(std::string_view(kept, length), layout, problem)) {
-    if (status == nullptr) raiseOn(in, ConditionKind::kInputConversion);
+    if (status == kRaiseOnFailure) raiseOn(in, ConditionKind::kInputConversion);
     return fail(in, ConditionKind::kInputConversion, status);
   }
   return true;
@@ -37,7 +39,7 @@ bool readProblemLine(LineSource& in, LineLayout layout, ProblemInput* problem,
 NameText readNameLine(LineSource& in) {
   NameText name;
   std::size_t length = 0;
-  if (!in.readLine(name.data(), name.size(), &length)) {
+  if (!in.readLine(name.data(), name.size(), &length, kRaiseOnFailure)) {
     raiseOn(in, ConditionKind::kEndOfFile);
   }
   for (std::size_t i = length; i < name.size(); ++i) name[i] = ' ';
@@ -47,7 +49,7 @@ NameText readNameLine(LineSource& in) {
 char readAnswerLine(LineSource& in) {
   char answer = ' ';
   std::size_t length = 0;
-  if (!in.readLine(&answer, 1, &length)) {
+  if (!in.readLine(&answer, 1, &length, kRaiseOnFailure)) {
     raiseOn(in, ConditionKind::kEndOfFile);
   }
   return length == 0 ? ' ' : answer;
@@ -55,23 +57,34 @@ char readAnswerLine(LineSource& in) {
 
 ProblemInput readScreenProblem(LineSource& in) {
   ProblemInput problem{};
-  if (!readProblemLine(in, ScreenLayout, &problem)) {
+  if (!readProblemLine(in, ScreenLayout, &problem, kRaiseOnFailure)) {
     raiseOn(in, ConditionKind::kEndOfFile);
   }
   return problem;
 }
 
-bool skipSeparatorLine(LineSource& in, Status* status) {
+void skipSeparatorLine(LineSource& in) {
+  char unused = 0;
+  std::size_t length = 0;
+  if (!in.readLine(&unused, 0, &length, kRaiseOnFailure)) {
+    raiseOn(in, ConditionKind::kEndOfFile);
+  }
+}
+
+bool trySkipSeparatorLine(LineSource& in, Status* status) {
   char unused = 0;
   std::size_t length = 0;
   if (!in.readLine(&unused, 0, &length, status)) {
-    if (status == nullptr) raiseOn(in, ConditionKind::kEndOfFile);
     if (!status->ok()) return false;  // the read failed
     return fail(in, ConditionKind::kEndOfFile, status);
   }
   return true;
 }
 
-bool readFileProblem(LineSource& in, ProblemInput* problem, Status* status) {
+bool readFileProblem(LineSource& in, ProblemInput* problem) {
+  return readProblemLine(in, FileLayout, problem, kRaiseOnFailure);
+}
+
+bool tryReadFileProblem(LineSource& in, ProblemInput* problem, Status* status) {
   return readProblemLine(in, FileLayout, problem, status);
 }

@@ -132,3 +132,51 @@ TEST_F(ReadersTest, UnconvertibleFieldRaisedOnTheLinesUnit) {
 }
 
 }  // namespace
+
+// Each reader of an input file comes twice: the plain one raises the
+// condition, try... fills the Status with it and raises nothing.
+TEST_F(ReadersTest, TheTryReadersReportWhatTheOthersRaise) {
+  enum Read { kSeparator, kProblem };
+  static const struct {
+    const char* name;
+    const char* text;  // read up to the failing line
+    Read read;
+    bool fails;               // false: a clean end, false and status ok
+    ConditionKind condition;  // when it fails
+  } cases[] = {
+      {"no separator line", "", kSeparator, true, ConditionKind::kEndOfFile},
+      {"a field that is no number", "1.2.3\n", kProblem, true, ConditionKind::kInputConversion},
+      {"no problem line", "", kProblem, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProblemInput problem{};
+    StringLineSource raising(c.text, kInputFileUnit, kInputFile);
+    const auto read = [&] {
+      if (c.read == kSeparator) {
+        skipSeparatorLine(raising);
+      } else {
+        EXPECT_FALSE(readFileProblem(raising, &problem));
+      }
+    };
+    if (c.fails) {
+      expectCondition(raisedBy(read), c.condition, kInputFileUnit, kInputFile);
+    } else {
+      EXPECT_FALSE(::raisedBy(read).has_value());
+    }
+
+    StringLineSource reporting(c.text, kInputFileUnit, kInputFile);
+    Status status;
+    std::optional<Condition> raised = ::raisedBy([&] {
+      EXPECT_FALSE(c.read == kSeparator ? trySkipSeparatorLine(reporting, &status)
+                                        : tryReadFileProblem(reporting, &problem, &status));
+    });
+    EXPECT_FALSE(raised.has_value());
+    EXPECT_EQ(status.ok(), !c.fails);
+    if (c.fails) {
+      ASSERT_TRUE(status.hasCondition());
+      EXPECT_EQ(status.condition(), c.condition);
+      EXPECT_EQ(status.what(), kInputFile);
+    }
+  }
+}

@@ -149,7 +149,7 @@ void endBySignal(int signal) {
 
 bool AtomicOutput::fail(int error, Status* status) {
   abandon();
-  *status = osErrorStatus(path_, error);
+  *status = fileErrorStatus(FailureKind::kWrite, path_, error);
   return false;
 }
 

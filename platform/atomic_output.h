@@ -28,7 +28,7 @@
 //   Status status;
 //   if (!out.open(path, &status) || !out.append(head, &status) ||
 //       !out.append(rows, &status) || !out.commit(&status)) {
-//     complain("cannot write " + status.ToString());
+//     complain(userMessage(status));  // "cannot write PATH: ..."
 //   }
 // Each failing call abandons the output itself, so nothing more is needed
 // on the failure path. A failure's Status names the path given to open(),

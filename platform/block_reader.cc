@@ -15,7 +15,7 @@ bool BlockReader::open(const std::string& path, Status* status) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
-    *status = osErrorStatus(path_, errno);
+    *status = fileErrorStatus(FailureKind::kOpen, path_, errno);
     return false;
   }
   struct stat st;
@@ -26,7 +26,7 @@ bool BlockReader::open(const std::string& path, Status* status) {
 bool BlockReader::read(char* buf, std::size_t size, std::size_t* got, Status* status) {
   *got = 0;
   if (fd_ < 0) {
-    *status = osErrorStatus(path_, EBADF);
+    *status = fileErrorStatus(FailureKind::kRead, path_, EBADF);
     return false;
   }
   for (;;) {
@@ -36,7 +36,7 @@ bool BlockReader::read(char* buf, std::size_t size, std::size_t* got, Status* st
       return true;
     }
     if (errno != EINTR) {
-      *status = osErrorStatus(path_, errno);
+      *status = fileErrorStatus(FailureKind::kRead, path_, errno);
       return false;
     }
   }

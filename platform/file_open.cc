@@ -52,7 +52,7 @@ bool openFile(const std::string& path, OpenHow how, OpenedFile* result, Status* 
   if (how != OpenHow::kExistingReadOnly && isFifo(path)) {
     file.fd = openRetrying(path, flags | O_WRONLY);
     if (file.fd < 0) {
-      *status = osErrorStatus(path, errno);
+      *status = fileErrorStatus(FailureKind::kOpen, path, errno);
       return false;
     }
     file.nonBlocking = makeNonBlocking(file.fd);
@@ -62,14 +62,14 @@ bool openFile(const std::string& path, OpenHow how, OpenedFile* result, Status* 
   if (how != OpenHow::kExistingReadOnly) {
     file.fd = openRetrying(path, flags | O_RDWR);
     if (file.fd < 0 && !isAccessDenied(errno)) {
-      *status = osErrorStatus(path, errno);
+      *status = fileErrorStatus(FailureKind::kOpen, path, errno);
       return false;
     }
   }
   if (file.fd < 0) {
     file.fd = openRetrying(path, flags | O_RDONLY);
     if (file.fd < 0) {
-      *status = osErrorStatus(path, errno);
+      *status = fileErrorStatus(FailureKind::kOpen, path, errno);
       return false;
     }
     file.readOnly = true;
@@ -79,7 +79,7 @@ bool openFile(const std::string& path, OpenHow how, OpenedFile* result, Status* 
   const int error = fstat(file.fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   if (error != 0) {
     ::close(file.fd);
-    *status = osErrorStatus(path, error);
+    *status = fileErrorStatus(FailureKind::kOpen, path, error);
     return false;
   }
   file.regular = S_ISREG(st.st_mode);
@@ -96,6 +96,6 @@ int openForAppend(const std::string& path) {
 
 int openForReading(const std::string& path, Status* status) {
   const int fd = openRetrying(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) *status = osErrorStatus(path, errno);
+  if (fd < 0) *status = fileErrorStatus(FailureKind::kOpen, path, errno);
   return fd;
 }

@@ -32,9 +32,9 @@ class FileOutput : public OutputSink {
   bool writesShowAtOnce() const override { return file_.writtenStraight(); }
 
  private:
-  // The output file's failure, told as the tool's line.
+  // The output file's failure, whatever step of writing it met.
   bool fail(Status* status) {
-    *status = Status::OsError("cannot write " + path_, reason_.osError(), reason_.message());
+    *status = Status::FileError(FailureKind::kWrite, path_, reason_.osError(), reason_.message());
     return false;
   }
   std::string path_;

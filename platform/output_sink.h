@@ -12,10 +12,9 @@
 
 #include "status/status.h"
 
-// A failure fills a Status whose what() is what was being done, as the
-// tools say it ("cannot write PATH", "cannot write to standard output"),
-// with the errno and the system's text: its ToString() is the tool's
-// one-line message.
+// A failure fills a Status with the errno and the system's text: a write
+// failure of PATH (userMessage: "cannot write PATH: ..."), or one whose
+// what() is "cannot write to standard output".
 class OutputSink {
  public:
   virtual ~OutputSink() = default;

@@ -25,4 +25,10 @@ inline Status osErrorStatus(std::string what, int error) {
   return Status::OsError(std::move(what), error, systemErrorMessage(error));
 }
 
+// A file that the system would not open, read or write (kind), with its
+// errno, told in the system's words.
+inline Status fileErrorStatus(FailureKind kind, std::string path, int error) {
+  return Status::FileError(kind, std::move(path), error, systemErrorMessage(error));
+}
+
 #endif  // PAWEDGE_PLATFORM_SYSTEM_ERROR_TEXT_H_

@@ -147,7 +147,7 @@ class ChannelsTest : public ::testing::Test {
         LineSource& source = sourceFor(channels, std::stoi(arg()));
         char buf[256];
         std::size_t length = 0;
-        if (!source.readLine(buf, sizeof buf, &length)) {
+        if (!source.readLine(buf, sizeof buf, &length, kRaiseOnFailure)) {
           // As the readers do at the end of input where a line is due.
           raiseCondition({ConditionKind::kEndOfFile, source.unit(), source.fileName()});
         }
@@ -486,7 +486,7 @@ TEST_F(ChannelsTest, StandardStreamsThatFail) {
   char buf[8];
   std::size_t length = 0;
   const std::optional<Condition> c =
-      raisedBy([&] { channels.consoleInput().readLine(buf, sizeof buf, &length); });
+      raisedBy([&] { channels.consoleInput().readLine(buf, sizeof buf, &length, kRaiseOnFailure); });
   close(directory);
   ASSERT_TRUE(c.has_value());
   EXPECT_EQ(conditionLine(*c), conditionLine(39, 5, "CONIN$", EISDIR));

@@ -26,7 +26,7 @@ class ConsoleInputChannel final : public LineSource {
   // A redirected channel opens its file at the first read, and raises
   // when it cannot.
   bool readLine(char* buf, std::size_t keep, std::size_t* length,
-                Status* status = nullptr) override;
+                Status* status) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override;
 
@@ -47,7 +47,7 @@ class ConsoleInputChannel final : public LineSource {
 class InputChannel final : public LineSource {
  public:
   bool readLine(char* buf, std::size_t keep, std::size_t* length,
-                Status* status = nullptr) override;
+                Status* status) override;
   int unit() const override { return kInputFileUnit; }
   const std::string& fileName() const override;
 

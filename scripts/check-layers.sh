@@ -2,8 +2,9 @@
 # Checks the folders' layers in the sources themselves:
 #  - a folder includes only folders below it in LAYERS, and of those only
 #    the ones it lists, so the graph of folders has no cycle;
-#  - status/, text/, options/ and analysis/ include no other folder, platform/ and
-#    condition/ only status/, tabular/ only text/;
+#  - status/, text/ and analysis/ include no other folder, platform/ and
+#    condition/ only status/, tabular/ only text/, options/ only platform/,
+#    status/ and text/;
 #  - no source outside platform/ uses the operating system's interfaces:
 #    its headers, or raw calls such as ::open.
 # Tests, test drivers, benchmarks and fuzz targets are test code and are
@@ -17,7 +18,7 @@ LAYERS=(
   "platform:status"
   "text:"
   "tabular:text"
-  "options:"
+  "options:platform status text"
   "condition:status"
   "analysis:"
   "report:analysis"
@@ -26,7 +27,7 @@ LAYERS=(
   "diag:condition platform text"
   "run:analysis condition diag input platform report status"
   "check:analysis condition input options platform review status tabular text"
-  "solve:analysis options platform tabular text"
+  "solve:analysis options platform status tabular text"
   "draw:analysis condition input options platform review solve status text"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "solve/wall_parser.h"
+#include "status/user_message.h"
 
 namespace {
 
@@ -136,8 +137,8 @@ TEST(AsciiTomlTest, EveryContextWithEverySample) {
         const std::string wall = "[[wall]]\n" + document +
                                  "\nheight = 1\ngamma = 1\nphi = 30\ndelta = 0\n";
         WallInput w;
-        std::string error;
-        ASSERT_TRUE(parseWall(wall, 1, "t.toml", &w, &error)) << error;
+        Status failure;
+        ASSERT_TRUE(parseWall(wall, 1, "t.toml", &w, &failure)) << userMessage(failure);
         EXPECT_EQ(w.title, replaced(place.title, sample.bytes));
       }
     }
@@ -247,9 +248,9 @@ TEST(AsciiTomlTest, NestingGuard) {
 TEST(AsciiTomlTest, NestingGuardKeepsTheLibraryWithinItsStack) {
   const std::string header = "[[wall]]\n";
   WallInput w;
-  std::string error;
-  EXPECT_FALSE(parseWall(header + "[" + dotted(150000) + "]\n", 1, "t.toml", &w, &error));
-  EXPECT_EQ(error, "t.toml:2:2: syntax: a dotted key or table name of more than " +
+  Status failure;
+  EXPECT_FALSE(parseWall(header + "[" + dotted(150000) + "]\n", 1, "t.toml", &w, &failure));
+  EXPECT_EQ(userMessage(failure), "t.toml:2:2: syntax: a dotted key or table name of more than " +
                        std::to_string(AsciiToml::kMostKeyParts) + " parts");
 
   const int parts = AsciiToml::kMostKeyParts;
@@ -257,8 +258,8 @@ TEST(AsciiTomlTest, NestingGuardKeepsTheLibraryWithinItsStack) {
   const std::string deepest = header + "[" + dotted(parts, "wall") + "]\n" + dotted(parts) +
                               " = " + repeated("{" + dotted(parts) + " = ", depth) + "1" +
                               repeated("}", depth) + "\n";
-  EXPECT_FALSE(parseWall(deepest, 1, "t.toml", &w, &error));
-  EXPECT_EQ(error, "t.toml:2:7: wall: unknown key");
+  EXPECT_FALSE(parseWall(deepest, 1, "t.toml", &w, &failure));
+  EXPECT_EQ(userMessage(failure), "t.toml:2:7: wall: unknown key");
 }
 
 }  // namespace

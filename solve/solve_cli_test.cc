@@ -123,7 +123,7 @@ TEST_F(SolveCliTest, ARunThatCannotUseAnInputWritesNothing) {
   const ProcessResult r = run({"-o", "out.csv", "bad.toml", "good.toml", "missing.toml", "feet.toml"});
   EXPECT_EQ(r.exitStatus, 2);
   const std::size_t bad = r.err.find("pawedge-solve: bad.toml:16:13: water.gamma_sat: must be");
-  const std::size_t missing = r.err.find("\npawedge-solve: missing.toml: cannot open: ");
+  const std::size_t missing = r.err.find("\npawedge-solve: cannot open missing.toml: ");
   const std::size_t feet = r.err.find(
       "\npawedge-solve: feet.toml: units ft-kip differ from the m-kN of the inputs before it\n");
   EXPECT_EQ(bad, 0u) << r.err;
@@ -289,7 +289,7 @@ TEST_F(SolveCliTest, StatusesForUsageAndFiles) {
     const char* err;
   } cases[] = {
       {"missing input", {"clean.toml", "missing.toml"}, 2,
-       "pawedge-solve: missing.toml: cannot open: No such file or directory\n"},
+       "pawedge-solve: cannot open missing.toml: No such file or directory\n"},
       {"units differ", {"clean.toml", "feet.toml"}, 2,
        "pawedge-solve: feet.toml: units ft-kip differ from the m-kN of the inputs before it\n"},
       {"unknown format", {"--format", "xml", "clean.toml"}, 2,

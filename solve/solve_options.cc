@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "options/tool_command_line.h"
-
 const char kSolveUsage[] =
     "Usage: pawedge-solve [--format text|csv|json] [-o FILE] INPUT...\n"
     "Finds the active thrust on a retaining wall of any section by the\n"
@@ -28,38 +26,18 @@ const char kSolveUsage[] =
 
 const char kSolveVersion[] = "pawedge-solve " PAWEDGE_VERSION "\n";
 
-bool parseSolveOptions(int argc, const char* const* argv, SolveOptions* options,
-                       std::string* error) {
-  const auto handle = [&](ToolArgument kind, std::string_view value, std::string* error) {
-    switch (kind) {
-      case ToolArgument::kOperand:
-        options->inputs.emplace_back(value);
-        return true;
-      case ToolArgument::kOutput:
-        if (value.empty()) {
-          *error = "the output file name is empty";
-          return false;
-        }
-        options->output = value;
-        return true;
-      case ToolArgument::kFormat:
-        if (value == "text") {
-          options->format = SolveFormat::kText;
-        } else if (value == "csv") {
-          options->format = SolveFormat::kCsv;
-        } else if (value == "json") {
-          options->format = SolveFormat::kJson;
-        } else {
-          *error = "unknown format '" + std::string(value) + "' (text, csv or json)";
-          return false;
-        }
-        return true;
-    }
-    return false;
+namespace {
+
+constexpr FormatName<SolveFormat> kFormats[] = {
+    {"text", SolveFormat::kText}, {"csv", SolveFormat::kCsv}, {"json", SolveFormat::kJson}};
+
+}  // namespace
+
+CommandLine solveCommandLine(SolveOptions* options) {
+  const auto input = [options](std::string_view value, Status*) {
+    options->inputs.emplace_back(value);
+    return true;
   };
-  ToolRequests requests;
-  if (!scanToolCommandLine(argc, argv, handle, &requests, error)) return false;
-  options->help = requests.help;
-  options->version = requests.version;
-  return true;
+  return {{formatOption<SolveFormat>(kFormats, &options->format), outputOption(&options->output)},
+          input};
 }

@@ -5,23 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "options/companion_main.h"
 #include "solve/report_writer.h"
 
 struct SolveOptions {
   std::vector<std::string> inputs;  // the input files, as given, in order
   SolveFormat format = SolveFormat::kText;
   std::string output;               // empty: standard output
-  bool help = false;
-  bool version = false;
 };
 
 // The text --help prints, and what --version prints.
 extern const char kSolveUsage[];
 extern const char kSolveVersion[];
 
-// Parses argv[1..argc). Returns false with a one-line *error on bad usage.
-// Uses getopt's global state (see options/tool_command_line.h).
-bool parseSolveOptions(int argc, const char* const* argv, SolveOptions* options,
-                       std::string* error);
+// The options of pawedge-solve, --format and -o, and its INPUT operands,
+// filling *options, which must outlive what is returned.
+CommandLine solveCommandLine(SolveOptions* options);
 
 #endif  // PAWEDGE_SOLVE_SOLVE_OPTIONS_H_

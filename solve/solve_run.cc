@@ -25,8 +25,8 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
   // before anything is read or written.
   if (std::size_t input; !options.output.empty() &&
                          outputDenotesInput(options.output, options.inputs, &input)) {
-    complain("cannot write " + options.output + ": it is the input file " +
-             options.inputs[input]);
+    complain(Status::FileError(FailureKind::kWrite, options.output, 0,
+                               "it is the input file " + options.inputs[input]));
     return kUnusable;
   }
 
@@ -40,15 +40,15 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
   std::string units;       // of the inputs with walls, which must agree
   std::string firstUnits;  // of the first input, when none has walls
   for (Input& in : inputs) {
-    std::string error;
+    Status failure;
     std::size_t titleWidth = 0;
-    const auto measure = [&](const WallInput& wall, std::string*) {
+    const auto measure = [&](const WallInput& wall, Status*) {
       ++in.walls;
       titleWidth = std::max(titleWidth, textWidth({shownText(wall.title), false}));
       return true;
     };
-    if (!in.file.read(&in.units, measure, &error)) {
-      complain(error);
+    if (!in.file.read(&in.units, measure, &failure)) {
+      complain(failure);
       usable = false;
       continue;
     }
@@ -56,8 +56,8 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
     // default, stand against no one's.
     if (in.walls > 0 && units.empty()) units = in.units;
     if (in.walls > 0 && in.units != units) {
-      complain(in.file.path() + ": units " + in.units + " differ from the " + units +
-               " of the inputs before it");
+      complain(Status::Failure(in.file.path(), "units " + in.units + " differ from the " + units +
+                                                   " of the inputs before it"));
       usable = false;
       continue;
     }
@@ -72,7 +72,7 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
 
   PiecedOutput output;
   if (Status opened; !output.open(options.output, &opened)) {
-    complain(opened.ToString());
+    complain(opened);
     return kUnusable;
   }
   int status = kNoWarnings;
@@ -83,21 +83,23 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
   // Second reading: each wall solved and written as it comes.
   for (Input& in : inputs) {
     int number = 0;
-    const auto solve = [&](const WallInput& wall, std::string* stop) {
+    const auto solve = [&](const WallInput& wall, Status* stop) {
       const WallReport r = reportWall(in.file.path(), ++number, wall);
       if (!r.warnings.empty()) status = std::max(status, kSomeWarnings);
       writer.row(&out, r);
       if (!output.flushIfFull()) {
-        *stop = output.failure().ToString();
+        *stop = output.failure();
         return false;
       }
       return true;
     };
-    std::string units2, error;
-    if (!in.file.read(&units2, solve, &error)) {
+    std::string units2;
+    Status failure;
+    if (!in.file.read(&units2, solve, &failure)) {
       // The output failed, or the file changed since its first reading:
       // the run stops, and an output file is not put in place.
-      complain(output.ok() ? error + "; the run stops, and " + output.abandon() : error);
+      complain(output.ok() ? failure.followedBy("; the run stops, and " + output.abandon())
+                           : failure);
       return kUnusable;
     }
     if (in.walls == 0) {
@@ -107,7 +109,7 @@ int runSolve(const SolveOptions& options, const Complaint& complain) {
   }
   writer.end(&out);
   if (!output.finish()) {
-    complain(output.failure().ToString());
+    complain(output.failure());
     return kUnusable;
   }
   return status;

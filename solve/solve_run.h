@@ -24,9 +24,6 @@ inline constexpr int kNoWarnings = 0;
 inline constexpr int kSomeWarnings = 1;
 inline constexpr int kUnusable = 2;
 
-// Each line for standard error, without its line end.
-using Complaint = std::function<void(const std::string& line)>;
-
 // Opens the output (standard output when options.output is empty), runs,
 // and returns the exit status.
 int runSolve(const SolveOptions& options, const Complaint& complain);

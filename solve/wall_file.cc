@@ -20,8 +20,8 @@ std::string sizeText(std::size_t bytes) {
 class Parts {
  public:
   Parts(const std::string& path, const WallFileLimits& limits, std::string* units,
-        const WallHandler& onWall, std::string* error)
-      : path_(path), limits_(limits), units_(units), onWall_(onWall), error_(error) {}
+        const WallHandler& onWall, Status* status)
+      : path_(path), limits_(limits), units_(units), onWall_(onWall), status_(status) {}
 
   // One line without its line feed.
   bool line(std::string_view text) {
@@ -32,12 +32,10 @@ class Parts {
       first_ = number_;
     }
     if (part_.size() + text.size() + 1 > limits_.partBytes) {
-      return refuse(first_ == 0
-                        ? path_ + ":" + std::to_string(number_) + ": more than " +
-                              sizeText(limits_.partBytes) + " before the first [[wall]]"
-                        : path_ + ":" + std::to_string(first_) +
-                              ": the wall that begins here runs past " +
-                              sizeText(limits_.partBytes));
+      return first_ == 0 ? refuse(number_, "more than " + sizeText(limits_.partBytes) +
+                                               " before the first [[wall]]")
+                         : refuse(first_, "the wall that begins here runs past " +
+                                              sizeText(limits_.partBytes));
     }
     part_.append(text);
     part_ += '\n';
@@ -48,10 +46,10 @@ class Parts {
   bool finish() {
     bool ok;
     if (first_ == 0) {
-      ok = parsePreamble(part_, path_, units_, error_);
+      ok = parsePreamble(part_, path_, units_, status_);
     } else {
-      ok = parseWall(part_, first_, path_, &wall_, error_);
-      if (ok && !onWall_(wall_, error_)) {
+      ok = parseWall(part_, first_, path_, &wall_, status_);
+      if (ok && !onWall_(wall_, status_)) {
         handlerStopped_ = true;
         ok = false;
       }
@@ -62,16 +60,16 @@ class Parts {
 
   // The line after the last one taken is longer than the bound.
   bool lineTooLong() {
-    return refuse(path_ + ":" + std::to_string(number_ + 1) + ": a line longer than " +
-                  sizeText(limits_.lineBytes));
+    return refuse(number_ + 1, "a line longer than " + sizeText(limits_.lineBytes));
   }
 
   // The reading stopped because onWall said so, not for the file.
   bool handlerStopped() const { return handlerStopped_; }
 
  private:
-  bool refuse(const std::string& where) {
-    *error_ = where + ": too long for a wall file";
+  // A bound passed at the line `line`.
+  bool refuse(int line, const std::string& what) {
+    *status_ = Status::Fault(path_, line, 0, what + ": too long for a wall file");
     return false;
   }
 
@@ -79,7 +77,7 @@ class Parts {
   const WallFileLimits& limits_;
   std::string* units_;
   const WallHandler& onWall_;
-  std::string* error_;
+  Status* status_;
   WallChunker chunker_;
   std::string part_;
   int number_ = 0;  // lines so far
@@ -121,51 +119,45 @@ std::string noWallsText(bool emptyFile) {
 }
 
 bool readWallText(std::string_view text, const std::string& name, std::string* units,
-                  const WallHandler& onWall, std::string* error, const WallFileLimits& limits) {
-  Parts parts(name, limits, units, onWall, error);
+                  const WallHandler& onWall, Status* status, const WallFileLimits& limits) {
+  Parts parts(name, limits, units, onWall, status);
   Lines lines(&parts, limits.lineBytes);
   return lines.take(text) && lines.end();
 }
 
-bool WallFile::read(std::string* units, const WallHandler& onWall, std::string* error) {
-  if (kept_) return readWallText(bytes_, path_, units, onWall, error, limits_);
+bool WallFile::read(std::string* units, const WallHandler& onWall, Status* status) {
+  if (kept_) return readWallText(bytes_, path_, units, onWall, status, limits_);
   // A reading after the first must find the very bytes the first checked;
   // its walls are handed on as they come, so a change is told as soon as
   // it shows (more bytes, a file that no longer reads) and at the latest
   // at the end of the bytes (the same size, other bytes, or fewer of them).
   const bool again = readings_ > 0;
   const auto changed = [&] {
-    *error = path_ + ": the file changed while it was read";
+    *status = Status::Failure(path_, "the file changed while it was read");
     return false;
   };
-  Parts parts(path_, limits_, units, onWall, error);
+  Parts parts(path_, limits_, units, onWall, status);
   Lines lines(&parts, limits_.lineBytes);
   const auto fileFailed = [&] { return again && !parts.handlerStopped() ? changed() : false; };
 
   BlockReader reader;
-  Status status;
-  if (!reader.open(path_, &status)) {
-    *error = path_ + ": cannot open: " + status.message();
-    return false;
-  }
+  if (!reader.open(path_, status)) return false;
   const bool keep = !reader.regular();
   ContentFingerprint seen;
   char block[65536];
   for (;;) {
     std::size_t got;
-    if (!reader.read(block, sizeof block, &got, &status)) {
-      *error = path_ + ": cannot read: " + status.message();
-      return false;
-    }
+    if (!reader.read(block, sizeof block, &got, status)) return false;
     if (got == 0) break;
     const std::string_view bytes(block, got);
     seen.add(bytes);
     if (again && seen.size() > first_.size()) return changed();
     if (keep) {
       if (bytes_.size() + got > limits_.heldBytes) {
-        *error = path_ + ": more than " + sizeText(limits_.heldBytes) +
-                 ", held in memory since it cannot be read twice (a pipe or a device): too long "
-                 "for a wall file; give it as a regular file";
+        *status = Status::Failure(
+            path_, "more than " + sizeText(limits_.heldBytes) +
+                       ", held in memory since it cannot be read twice (a pipe or a device): too "
+                       "long for a wall file; give it as a regular file");
         return false;
       }
       bytes_.append(bytes);

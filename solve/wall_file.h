@@ -18,6 +18,7 @@
 
 #include "platform/content_fingerprint.h"
 #include "solve/wall_input.h"
+#include "status/status.h"
 
 struct WallFileLimits {
   std::size_t lineBytes = std::size_t{1} << 20;   // one line, without its line feed
@@ -27,14 +28,13 @@ struct WallFileLimits {
   std::size_t heldBytes = std::size_t{256} << 20;
 };
 
-// Receives each wall in file order; returns false with *error to stop.
-using WallHandler = std::function<bool(const WallInput& wall, std::string* error)>;
+// Receives each wall in file order; returns false with *status to stop.
+using WallHandler = std::function<bool(const WallInput& wall, Status* status)>;
 
 // The walls of a document held in memory, as WallFile::read hands them
 // on; name is the file name its errors give.
 bool readWallText(std::string_view text, const std::string& name, std::string* units,
-                  const WallHandler& onWall, std::string* error,
-                  const WallFileLimits& limits = {});
+                  const WallHandler& onWall, Status* status, const WallFileLimits& limits = {});
 
 // Why a file gives no wall to solve or draw: no byte at all, or no
 // [[wall]] table (the tools flag it as no-walls).
@@ -48,15 +48,15 @@ class WallFile {
       : path_(std::move(path)), limits_(limits) {}
 
   // Reads the whole file, once, handing each wall to onWall after its
-  // preamble has been read (*units set). Returns false with *error at the
-  // first error: one of the file's, as "FILE:LINE:COLUMN: KEY: ...", one of
-  // reading it, a bound passed, or onWall's. It may be called again to
-  // read the file again: a file that cannot be read twice (a pipe) is
-  // kept in memory by the first reading for the next. A later reading
-  // that finds other bytes than the first (the file was edited, cut or
-  // replaced in between) stops, at the latest at its end, with
-  // "FILE: the file changed while it was read".
-  bool read(std::string* units, const WallHandler& onWall, std::string* error);
+  // preamble has been read (*units set). Returns false with *status at the
+  // first error: one of the file's (a fault at FILE:LINE:COLUMN, "KEY:
+  // ..."), one of opening or reading it, a bound passed, or onWall's. It
+  // may be called again to read the file again: a file that cannot be read
+  // twice (a pipe) is kept in memory by the first reading for the next. A
+  // later reading that finds other bytes than the first (the file was
+  // edited, cut or replaced in between) stops, at the latest at its end,
+  // with "FILE: the file changed while it was read".
+  bool read(std::string* units, const WallHandler& onWall, Status* status);
 
   const std::string& path() const { return path_; }
   // After a first reading that succeeded: the file held no byte.

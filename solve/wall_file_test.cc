@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/process_runner.h"
+#include "status/user_message.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ std::string commentLines(int n, std::size_t width) {
 }
 
 // Reads the file once more, collecting the titles handed on.
-bool readTitles(WallFile* file, std::vector<std::string>* titles, std::string* error) {
+bool readTitles(WallFile* file, std::vector<std::string>* titles, Status* failure) {
   std::string units;
   titles->clear();
-  return file->read(&units, [&](const WallInput& w, std::string*) {
+  return file->read(&units, [&](const WallInput& w, Status*) {
     titles->push_back(w.title);
     return true;
-  }, error);
+  }, failure);
 }
 
 TEST(WallFileTest, AFileThatChangesBetweenItsReadingsIsTold) {
@@ -59,12 +60,12 @@ TEST(WallFileTest, AFileThatChangesBetweenItsReadingsIsTold) {
     writeFile(path, walls(1, 3));
     WallFile file(path);
     std::vector<std::string> titles;
-    std::string error;
-    ASSERT_TRUE(readTitles(&file, &titles, &error)) << error;
+    Status failure;
+    ASSERT_TRUE(readTitles(&file, &titles, &failure)) << userMessage(failure);
     ASSERT_EQ(titles, (std::vector<std::string>{"1", "2", "3"}));
     writeFile(path, c.changed);
-    EXPECT_FALSE(readTitles(&file, &titles, &error)) << c.name;
-    EXPECT_EQ(error, path + ": the file changed while it was read") << c.name;
+    EXPECT_FALSE(readTitles(&file, &titles, &failure)) << c.name;
+    EXPECT_EQ(userMessage(failure), path + ": the file changed while it was read") << c.name;
     // It stops before the end: the last wall is never handed on.
     EXPECT_LT(titles.size(), 3u) << c.name;
   }
@@ -72,10 +73,10 @@ TEST(WallFileTest, AFileThatChangesBetweenItsReadingsIsTold) {
   writeFile(path, walls(1, 3));
   WallFile file(path);
   std::vector<std::string> titles;
-  std::string error;
-  ASSERT_TRUE(readTitles(&file, &titles, &error)) << error;
+  Status failure;
+  ASSERT_TRUE(readTitles(&file, &titles, &failure)) << userMessage(failure);
   writeFile(path, walls(1, 3));
-  EXPECT_TRUE(readTitles(&file, &titles, &error)) << error;
+  EXPECT_TRUE(readTitles(&file, &titles, &failure)) << userMessage(failure);
   EXPECT_EQ(titles.size(), 3u);
 }
 
@@ -88,13 +89,13 @@ TEST(WallFileTest, WallsBeforeAChangeFurtherOnAreHandedOnOnlyWhileTheBytesAgree)
   writeFile(path, original);
   WallFile file(path);
   std::vector<std::string> titles;
-  std::string error;
-  ASSERT_TRUE(readTitles(&file, &titles, &error)) << error;
+  Status failure;
+  ASSERT_TRUE(readTitles(&file, &titles, &failure)) << userMessage(failure);
   std::string changed = original;
   changed.replace(changed.rfind("phi = 30"), 8, "phi = 31");
   writeFile(path, changed);
-  EXPECT_FALSE(readTitles(&file, &titles, &error));
-  EXPECT_EQ(error, path + ": the file changed while it was read");
+  EXPECT_FALSE(readTitles(&file, &titles, &failure));
+  EXPECT_EQ(userMessage(failure), path + ": the file changed while it was read");
   EXPECT_GT(titles.size(), 0u);
   EXPECT_LT(titles.size(), 2000u);
 }
@@ -143,18 +144,18 @@ TEST(WallFileTest, WhatNoWallFileNeedsIsRefusedWithItsPlace) {
     }
     WallFile file(path, small);
     std::vector<std::string> titles;
-    std::string error;
-    const bool read = readTitles(&file, &titles, &error);
+    Status failure;
+    const bool read = readTitles(&file, &titles, &failure);
     if (pipeEnds[0] >= 0) close(pipeEnds[0]);
     if (c.error.empty()) {
-      EXPECT_TRUE(read) << c.name << ": " << error;
+      EXPECT_TRUE(read) << c.name << ": " << userMessage(failure);
       // A pipe's bytes, held, read again alike.
       if (read) {
-        EXPECT_TRUE(readTitles(&file, &titles, &error)) << c.name << ": " << error;
+        EXPECT_TRUE(readTitles(&file, &titles, &failure)) << c.name << ": " << userMessage(failure);
       }
     } else {
       EXPECT_FALSE(read) << c.name;
-      EXPECT_EQ(error, path + c.error) << c.name;
+      EXPECT_EQ(userMessage(failure), path + c.error) << c.name;
     }
   }
 }
@@ -167,8 +168,8 @@ TEST(WallFileTest, AFileWithoutWallsSaysWhetherItIsEmpty) {
     writeFile(dir.file("w.toml"), text);
     WallFile file(dir.file("w.toml"));
     std::vector<std::string> titles;
-    std::string error;
-    ASSERT_TRUE(readTitles(&file, &titles, &error)) << error;
+    Status failure;
+    ASSERT_TRUE(readTitles(&file, &titles, &failure)) << userMessage(failure);
     EXPECT_TRUE(titles.empty());
     EXPECT_EQ(file.empty(), empty) << "'" << text << "'";
   }
@@ -198,17 +199,18 @@ TEST(WallFileTest, ByteOrderMarkAtTheStartOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string units, error;
+    std::string units;
+    Status failure;
     int walls = 0;
     const bool ok = readWallText(
         c.text, "b.toml", &units,
-        [&](const WallInput& wall, std::string*) {
+        [&](const WallInput& wall, Status*) {
           EXPECT_EQ(wall.section.phiDeg, 20);
           ++walls;
           return true;
         },
-        &error);
-    EXPECT_EQ(error, c.error);
+        &failure);
+    EXPECT_EQ(userMessage(failure), c.error);
     if (*c.error != '\0') continue;
     EXPECT_TRUE(ok);
     EXPECT_EQ(units, c.units);

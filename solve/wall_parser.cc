@@ -54,13 +54,12 @@ std::string outOfMagnitude(double v) {
 // Where in the file, and the error text.
 class Errors {
  public:
-  Errors(const std::string& file, int lineOffset, const AsciiToml* ascii, std::string* error)
-      : file_(file), offset_(lineOffset), ascii_(ascii), error_(error) {}
+  Errors(const std::string& file, int lineOffset, const AsciiToml* ascii, Status* status)
+      : file_(file), offset_(lineOffset), ascii_(ascii), status_(status) {}
 
   // line and column of the rewritten part.
   bool atPlace(int line, int column, std::string_view key, const std::string& what) {
-    *error_ = file_ + ":" + std::to_string(line + offset_) + ":" + std::to_string(column) + ": " +
-              std::string(key) + ": " + what;
+    *status_ = Status::Fault(file_, line + offset_, column, std::string(key) + ": " + what);
     return false;
   }
 
@@ -74,7 +73,7 @@ class Errors {
   const std::string& file_;
   int offset_;
   const AsciiToml* ascii_;
-  std::string* error_;
+  Status* status_;
 };
 
 // The part rewritten in ASCII and parsed; false with the error.
@@ -339,9 +338,9 @@ bool readCrack(TableKeys& keys, GeneralSection* s) {
 }  // namespace
 
 bool parsePreamble(std::string_view text, const std::string& file, std::string* units,
-                   std::string* error) {
+                   Status* status) {
   AsciiToml ascii;
-  Errors errors(file, 0, &ascii, error);
+  Errors errors(file, 0, &ascii, status);
   toml::parse_result parsed;
   if (!parsePart(text, file, &ascii, &errors, &parsed)) return false;
   const toml::table& root = parsed.table();
@@ -357,9 +356,9 @@ bool parsePreamble(std::string_view text, const std::string& file, std::string* 
 }
 
 bool parseWall(std::string_view text, int firstLine, const std::string& file, WallInput* wall,
-               std::string* error) {
+               Status* status) {
   AsciiToml ascii;
-  Errors errors(file, firstLine - 1, &ascii, error);
+  Errors errors(file, firstLine - 1, &ascii, status);
   toml::parse_result parsed;
   if (!parsePart(text, file, &ascii, &errors, &parsed)) return false;
   const toml::table& root = parsed.table();

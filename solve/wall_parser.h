@@ -11,19 +11,20 @@
 #include <string_view>
 
 #include "solve/wall_input.h"
+#include "status/status.h"
 
 // The units every output names.
 inline constexpr const char* kUnitNames[] = {"ft-kip", "m-kN"};
 
 // The preamble: text from line 1, before any [[wall]]. Sets *units
-// ("ft-kip" when the file names none). Returns false with *error as
-// "FILE:LINE:COLUMN: KEY: what is wrong".
+// ("ft-kip" when the file names none). Returns false with *status a fault
+// at FILE:LINE:COLUMN, its message "KEY: what is wrong".
 bool parsePreamble(std::string_view text, const std::string& file, std::string* units,
-                   std::string* error);
+                   Status* status);
 
 // One wall: text beginning with its [[wall]] header, which is line
-// firstLine of the file. Returns false with *error as above.
+// firstLine of the file. Returns false with *status as above.
 bool parseWall(std::string_view text, int firstLine, const std::string& file, WallInput* wall,
-               std::string* error);
+               Status* status);
 
 #endif  // PAWEDGE_SOLVE_WALL_PARSER_H_

@@ -1,4 +1,5 @@
 #include "solve/wall_parser.h"
+#include "status/user_message.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,8 @@ std::string withLine(int line, const std::string& text, const std::string& all =
 
 TEST(WallParserTest, EveryKeyRead) {
   WallInput w;
-  std::string error;
-  ASSERT_TRUE(parseWall(kWall, 3, "w.toml", &w, &error)) << error;
+  Status failure;
+  ASSERT_TRUE(parseWall(kWall, 3, "w.toml", &w, &failure)) << userMessage(failure);
   const GeneralSection& s = w.section;
   EXPECT_EQ(w.line, 3);
   EXPECT_EQ(w.title, "W");
@@ -105,8 +106,8 @@ TEST(WallParserTest, DefaultsOfTheOptionalKeys) {
   };
   for (const auto& c : cases) {
     WallInput w;
-    std::string error;
-    ASSERT_TRUE(parseWall(c.text, 1, "d.toml", &w, &error)) << error;
+    Status failure;
+    ASSERT_TRUE(parseWall(c.text, 1, "d.toml", &w, &failure)) << userMessage(failure);
     EXPECT_EQ(w.section.crack, c.crack) << c.text;
     EXPECT_TRUE(w.section.ground.empty());
     EXPECT_FALSE(w.section.hasWater);
@@ -155,14 +156,14 @@ TEST(WallParserTest, ErrorsNameFileLineColumnAndKey) {
   for (const auto& c : cases) {
     std::string text = c.line > 0 ? withLine(c.line, c.text) : std::string(kWall) + c.text + "\n";
     WallInput w;
-    std::string error;
-    const bool ok = parseWall(text, 3, "w.toml", &w, &error);
+    Status failure;
+    const bool ok = parseWall(text, 3, "w.toml", &w, &failure);
     if (*c.expected == '\0') {
-      EXPECT_TRUE(ok) << c.text << ": " << error;
+      EXPECT_TRUE(ok) << c.text << ": " << userMessage(failure);
       continue;
     }
     EXPECT_FALSE(ok) << c.text;
-    EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected) << c.text;
+    EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected) << c.text;
   }
 }
 
@@ -259,13 +260,13 @@ TEST(WallParserTest, EveryRangeAcceptsItsEdgeAndRefusesTheNextValue) {
       if (c.otherLine != 0) text = withLine(c.otherLine, c.otherText, text);
       SCOPED_TRACE(line + (c.otherLine != 0 ? std::string(", ") + c.otherText : ""));
       WallInput w;
-      std::string error;
-      const bool ok = parseWall(text, 3, "w.toml", &w, &error);
+      Status failure;
+      const bool ok = parseWall(text, 3, "w.toml", &w, &failure);
       if (inside) {
-        EXPECT_TRUE(ok) << error;
+        EXPECT_TRUE(ok) << userMessage(failure);
       } else {
         EXPECT_FALSE(ok);
-        EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected);
+        EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected);
       }
     }
   }
@@ -287,18 +288,18 @@ TEST(WallParserTest, ValuesInMessagesReadBackAsTheSameDouble) {
   };
   for (const auto& c : cases) {
     WallInput w;
-    std::string error;
-    EXPECT_FALSE(parseWall(withLine(c.line, c.text), 3, "w.toml", &w, &error)) << c.text;
-    EXPECT_EQ(error, c.expected);
+    Status failure;
+    EXPECT_FALSE(parseWall(withLine(c.line, c.text), 3, "w.toml", &w, &failure)) << c.text;
+    EXPECT_EQ(userMessage(failure), c.expected);
   }
   const double topX = -(6.0 * std::tan(5.0 * std::numbers::pi / 180.0));
   WallInput w;
-  std::string error;
-  EXPECT_FALSE(parseWall(withLine(7, "ground = [[-1, 7.0]]"), 3, "w.toml", &w, &error));
+  Status failure;
+  EXPECT_FALSE(parseWall(withLine(7, "ground = [[-1, 7.0]]"), 3, "w.toml", &w, &failure));
   const std::string prefix = "w.toml:7:11: ground[1]: must lie to the right of the top of the "
                              "back, x > ";
-  ASSERT_EQ(error.substr(0, prefix.size()), prefix);
-  EXPECT_EQ(std::stod(error.substr(prefix.size())), topX) << error;
+  ASSERT_EQ(userMessage(failure).substr(0, prefix.size()), prefix);
+  EXPECT_EQ(std::stod(userMessage(failure).substr(prefix.size())), topX) << userMessage(failure);
 }
 
 // Seismic coefficients given in the file, even as 0 or only kv, make the
@@ -315,8 +316,8 @@ TEST(WallParserTest, SeismicGivenByEitherCoefficient) {
     const std::string text =
         std::string("[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\n") + c.keys;
     WallInput w;
-    std::string error;
-    ASSERT_TRUE(parseWall(text, 1, "s.toml", &w, &error)) << error;
+    Status failure;
+    ASSERT_TRUE(parseWall(text, 1, "s.toml", &w, &failure)) << userMessage(failure);
     EXPECT_EQ(w.seismicGiven, c.seismic) << c.keys;
   }
 }
@@ -334,9 +335,10 @@ TEST(WallParserTest, Preamble) {
       {"wall = [{height = 3}]\n", false, "p.toml:1:8: wall: write each wall as a [[wall]] table"},
   };
   for (const auto& c : cases) {
-    std::string units, error;
-    EXPECT_EQ(parsePreamble(c.text, "p.toml", &units, &error), c.ok) << c.text;
-    EXPECT_EQ(c.ok ? units : error.substr(0, std::string(c.units).size()), c.units) << error;
+    std::string units;
+    Status failure;
+    EXPECT_EQ(parsePreamble(c.text, "p.toml", &units, &failure), c.ok) << c.text;
+    EXPECT_EQ(c.ok ? units : userMessage(failure).substr(0, std::string(c.units).size()), c.units) << userMessage(failure);
   }
 }
 
@@ -369,12 +371,12 @@ TEST(WallParserTest, TextBeyondAsciiReadsAsWritten) {
     const std::string text = "[[wall]]\ntitle = " + std::string(c.title) +
                              "\nheight = 1\ngamma = 1\nphi = 30\ndelta = 0\n";
     WallInput w;
-    std::string error;
-    EXPECT_EQ(parseWall(text, 1, "t.toml", &w, &error), c.ok) << c.title << "\n" << error;
+    Status failure;
+    EXPECT_EQ(parseWall(text, 1, "t.toml", &w, &failure), c.ok) << c.title << "\n" << userMessage(failure);
     if (c.ok) {
       EXPECT_EQ(w.title, c.expected) << c.title;
     } else {
-      EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected) << c.title;
+      EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected) << c.title;
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "status/status.h"
+#include "status/user_message.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,40 @@ TEST(Status, SaysWhatFailedAndWhatItMapsTo) {
     EXPECT_EQ(c.status.osError(), c.osError);
     EXPECT_EQ(c.status.ToString(), c.text);
   }
+}
+
+// One wording per kind of failure, whoever met it.
+TEST(UserMessage, WordsEachKindOfFailureOneWay) {
+  static const struct {
+    const char* name;
+    Status status;
+    const char* message;
+  } cases[] = {
+      {"success", Status(), ""},
+      {"open", Status::FileError(FailureKind::kOpen, "in.dat", 2, "No such file or directory"),
+       "cannot open in.dat: No such file or directory"},
+      {"read", Status::FileError(FailureKind::kRead, "in.dat", 21, "Is a directory"),
+       "cannot read in.dat: Is a directory"},
+      {"write", Status::FileError(FailureKind::kWrite, "out.csv", 27, "File too large"),
+       "cannot write out.csv: File too large"},
+      {"a fault at a column", Status::Fault("w.toml", 9, 1, "phii: unknown key"),
+       "w.toml:9:1: phii: unknown key"},
+      {"a fault of a line", Status::Fault("w.toml", 8, 0, "a line longer than 1 MiB"),
+       "w.toml:8: a line longer than 1 MiB"},
+      {"usage", Status::Usage("no INPUT given"), "no INPUT given"},
+      {"own words", Status::Failure("in.dat", "the file changed while it was read"),
+       "in.dat: the file changed while it was read"},
+      {"followed by more",
+       Status::FileError(FailureKind::kOpen, "w.toml", 2, "No such file or directory")
+           .followedBy("; the run stops"),
+       "cannot open w.toml: No such file or directory; the run stops"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(userMessage(c.status), c.message) << c.name;
+  }
+  const Status mapped = Status::Fault("in.dat", 4, 28, "field 8 (BETA) is not a number")
+                            .withCondition(ConditionKind::kInputConversion);
+  EXPECT_EQ(userMessage(mapped), "in.dat:4:28: field 8 (BETA) is not a number");
+  ASSERT_TRUE(mapped.hasCondition());
+  EXPECT_EQ(mapped.condition(), ConditionKind::kInputConversion);
 }

@@ -4,6 +4,7 @@
 // hostile titles pass through every output of the three, and hostile names
 // reach no terminal raw.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -294,3 +295,69 @@ TEST(Companions, MessagesShowHostileNamesEscaped) {
 }
 
 }  // namespace
+
+// The same failure reads the same in each companion, whichever of its
+// parts met it: the message after "TOOL: ", once the tool's own name and
+// its own list of formats are set aside, is the same text for all three.
+TEST(Companions, TellTheSameFailureInTheSameWords) {
+  static const struct {
+    const char* bin;
+    const char* name;
+    const char* formats;
+  } kTools[] = {
+      {PAWEDGE_CHECK_BIN, "pawedge-check", "text, csv, json or toml"},
+      {PAWEDGE_SOLVE_BIN, "pawedge-solve", "text, csv or json"},
+      {PAWEDGE_DRAW_BIN, "pawedge-draw", "svg, png or pdf"},
+  };
+  static const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;  // TOOL: the tool's name; FORMATS: its formats
+    bool asNobody = false;
+  } cases[] = {
+      {"missing file", {"missing.dat"}, "cannot open missing.dat: No such file or directory"},
+      {"missing wall file", {"missing.toml"}, "cannot open missing.toml: No such file or directory"},
+      {"a directory", {"adir"}, "cannot read adir: Is a directory"},
+      {"a directory named as walls", {"adir.toml"}, "cannot read adir.toml: Is a directory"},
+      {"unreadable file", {"locked.dat"}, "cannot open locked.dat: Permission denied", true},
+      {"unreadable wall file", {"locked.toml"}, "cannot open locked.toml: Permission denied", true},
+      {"bad option", {"--bogus", "w.dat"}, "unknown option '--bogus' (see TOOL --help)"},
+      {"bad format", {"--format", "gif", "w.dat"},
+       "unknown format 'gif' (FORMATS) (see TOOL --help)"},
+      {"empty -o", {"-o", "", "w.dat"}, "the output name is empty (see TOOL --help)"},
+  };
+  TempDir dir;
+  // Open to nobody, who is refused only the locked files.
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir.file("adir").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(dir.file("adir.toml").c_str(), 0755), 0);
+  for (const char* locked : {"locked.dat", "locked.toml"}) {
+    writeFile(dir.file(locked), "");
+    ASSERT_EQ(chmod(dir.file(locked).c_str(), 0), 0);
+  }
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+      text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& tool : kTools) {
+      SCOPED_TRACE(tool.name);
+      ProcessOptions o;
+      o.argv = {tool.bin};
+      o.argv.insert(o.argv.end(), c.args.begin(), c.args.end());
+      o.cwd = dir.path();
+      o.asNobody = c.asNobody;
+      const ProcessResult r = runProcess(o);
+      if (r.err.starts_with("process_runner: ")) GTEST_SKIP() << r.err;
+      EXPECT_NE(r.exitStatus, 0);
+      const std::string prefix = std::string(tool.name) + ": ";
+      ASSERT_TRUE(r.err.starts_with(prefix)) << r.err;
+      ASSERT_TRUE(r.err.ends_with("\n")) << r.err;
+      const std::string message = r.err.substr(prefix.size(), r.err.size() - prefix.size() - 1);
+      EXPECT_EQ(replaced(replaced(message, tool.formats, "FORMATS"), tool.name, "TOOL"), c.message);
+    }
+  }
+}

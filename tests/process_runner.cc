@@ -1,6 +1,7 @@
 #include "tests/process_runner.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -93,6 +94,9 @@ bool sleepsAt(pid_t pid, WaitPoint where) {
   return true;
 }
 
+// The uid and gid of nobody, who holds no file of its own.
+constexpr unsigned kNobodyId = 65534;
+
 [[noreturn]] void childFail(const char* what) {
   dprintf(2, "process_runner: %s: %s\n", what, std::strerror(errno));
   _exit(127);
@@ -166,6 +170,10 @@ ProcessResult runProcess(const ProcessOptions& o) {
     if (o.fileSizeLimit >= 0) {
       rlimit rl{static_cast<rlim_t>(o.fileSizeLimit), static_cast<rlim_t>(o.fileSizeLimit)};
       if (setrlimit(RLIMIT_FSIZE, &rl) != 0) childFail("setrlimit");
+    }
+    if (o.asNobody && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobodyId) != 0 || setuid(kNobodyId) != 0)) {
+      childFail("becoming nobody");
     }
     execve(argv[0], argv.data(), envp.data());
     childFail("execve");

@@ -33,6 +33,9 @@ struct ProcessOptions {
   std::vector<std::pair<std::string, std::string>> env;
   int noFileLimit = 0;             // RLIMIT_NOFILE for the child when > 0
   long long fileSizeLimit = -1;    // RLIMIT_FSIZE in bytes for the child when >= 0
+  // Run as nobody (uid and gid 65534) when the test runs as root, so that
+  // permission bits count; an ordinary user runs as itself.
+  bool asNobody = false;
   // Signal dispositions the child starts with: all default unless listed.
   std::vector<int> ignoredSignals;
   // When > 0: send this signal once the child is observably where the

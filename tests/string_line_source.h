@@ -17,7 +17,7 @@ class StringLineSource final : public LineSource {
       : text_(text), unit_(unit), fileName_(std::move(fileName)) {}
 
   bool readLine(char* buf, std::size_t keep, std::size_t* length,
-                Status* status = nullptr) override;
+                Status* status) override;
   int unit() const override { return unit_; }
   const std::string& fileName() const override { return fileName_; }
 
