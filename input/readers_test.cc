@@ -142,11 +142,11 @@ TEST_F(ReadersTest, TheTryReadersReportWhatTheOthersRaise) {
     const char* text;  // read up to the failing line
     Read read;
     bool fails;               // false: a clean end, false and status ok
-    ConditionKind condition;  // when it fails
+    ConditionKind condition;  // when it fails; unused otherwise
   } cases[] = {
       {"no separator line", "", kSeparator, true, ConditionKind::kEndOfFile},
       {"a field that is no number", "1.2.3\n", kProblem, true, ConditionKind::kInputConversion},
-      {"no problem line", "", kProblem, false},
+      {"no problem line", "", kProblem, false, ConditionKind::kEndOfFile},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
