@@ -8,7 +8,10 @@
 #ifndef PAWEDGE_ANALYSIS_GENERAL_SECTION_H_
 #define PAWEDGE_ANALYSIS_GENERAL_SECTION_H_
 
+#include <cmath>
 #include <vector>
+
+#include "analysis/angles.h"
 
 struct GroundPoint {
   double x, y;
@@ -62,5 +65,11 @@ struct GeneralSection {
   bool hasWater = false;
   WaterTable water;
 };
+
+// The x of the top of the back T = (x, height): the back rises from the
+// heel at the origin, leaning by the batter.
+inline double topOfBackX(const GeneralSection& s) {
+  return -(s.height * std::tan(radians(s.batterDeg)));
+}
 
 #endif  // PAWEDGE_ANALYSIS_GENERAL_SECTION_H_

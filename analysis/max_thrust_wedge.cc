@@ -1,55 +1,57 @@
 #include "analysis/max_thrust_wedge.h"
 
-#include <numbers>
 
+#include "analysis/section_check.h"
 #include "analysis/thrust_height.h"
 #include "analysis/thrust_maximum.h"
 #include "analysis/trial_wedge.h"
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+// A problem's names for the section's fields that it fills.
+struct FieldName {
+  const char* field;
+  const char* problem;
+};
+constexpr FieldName kFieldNames[] = {
+    {"height", "YC"},         {"ground[1]", "G"},      {"gamma", "GAMMA"},
+    {"phi", "PHI"},           {"delta", "the thrust's angle (ANGPA)"},
+    {"strip[1].from", "XG"},  {"strip[1].q", "WSC"},
+};
 
-bool refuse(std::string* err, const char* why) {
-  *err = why;
-  return false;
+Status refuse(const std::string& what, const std::string& why) {
+  return Status::Failure(what, why);
 }
 
 }  // namespace
 
-bool pawedgeSection(const ProblemInput& in, double deltaDeg, GeneralSection* s,
-                    std::string* err) {
+Status pawedgeSection(const ProblemInput& in, double deltaDeg, GeneralSection* s) {
   for (const double v : {in.YC, in.XG, in.YG, in.GAMMA, in.PHI, in.WSC, deltaDeg}) {
-    if (!std::isfinite(v)) return refuse(err, "a value of the section is not finite");
-  }
-  if (!(in.YC > 0.0)) return refuse(err, "YC is not above the heel");
-  if (!(in.GAMMA > 0.0)) return refuse(err, "GAMMA is not above 0");
-  if (!(in.PHI >= 0.0 && in.PHI < 90.0)) return refuse(err, "PHI is not in [0, 90)");
-  if (!(in.WSC >= 0.0)) return refuse(err, "WSC is below 0");
-  if (!(std::fabs(deltaDeg) < 90.0)) return refuse(err, "the thrust's angle is not below 90");
-  if (!(in.PHI + deltaDeg > -90.0)) {
-    return refuse(err, "the thrust's angle turns it so that no plane can carry it");
+    if (!std::isfinite(v)) return refuse("the section", "has a value that is not finite");
   }
   *s = GeneralSection{};
   s->height = in.YC;
   if (in.XG > 0.0) {
-    if (!(in.YG > 0.0)) return refuse(err, "YG is not above the heel");
     s->ground = {{in.XG, in.YG}};
   } else if (in.YG != in.YC) {
-    return refuse(err, "G lies at or behind the wall's back, away from its top");
+    return refuse("G", "lies at or behind the wall's back, away from its top");
   }
   s->gamma = in.GAMMA;
   s->phiDeg = in.PHI;
   s->deltaDeg = deltaDeg;
   s->strips = {{in.XG, INFINITY, in.WSC}};
-  return true;
+  const Status fault = checkSection(*s);
+  if (fault.ok()) return fault;
+  for (const FieldName& name : kFieldNames) {
+    if (fault.what() == name.field) return refuse(name.problem, fault.message());
+  }
+  return fault;
 }
 
 MaxThrust maxThrustWedge(const ProblemInput& in, double deltaDeg) {
   MaxThrust m;
   GeneralSection s;
-  std::string unused;
-  if (!pawedgeSection(in, deltaDeg, &s, &unused)) return m;
+  if (!pawedgeSection(in, deltaDeg, &s).ok()) return m;
   // No crack, no water and no seismic coefficients: the static maximum of
   // the wall itself, and its height, as pawedge-solve computes them.
   const ThrustMaximum t = maximumThrust(makeWedgeFrame(s, s.height, 0.0), nullptr);

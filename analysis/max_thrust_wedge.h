@@ -13,19 +13,18 @@
 #define PAWEDGE_ANALYSIS_MAX_THRUST_WEDGE_H_
 
 #include <cmath>
-#include <string>
 
 #include "analysis/general_section.h"
 #include "analysis/problem.h"
+#include "status/status.h"
 
 // The section of the problem with the thrust at deltaDeg, as the engine
-// (and pawedge-solve's reader) takes it. False with *err, in words for a
-// user, when it is not such a section: a value that is not finite, YC,
-// GAMMA not above 0, PHI not in [0, 90), WSC below 0, |DELTA| not below 90
-// or PHI + DELTA not above -90, YG not above the heel when XG > 0, and G
-// at or behind the back (XG <= 0) anywhere but at the top of the wall.
-bool pawedgeSection(const ProblemInput& in, double deltaDeg, GeneralSection* s,
-                    std::string* err);
+// (and pawedge-solve's reader) takes it. A failed Status when it is not such
+// a section: what() names the problem's value ("YC", "G", "WSC", "the
+// thrust's angle (ANGPA)") and message() says why, in a section's own words
+// (analysis/section_check.h); or a value that is not finite, or G at or
+// behind the back (XG <= 0) anywhere but at the top of the wall.
+Status pawedgeSection(const ProblemInput& in, double deltaDeg, GeneralSection* s);
 
 struct MaxThrust {
   // No plane gives a largest thrust: it grows without bound (DELTA below

@@ -184,21 +184,24 @@ TEST(MaxThrustWedgeTest, RefusesWhatIsNotAWallOfTheEngine) {
       {"WSC negative", &ProblemInput::WSC, -0.1, 0, "WSC"},
       {"DELTA 90 (XA = YA = 0)", &ProblemInput::YC, 22, 90, "angle"},
       {"PHI + DELTA at -90", &ProblemInput::PHI, 30, -120, "angle"},
-      {"YG at the heel", &ProblemInput::YG, 0, 0, "YG"},
+      {"YG at the heel", &ProblemInput::YG, 0, 0, "G must lie above the heel"},
+      {"GAMMA below the least scale", &ProblemInput::GAMMA, 1e-10, 0, "GAMMA must be at least 1e-09"},
+      {"XG beyond the largest size", &ProblemInput::XG, 2e9, 0, "G must be at most 1e+09"},
       {"G behind the wall, below its top", &ProblemInput::XG, -1, 0, "behind"},
   };
   for (const auto& c : cases) {
     GeneralSection s;
-    std::string err;
     const ProblemInput in = with(c.member, c.value);
-    EXPECT_FALSE(pawedgeSection(in, c.delta, &s, &err)) << c.name;
+    const Status refused = pawedgeSection(in, c.delta, &s);
+    const std::string err = refused.what() + " " + refused.message();
+    EXPECT_FALSE(refused.ok()) << c.name;
     EXPECT_NE(err.find(c.why), std::string::npos) << c.name << ": " << err;
     EXPECT_TRUE(std::isnan(maxThrustWedge(in, c.delta).PAH)) << c.name;
   }
   // G behind the wall at the height of its top is level ground from C.
   GeneralSection s;
-  std::string err;
-  ASSERT_TRUE(pawedgeSection({4, 20, 22, -3, 22, 0.12, 30, 0, 0.25}, 0, &s, &err)) << err;
+  const Status st = pawedgeSection({4, 20, 22, -3, 22, 0.12, 30, 0, 0.25}, 0, &s);
+  ASSERT_TRUE(st.ok()) << st.what() << " " << st.message();
   EXPECT_TRUE(s.ground.empty());
 }
 

@@ -1,10 +1,10 @@
 #include "analysis/mononobe_okabe.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "analysis/angles.h"
 
 namespace {
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 double sinDeg(double a) { return std::sin(a * kRadiansPerDegree); }
 double cosDeg(double a) { return std::cos(a * kRadiansPerDegree); }
 }  // namespace

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "analysis/thrust_maximum.h"
 #include "analysis/trial_wedge.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // Gauss-Kronrod 7-15: the Kronrod nodes on [-1, 1] (the odd ones after the
 // first are the Gauss nodes), from the outside in, and their weights.

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // Grid intervals over the whole range of planes; a piece gets its share,
 // and at least kMinPieceIntervals.
 constexpr int kRangeIntervals = 32;

@@ -1,11 +1,8 @@
 #include "analysis/trial_wedge.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 int lastVertex(const WedgeFrame& f) { return static_cast<int>(f.ground.size()) - 1; }
 

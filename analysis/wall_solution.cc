@@ -7,7 +7,6 @@
 #include "analysis/trial_wedge.h"
 
 namespace {
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // PAH within this fraction of the forces on the critical wedge (and the
 // water on the back) is zero to rounding.
 constexpr double kZeroThrust = 1e-12;
@@ -15,8 +14,8 @@ constexpr double kZeroThrust = 1e-12;
 
 double firstSlopeDeg(const GeneralSection& s) {
   if (s.ground.empty()) return 0.0;
-  const double xTop = -(s.height * std::tan(s.batterDeg * kRadiansPerDegree));
-  return std::atan2(s.ground[0].y - s.height, s.ground[0].x - xTop) / kRadiansPerDegree;
+  const double xTop = topOfBackX(s);
+  return degrees(std::atan2(s.ground[0].y - s.height, s.ground[0].x - xTop));
 }
 
 WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {

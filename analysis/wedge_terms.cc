@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
-namespace {
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-}  // namespace
 
 double wallWaterForce(double level, double height, double batterDeg, double gammaW) {
   const double h = std::min(level, height);

@@ -75,9 +75,8 @@ void appendTomlWall(std::string* out, const CheckedProblem& p) {
     return;
   }
   GeneralSection s;
-  std::string why;
-  if (!pawedgeSection(p.in, p.result->ANGPA, &s, &why)) {
-    *out += ": no wall, " + why + "\n";
+  if (const Status refused = pawedgeSection(p.in, p.result->ANGPA, &s); !refused.ok()) {
+    *out += ": no wall, " + refused.what() + " " + refused.message() + "\n";
     return;
   }
   *out += "\n[[wall]]\n";

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "analysis/angles.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // What the drawing must reach to the right: this many wall heights, or
 // this much beyond the plane's upper end, whichever is farther.
@@ -32,7 +31,7 @@ Point toPoint(const PlanePoint<double>& p) { return {p.x, p.y}; }
 }  // namespace
 
 double groundHeightAt(const GeneralSection& s, double x) {
-  const double xTop = -(s.height * std::tan(s.batterDeg * kRadiansPerDegree));
+  const double xTop = topOfBackX(s);
   double ax = xTop, ay = s.height;
   for (const GroundPoint& p : s.ground) {
     if (x <= p.x) {

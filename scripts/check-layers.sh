@@ -20,7 +20,7 @@ LAYERS=(
   "tabular:text"
   "options:platform status text"
   "condition:status"
-  "analysis:"
+  "analysis:status"
   "report:analysis"
   "input:analysis condition platform status"
   "review:analysis input"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,40 +15,10 @@
 #define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
 
+#include "analysis/section_check.h"
 #include "solve/ascii_toml.h"
-#include "tabular/number_text.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-
-// The largest size of any number of a wall; its reciprocal is the least
-// height and unit weight. The engine multiplies up to a handful of inputs
-// together (a moment is gamma H^3, a seismic moment kh gamma H^3, a load's
-// moment q H^2): with every factor within [1e-9, 1e9] such products stay
-// far inside a double's range (about 1e-308 to 1e308), where nearer the
-// ends of that range they overflow to infinity or NaN, or a cube underflows
-// to 0, and the result is a silently wrong number.
-constexpr double kMagnitudeLimit = 1e9;
-constexpr double kLeastScale = 1.0 / kMagnitudeLimit;
-
-// A value as the file may have written it: the shortest text that reads
-// back as v (-0.1, not -0.10000000000000001).
-std::string shown(double v) { return shortest(v); }
-
-// A limit as people write it: 1e+09, not 1000000000.
-std::string shownLimit(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
-}
-
-// Empty when the engine can carry v, else what it must be. Infinity is
-// left to the callers that accept it or refuse it with their own words.
-std::string outOfMagnitude(double v) {
-  if (std::isinf(v) || std::fabs(v) <= kMagnitudeLimit) return "";
-  return "must be at most " + shownLimit(kMagnitudeLimit) + " in size (it is " + shown(v) + ")";
-}
 
 // Where in the file, and the error text.
 class Errors {
@@ -91,24 +60,6 @@ bool parsePart(std::string_view text, const std::string& file, AsciiToml* ascii,
   return true;
 }
 
-// A range check: empty when v is acceptable, else what it must be.
-using Range = std::function<std::string(double)>;
-
-Range atLeast(double lo) {
-  return [lo](double v) { return v >= lo ? "" : "must be at least " + shown(lo); };
-}
-// A length or unit weight that scales every result: > 0, and not so small
-// that its cube underflows.
-Range aScale() {
-  return [](double v) {
-    if (!(v > 0)) return std::string("must be greater than 0");
-    return v >= kLeastScale ? std::string() : "must be at least " + shownLimit(kLeastScale);
-  };
-}
-Range anyValue() {
-  return [](double) { return std::string(); };
-}
-
 // The keys of one table, each read at most once; keys not listed are errors.
 class TableKeys {
  public:
@@ -132,9 +83,9 @@ class TableKeys {
     return errors_->at(first->source(), name(first->str()), "unknown key");
   }
 
-  // A number (integer or float), finite unless infinityAllowed.
-  bool number(std::string_view key, bool required, const Range& range, double* out,
-              bool infinityAllowed = false) {
+  // A number (integer or float), finite unless infinityAllowed. Its range
+  // is the section's to check (checkSection).
+  bool number(std::string_view key, bool required, double* out, bool infinityAllowed = false) {
     const toml::node* node = table_.get(key);
     if (node == nullptr) return !required || missing(key);
     double v;
@@ -147,12 +98,6 @@ class TableKeys {
     }
     if (std::isnan(v) || (std::isinf(v) && !infinityAllowed)) {
       return errors_->at(node->source(), name(key), "must be a finite number");
-    }
-    if (const std::string bad = range(v); !bad.empty()) {
-      return errors_->at(node->source(), name(key), bad + " (it is " + shown(v) + ")");
-    }
-    if (const std::string bad = outOfMagnitude(v); !bad.empty()) {
-      return errors_->at(node->source(), name(key), bad);
     }
     *out = v;
     return true;
@@ -215,8 +160,6 @@ bool readGround(TableKeys& keys, WallInput* wall) {
   if (node == nullptr) return true;
   const toml::array* points = node->as_array();
   if (points == nullptr) return keys.error("ground", "must be an array of [x, y] points");
-  const GeneralSection& s = wall->section;
-  double previousX = -(s.height * std::tan(s.batterDeg * kRadiansPerDegree));  // T
   for (std::size_t i = 0; i < points->size(); ++i) {
     const toml::node& p = (*points)[i];
     const std::string name = keys.name("ground") + "[" + std::to_string(i + 1) + "]";
@@ -235,21 +178,7 @@ bool readGround(TableKeys& keys, WallInput* wall) {
         return keys.errors()->at(c.source(), name, "must be a point of two numbers");
       }
       if (!std::isfinite(v[k])) return keys.errors()->at(c.source(), name, "must be finite");
-      if (const std::string bad = outOfMagnitude(v[k]); !bad.empty()) {
-        return keys.errors()->at(c.source(), name, bad);
-      }
     }
-    if (!(v[0] > previousX)) {
-      return keys.errors()->at(p.source(), name,
-                               i == 0 ? "must lie to the right of the top of the back, x > " +
-                                            shown(previousX)
-                                      : "x must be greater than the previous point's " +
-                                            shown(previousX));
-    }
-    if (!(v[1] > 0.0)) {
-      return keys.errors()->at(p.source(), name, "must lie above the heel, y > 0");
-    }
-    previousX = v[0];
     wall->section.ground.push_back({v[0], v[1]});
   }
   return true;
@@ -262,13 +191,10 @@ bool readStrips(TableKeys& keys, GeneralSection* s) {
     TableKeys strip(*tables[i], keys.name("strip") + "[" + std::to_string(i + 1) + "].",
                     keys.errors());
     StripLoad l{};
-    if (!strip.only({"from", "to", "q"}) || !strip.number("from", true, anyValue(), &l.from) ||
-        !strip.number("to", true, anyValue(), &l.to, true) ||
-        !strip.number("q", true, atLeast(0), &l.q)) {
+    if (!strip.only({"from", "to", "q"}) || !strip.number("from", true, &l.from) ||
+        !strip.number("to", true, &l.to, true) || !strip.number("q", true, &l.q)) {
       return false;
     }
-    if (l.to == -INFINITY) return strip.error("to", "must not be -inf");
-    if (l.from > l.to) return strip.error("to", "must not lie before from (" + shown(l.from) + ")");
     s->strips.push_back(l);
   }
   return true;
@@ -281,8 +207,8 @@ bool readLines(TableKeys& keys, GeneralSection* s) {
     TableKeys line(*tables[i], keys.name("line") + "[" + std::to_string(i + 1) + "].",
                    keys.errors());
     LineLoad l{};
-    if (!line.only({"x", "q"}) || !line.number("x", true, anyValue(), &l.x) ||
-        !line.number("q", true, atLeast(0), &l.q)) {
+    if (!line.only({"x", "q"}) || !line.number("x", true, &l.x) ||
+        !line.number("q", true, &l.q)) {
       return false;
     }
     s->lines.push_back(l);
@@ -297,20 +223,11 @@ bool readWater(TableKeys& keys, GeneralSection* s) {
   if (table == nullptr) return keys.error("water", "must be a table [wall.water]");
   TableKeys water(*table, keys.name("water."), keys.errors());
   WaterTable w;
-  // gamma_sat >= gamma_w keeps gamma_sat within the scale of gamma_w too.
   if (!water.only({"level", "gamma_sat", "gamma_w", "crack_filled"}) ||
-      !water.number("level", true, atLeast(0), &w.level) ||
-      !water.number("gamma_w", true, aScale(), &w.gammaW) ||
-      !water.number("gamma_sat", true, atLeast(w.gammaW), &w.gammaSat) ||
+      !water.number("level", true, &w.level) || !water.number("gamma_w", true, &w.gammaW) ||
+      !water.number("gamma_sat", true, &w.gammaSat) ||
       !water.boolean("crack_filled", &w.crackFilled)) {
     return false;
-  }
-  // A table above the ground would stand as free water, which the wedge
-  // does not carry.
-  double lowest = s->height;
-  for (const GroundPoint& p : s->ground) lowest = std::min(lowest, p.y);
-  if (w.level > lowest) {
-    return water.error("level", "must not lie above the ground (lowest at " + shown(lowest) + ")");
   }
   s->hasWater = true;
   s->water = w;
@@ -332,7 +249,33 @@ bool readCrack(TableKeys& keys, GeneralSection* s) {
     return true;
   }
   s->crack = CrackRule::kDepth;
-  return keys.number("crack", true, atLeast(0), &s->crackDepth);
+  return keys.number("crack", true, &s->crackDepth);
+}
+
+// The node a section's field names ("ground[2]", "strip[1].to",
+// "water.level"; see checkSection), or the nearest table above it that the
+// file holds.
+const toml::node* nodeOf(const toml::table& wall, std::string_view field) {
+  const toml::node* node = &wall;
+  while (!field.empty()) {
+    const std::size_t dot = field.find('.');
+    std::string_view part = field.substr(0, dot);
+    field = dot == std::string_view::npos ? std::string_view() : field.substr(dot + 1);
+    std::size_t index = 0;
+    if (const std::size_t open = part.find('['); open != std::string_view::npos) {
+      index = std::stoul(std::string(part.substr(open + 1)));
+      part = part.substr(0, open);
+    }
+    const toml::table* table = node->as_table();
+    const toml::node* next = table != nullptr ? table->get(part) : nullptr;
+    if (next != nullptr && index > 0) {
+      const toml::array* array = next->as_array();
+      next = array != nullptr && index <= array->size() ? array->get(index - 1) : nullptr;
+    }
+    if (next == nullptr) return node;
+    node = next;
+  }
+  return node;
 }
 
 }  // namespace
@@ -377,31 +320,21 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   if (!keys.only({"title", "height", "batter", "ground", "gamma", "phi", "cohesion", "adhesion",
                   "crack", "delta", "kh", "kv", "load_inertia", "surcharge", "strip", "line",
                   "water"}) ||
-      !keys.string("title", &wall->title) || !keys.number("height", true, aScale(), &s.height) ||
-      !keys.number("batter", false,
-                   [](double v) { return std::fabs(v) < 45 ? "" : "must lie between -45 and 45"; },
-                   &s.batterDeg) ||
-      !readGround(keys, wall) || !keys.number("gamma", true, aScale(), &s.gamma) ||
-      !keys.number("phi", true,
-                   [](double v) { return v >= 0 && v < 90 ? "" : "must be at least 0 and below 90"; },
-                   &s.phiDeg) ||
-      !keys.number("cohesion", false, atLeast(0), &s.cohesion) ||
-      !keys.number("adhesion", false, atLeast(0), &s.adhesion) ||
-      !keys.number("surcharge", false, atLeast(0), &s.surcharge) || !readCrack(keys, &s) ||
-      !keys.number("delta", true,
-                   [](double v) { return std::fabs(v) < 90 ? "" : "must lie between -90 and 90"; },
-                   &s.deltaDeg) ||
-      !keys.number("kh", false, atLeast(0), &s.kh) ||
-      !keys.number("kv", false, [](double v) { return v < 1 ? "" : "must be below 1"; }, &s.kv) ||
-      !keys.boolean("load_inertia", &s.loadInertia) || !readStrips(keys, &s) ||
-      !readLines(keys, &s) || !readWater(keys, &s)) {
+      !keys.string("title", &wall->title) || !keys.number("height", true, &s.height) ||
+      !keys.number("batter", false, &s.batterDeg) || !readGround(keys, wall) ||
+      !keys.number("gamma", true, &s.gamma) || !keys.number("phi", true, &s.phiDeg) ||
+      !keys.number("cohesion", false, &s.cohesion) ||
+      !keys.number("adhesion", false, &s.adhesion) ||
+      !keys.number("surcharge", false, &s.surcharge) || !readCrack(keys, &s) ||
+      !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
+      !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
+      !readStrips(keys, &s) || !readLines(keys, &s) || !readWater(keys, &s)) {
     return false;
   }
   wall->seismicGiven = table->contains("kh") || table->contains("kv");
-  // The thrust must meet some plane with cos(RHO - PHI - OMEGA - DELTA) > 0.
-  if (!(s.phiDeg + s.batterDeg + s.deltaDeg > -90.0)) {
-    return keys.error("delta", "turns the thrust so that no plane can carry it (phi + batter + "
-                               "delta must exceed -90)");
+  // The section's own rules, told at the key they name.
+  if (const Status fault = checkSection(s); !fault.ok()) {
+    return errors.at(nodeOf(*table, fault.what())->source(), fault.what(), fault.message());
   }
   return true;
 }

@@ -213,7 +213,8 @@ TEST(WallParserTest, EveryRangeAcceptsItsEdgeAndRefusesTheNextValue) {
       {17, "surcharge = {}", 0, -kTiny, "w.toml:17:13: surcharge: must be at least 0"},
       {17, "surcharge = {}", 1e9, up(1e9),
        "w.toml:17:13: surcharge: must be at most 1e+09 in size"},
-      // The ground: right of T, x strictly increasing, y above the heel.
+      // The ground: right of T, x strictly increasing, y above the heel;
+      // each fault told at its point.
       {7, "ground = [[{}, 7.0]]", up(topX), topX,
        "w.toml:7:11: ground[1]: must lie to the right of the top of the back"},
       {7, "ground = [[7.0, 7.0], [{}, 8.5]]", up(7), 7,
@@ -221,9 +222,9 @@ TEST(WallParserTest, EveryRangeAcceptsItsEdgeAndRefusesTheNextValue) {
       {7, "ground = [[7.0, {}], [9, 8.5]]", kTiny, 0,
        "w.toml:7:11: ground[1]: must lie above the heel, y > 0", 26, "level = 0"},
       {7, "ground = [[7.0, 7.0], [{}, 8.5]]", 1e9, up(1e9),
-       "w.toml:7:24: ground[2]: must be at most 1e+09 in size"},
+       "w.toml:7:23: ground[2]: must be at most 1e+09 in size"},
       {7, "ground = [[7.0, {}]]", 1e9, up(1e9),
-       "w.toml:7:17: ground[1]: must be at most 1e+09 in size"},
+       "w.toml:7:11: ground[1]: must be at most 1e+09 in size"},
       // The thrust needs phi + batter + delta > -90 (phi is 30).
       {13, "delta = {}", up(-80), -80, "w.toml:13:9: delta: turns the thrust", 6, "batter = -40"},
       // Strips and lines; a strip's `to` may also be inf (kWall).
