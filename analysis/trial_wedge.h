@@ -38,6 +38,7 @@
 
 #include "analysis/dual.h"
 #include "analysis/general_section.h"
+#include "analysis/ground_index.h"
 #include "analysis/wedge_terms.h"
 
 // What every trial for one heel shares: the section in the frame of a heel
@@ -63,6 +64,23 @@ struct WedgeFrame {
   double sinPhi = 0.0, cosPhi = 0.0;
   double sinPO = 0.0, cosPO = 0.0;    // of PHI + OMEGA
   double sinPOD = 0.0, cosPOD = 0.0;  // of PHI + OMEGA + DELTA
+
+  // What the trials look up rather than walk (made by makeWedgeFrame):
+  // A trial's outline is the heel, T, the ground points 0..last it spans,
+  // the crack's top and the exit. outlineArea[last] is the sum of the
+  // cross products of its fixed edges, heel to T to ... to point last, and
+  // outlineBelow[last] the clip walk below the water table over the same
+  // edges (with water only): each trial continues them with its own edges.
+  std::vector<double> outlineArea;
+  std::vector<ClipWalk<double>> outlineBelow;
+  // The polar angle of each lowered ground point seen from the heel, to
+  // find the first point at or below a plane: in (-90, 90) degrees right
+  // of the heel; left of it, counted from the positive x axis
+  // anticlockwise in (0, 360] (in radians).
+  RangeExtremes vertexAngles;
+  int lastOverHeel = 0;   // the last ground point with x <= 0 (0 when xTop > 0)
+  double groundOverHeel = 0.0;  // the ground's height over the heel (xTop <= 0)
+  LoadIndex loadIndex;
 };
 
 // The crack depth of a section: 0 without a crack, the Rankine depth or
@@ -77,6 +95,10 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc);
 inline PlanePoint<double> loweredVertex(const WedgeFrame& f, int i) {
   return {f.ground[i].x, f.ground[i].y - f.crackDepth};
 }
+
+// The last ground point at or left of x (0 when x lies left of point 1),
+// so the segment under x; by bisection, the points' x increasing.
+int lastVertexAtOrBefore(const WedgeFrame& f, double x);
 
 // Where a plane leaves the ground.
 enum class ExitKind {
