@@ -257,6 +257,9 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   for (const LineLoad& l : s.lines) f.loads.lines.push_back({l.x - x0, l.q});
   f.hasWater = s.hasWater;
   f.waterLevel = s.water.level - y0;
+  // What the trials look up: made from the ground, the loads and the
+  // water table, all in place by now.
+  indexFrame(&f);
   f.gamma = s.gamma;
   f.gammaSat = s.water.gammaSat;
   f.gammaW = s.water.gammaW;
@@ -279,7 +282,6 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   f.cosPO = std::cos(po * kRadiansPerDegree);
   f.sinPOD = std::sin(pod * kRadiansPerDegree);
   f.cosPOD = std::cos(pod * kRadiansPerDegree);
-  indexFrame(&f);
   return f;
 }
 

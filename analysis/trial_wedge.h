@@ -37,8 +37,8 @@
 #include <vector>
 
 #include "analysis/dual.h"
-#include "analysis/general_section.h"
 #include "analysis/ground_index.h"
+#include "analysis/general_section.h"
 #include "analysis/wedge_terms.h"
 
 // What every trial for one heel shares: the section in the frame of a heel
@@ -50,6 +50,24 @@ struct WedgeFrame {
   std::vector<PlanePoint<double>> ground;  // T, then the ground points; level beyond the last
   double crackDepth = 0.0;      // zc
   SurfaceLoads loads;
+  // What the trials look up rather than walk (made by makeWedgeFrame):
+  // A trial's outline is the heel, T, the ground points 0..last it spans,
+  // the crack's top and the exit. outlineArea[last] is the sum of the
+  // cross products of its fixed edges, heel to T to ... to point last, and
+  // outlineBelow[last] the clip walk below the water table over the same
+  // edges (with water only): each trial continues them with its own edges.
+  std::vector<double> outlineArea;
+  std::vector<ClipWalk<double>> outlineBelow;
+  // The polar angle of each lowered ground point seen from the heel, in
+  // radians, to find the first point at or below a plane: in (-pi/2, pi/2)
+  // right of the heel; at or left of it, anticlockwise from the positive x
+  // axis in [pi/2, 2 pi], so that every point a leftward plane passes
+  // below has an angle at or above the plane's.
+  RangeExtremes vertexAngles;
+  int lastOverHeel = 0;   // the last ground point with x <= 0 (0 when xTop > 0)
+  double groundOverHeel = 0.0;  // the ground's height over the heel (xTop <= 0)
+  LoadIndex loadIndex;
+
   bool hasWater = false;
   double waterLevel = 0.0;      // above this heel (may be <= 0)
   double gamma = 0.0, gammaSat = 0.0, gammaW = 0.0;
@@ -64,23 +82,6 @@ struct WedgeFrame {
   double sinPhi = 0.0, cosPhi = 0.0;
   double sinPO = 0.0, cosPO = 0.0;    // of PHI + OMEGA
   double sinPOD = 0.0, cosPOD = 0.0;  // of PHI + OMEGA + DELTA
-
-  // What the trials look up rather than walk (made by makeWedgeFrame):
-  // A trial's outline is the heel, T, the ground points 0..last it spans,
-  // the crack's top and the exit. outlineArea[last] is the sum of the
-  // cross products of its fixed edges, heel to T to ... to point last, and
-  // outlineBelow[last] the clip walk below the water table over the same
-  // edges (with water only): each trial continues them with its own edges.
-  std::vector<double> outlineArea;
-  std::vector<ClipWalk<double>> outlineBelow;
-  // The polar angle of each lowered ground point seen from the heel, to
-  // find the first point at or below a plane: in (-90, 90) degrees right
-  // of the heel; left of it, counted from the positive x axis
-  // anticlockwise in (0, 360] (in radians).
-  RangeExtremes vertexAngles;
-  int lastOverHeel = 0;   // the last ground point with x <= 0 (0 when xTop > 0)
-  double groundOverHeel = 0.0;  // the ground's height over the heel (xTop <= 0)
-  LoadIndex loadIndex;
 };
 
 // The crack depth of a section: 0 without a crack, the Rankine depth or
