@@ -44,8 +44,7 @@ TrialForces<double> valuesOf(const TrialForces<Dual>& t) {
 // The height of the lowered ground at x >= f.xTop.
 double loweredGroundAt(const WedgeFrame& f, double x) {
   const int n = static_cast<int>(f.ground.size()) - 1;
-  int k = 0;
-  while (k < n && f.ground[k + 1].x <= x) ++k;
+  const int k = lastVertexAtOrBefore(f, x);
   double y = f.ground[n].y;
   if (k < n) {
     const PlanePoint<double>& a = f.ground[k];

@@ -1,17 +1,64 @@
 #include "analysis/trial_wedge.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 int lastVertex(const WedgeFrame& f) { return static_cast<int>(f.ground.size()) - 1; }
 
+// A plane's exit is found among the lowered ground points by their polar
+// angles (WedgeFrame::vertexAngles) and decided by the test of the point
+// against the plane itself. A point whose angle lies within this margin
+// (radians) of the plane's is put to that test: the margin is far above
+// the rounding of the test and of the angles (about 1e-16 of the angle),
+// so that no point the test takes is missed, and a point near the plane
+// is decided exactly as the test decides it.
+constexpr double kAngleMargin = 1e-12;
+
+// The first lowered ground point i >= from at or below the plane of
+// direction (c, s) (c > 0, every point from `from` on right of the heel),
+// or one past the last.
+int firstAtOrBelow(const WedgeFrame& f, int from, double c, double s) {
+  const double bound = std::atan2(s, c) + kAngleMargin;
+  for (int i = from;; ++i) {
+    i = f.vertexAngles.firstAtMost(i, bound);
+    if (i > lastVertex(f)) return i;
+    const PlanePoint<double> v = loweredVertex(f, i);
+    if (v.x * s >= v.y * c) return i;
+  }
+}
+
+// The first lowered ground point i >= from strictly above the plane (the
+// plane passes below it), as firstAtOrBelow.
+int firstAbove(const WedgeFrame& f, int from, double c, double s) {
+  const double bound = std::atan2(s, c) - kAngleMargin;
+  for (int i = from;; ++i) {
+    i = f.vertexAngles.firstAtLeast(i, bound);
+    if (i > lastVertex(f)) return i;
+    const PlanePoint<double> v = loweredVertex(f, i);
+    if (v.x * s < v.y * c) return i;
+  }
+}
+
+// The last lowered ground point i in [1, to] at or above the plane of a
+// direction leftward (c < 0; every point up to `to` at or left of the
+// heel), or 0.
+int lastAtOrAbove(const WedgeFrame& f, int to, double c, double s) {
+  const double bound = std::atan2(s, c) - kAngleMargin;
+  for (int i = to;; --i) {
+    i = f.vertexAngles.lastAtLeast(i, bound);
+    if (i < 1) return 0;
+    const PlanePoint<double> v = loweredVertex(f, i);
+    if (v.x * s <= v.y * c) return i;
+  }
+}
+
 // The ground segment over x = 0 (last vertex with x <= 0) and the ground's
 // height there. Precondition: f.xTop <= 0.
 int segmentOverHeel(const WedgeFrame& f, double* height) {
   const int n = lastVertex(f);
-  int k = 0;
-  while (k < n && f.ground[k + 1].x <= 0.0) ++k;
+  const int k = lastVertexAtOrBefore(f, 0.0);
   if (k == n) {
     *height = f.ground[n].y;
   } else {
@@ -20,6 +67,61 @@ int segmentOverHeel(const WedgeFrame& f, double* height) {
     *height = a.y + (0.0 - a.x) * ((b.y - a.y) / (b.x - a.x));
   }
   return k;
+}
+
+// The sum of the cross products of the outline's edges (see WedgeFrame::
+// outlineArea): the fixed ones from the frame, then the trial's own.
+template <class T>
+T outlineArea(const WedgeFrame& f, int last, PlanePoint<T> top, PlanePoint<T> exit) {
+  AreaWalk<T> walk{T(f.outlineArea[last])};
+  const PlanePoint<T> end{T(f.ground[last].x), T(f.ground[last].y)}, heel{T(0.0), T(0.0)};
+  walk.edge(end, top);
+  walk.edge(top, exit);
+  walk.edge(exit, heel);
+  return walk.twice * 0.5;
+}
+
+// The same for the outline's part below the water table.
+template <class T>
+T outlineAreaBelow(const WedgeFrame& f, int last, PlanePoint<T> top, PlanePoint<T> exit) {
+  const ClipWalk<double>& fixed = f.outlineBelow[last];
+  ClipWalk<T> walk;
+  walk.level = fixed.level;
+  walk.twice = T(fixed.twice);
+  walk.started = fixed.started;
+  walk.first = {T(fixed.first.x), T(fixed.first.y)};
+  walk.previous = {T(fixed.previous.x), T(fixed.previous.y)};
+  const PlanePoint<T> end{T(f.ground[last].x), T(f.ground[last].y)}, heel{T(0.0), T(0.0)};
+  walk.edge(end, top);
+  walk.edge(top, exit);
+  walk.edge(exit, heel);
+  return walk.close() * 0.5;
+}
+
+// What the trials of the frame look up (see WedgeFrame).
+void indexFrame(WedgeFrame* f) {
+  const int n = lastVertex(*f);
+  const PlanePoint<double> heel{0.0, 0.0};
+  AreaWalk<double> area;
+  ClipWalk<double> below;
+  below.level = f->waterLevel;
+  std::vector<double> angles(n + 1);
+  for (int i = 0; i <= n; ++i) {
+    const PlanePoint<double>& from = i == 0 ? heel : f->ground[i - 1];
+    area.edge(from, f->ground[i]);
+    f->outlineArea.push_back(area.twice);
+    if (f->hasWater) {
+      below.edge(from, f->ground[i]);
+      f->outlineBelow.push_back(below);
+    }
+    const PlanePoint<double> v = loweredVertex(*f, i);
+    double angle = std::atan2(v.y, v.x);
+    if (!(v.x > 0.0) && angle <= 0.0) angle += 2.0 * std::numbers::pi;
+    angles[i] = angle;
+  }
+  f->vertexAngles = RangeExtremes(angles);
+  if (f->xTop <= 0.0) f->lastOverHeel = segmentOverHeel(*f, &f->groundOverHeel);
+  f->loadIndex = indexLoads(f->loads, f->xTop);
 }
 
 // The thrust of a wedge once its exit, crack and top are known; the
@@ -76,21 +178,18 @@ std::vector<PlanePoint<double>> clipAtLevel(const std::vector<PlanePoint<double>
 template <class T>
 TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoint<T> top, int last, T c,
                       T s, double reference) {
-  thread_local std::vector<PlanePoint<T>> polygon;
-  traceOutline(f, exit, top, last, &polygon);
-
   TrialForces<T> t;
   t.exit = exit;
   t.crack = crack;
-  // The polygon runs clockwise: up the back, along the ground, down.
-  const T area = -polygonArea(polygon.data(), polygon.size());
+  // The outline runs clockwise: up the back, along the ground, down.
+  const T area = -outlineArea(f, last, top, exit);
   if (f.hasWater) {
-    const T below = -polygonAreaBelow(polygon.data(), polygon.size(), f.waterLevel);
+    const T below = -outlineAreaBelow(f, last, top, exit);
     t.W = soilWeight(area, below, f.gamma, f.gammaSat);
   } else {
     t.W = f.gamma * area;
   }
-  t.Q = surfaceLoad(f.loads, f.xTop, exit.x, reference);
+  t.Q = indexedSurfaceLoad(f.loads, f.loadIndex, f.xTop, exit.x, reference);
   t.L = sqrt(exit.x * exit.x + exit.y * exit.y);
   t.U = f.hasWater ? poreForce(t.L, exit.y, f.waterLevel, f.gammaW) : T(0.0);
   t.Fc = f.hasWater && f.crackFilled ? crackWaterForce(crack, f.gammaW) : T(0.0);
@@ -117,6 +216,13 @@ double sectionCrackDepth(const GeneralSection& s) {
   return 0.0;
 }
 
+int lastVertexAtOrBefore(const WedgeFrame& f, double x) {
+  const auto after = std::upper_bound(
+      f.ground.begin() + 1, f.ground.end(), x,
+      [](double at, const PlanePoint<double>& p) { return at < p.x; });
+  return static_cast<int>(after - f.ground.begin()) - 1;
+}
+
 WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) {
   WedgeFrame f;
   const double tanOmega = std::tan(s.batterDeg * kRadiansPerDegree);
@@ -134,6 +240,9 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   for (const LineLoad& l : s.lines) f.loads.lines.push_back({l.x - x0, l.q});
   f.hasWater = s.hasWater;
   f.waterLevel = s.water.level - y0;
+  // What the trials look up: made from the ground, the loads and the
+  // water table, all in place by now.
+  indexFrame(&f);
   f.gamma = s.gamma;
   f.gammaSat = s.water.gammaSat;
   f.gammaW = s.water.gammaW;
@@ -170,48 +279,27 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
 ExitPlace exitBeyondCrackedHeel(const WedgeFrame& f, int j, double c, double s) {
   const int n = lastVertex(f);
   if (!(c > 0.0)) return {ExitKind::kNoWedge, 0};
-  int k = j + 1;
-  while (k <= n) {
-    const PlanePoint<double> v = loweredVertex(f, k);
-    if (v.x * s < v.y * c) break;
-    ++k;
-  }
+  const int k = firstAbove(f, j + 1, c, s);
   if (k > n) return {ExitKind::kNoWedge, 0};
-  for (; k < n; ++k) {
-    const PlanePoint<double> v = loweredVertex(f, k + 1);
-    if (v.x * s >= v.y * c) break;
-  }
-  return {ExitKind::kOnGround, k};
+  return {ExitKind::kOnGround, firstAtOrBelow(f, k + 1, c, s) - 1};
 }
 
 ExitPlace findExit(const WedgeFrame& f, double c, double s) {
-  const int n = lastVertex(f);
   int j = 0;
   if (f.xTop > 0.0) {
     const PlanePoint<double> top = loweredVertex(f, 0);
     if (top.x * s >= top.y * c) return {ExitKind::kAtWallTop, 0};
   } else {
-    double g0;
-    j = segmentOverHeel(f, &g0);
-    if (g0 - f.crackDepth <= 0.0) return exitBeyondCrackedHeel(f, j, c, s);
-    if (c < 0.0) {
-      // Leftward, toward T: the plane crosses segment j when it passes at
-      // or above the segment's left end.
-      for (; j > 0; --j) {
-        const PlanePoint<double> v = loweredVertex(f, j);
-        if (v.x * s <= v.y * c) break;
-      }
-      return {ExitKind::kOnGround, j};
-    }
+    j = f.lastOverHeel;
+    if (f.groundOverHeel - f.crackDepth <= 0.0) return exitBeyondCrackedHeel(f, j, c, s);
+    // Leftward, toward T: the plane crosses segment j when it passes at
+    // or above the segment's left end.
+    if (c < 0.0) return {ExitKind::kOnGround, lastAtOrAbove(f, j, c, s)};
     if (c == 0.0) return {ExitKind::kOnGround, j};
   }
   // Rightward: the plane crosses segment j when it passes at or above the
   // segment's right end; the level beyond the last vertex it always meets.
-  for (; j < n; ++j) {
-    const PlanePoint<double> v = loweredVertex(f, j + 1);
-    if (v.x * s >= v.y * c) break;
-  }
-  return {ExitKind::kOnGround, j};
+  return {ExitKind::kOnGround, firstAtOrBelow(f, j + 1, c, s) - 1};
 }
 
 template <class T>

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "analysis/dual.h"
+#include "analysis/ground_index.h"
 #include "analysis/general_section.h"
 #include "analysis/wedge_forces.h"
 #include "analysis/wedge_terms.h"
@@ -42,6 +43,24 @@ struct WedgeFrame {
   std::vector<PlanePoint<double>> ground;  // T, then the ground points; level beyond the last
   double crackDepth = 0.0;      // zc
   SurfaceLoads loads;
+  // What the trials look up rather than walk (made by makeWedgeFrame):
+  // A trial's outline is the heel, T, the ground points 0..last it spans,
+  // the crack's top and the exit. outlineArea[last] is the sum of the
+  // cross products of its fixed edges, heel to T to ... to point last, and
+  // outlineBelow[last] the clip walk below the water table over the same
+  // edges (with water only): each trial continues them with its own edges.
+  std::vector<double> outlineArea;
+  std::vector<ClipWalk<double>> outlineBelow;
+  // The polar angle of each lowered ground point seen from the heel, in
+  // radians, to find the first point at or below a plane: in (-pi/2, pi/2)
+  // right of the heel; at or left of it, anticlockwise from the positive x
+  // axis in [pi/2, 2 pi], so that every point a leftward plane passes
+  // below has an angle at or above the plane's.
+  RangeExtremes vertexAngles;
+  int lastOverHeel = 0;   // the last ground point with x <= 0 (0 when xTop > 0)
+  double groundOverHeel = 0.0;  // the ground's height over the heel (xTop <= 0)
+  LoadIndex loadIndex;
+
   bool hasWater = false;
   double waterLevel = 0.0;      // above this heel (may be <= 0)
   double gamma = 0.0, gammaSat = 0.0, gammaW = 0.0;
@@ -64,6 +83,10 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc);
 inline PlanePoint<double> loweredVertex(const WedgeFrame& f, int i) {
   return {f.ground[i].x, f.ground[i].y - f.crackDepth};
 }
+
+// The last ground point at or left of x (0 when x lies left of point 1),
+// so the segment under x; by bisection, the points' x increasing.
+int lastVertexAtOrBefore(const WedgeFrame& f, double x);
 
 // Where a plane leaves the ground.
 enum class ExitKind {

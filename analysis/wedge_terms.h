@@ -21,39 +21,31 @@ struct PlanePoint {
   T x, y;
 };
 
-// The signed area of the polygon p[0..n): positive when its vertices run
-// counter-clockwise. Edges of length zero are allowed.
+// The sum of twice the signed area of a polygon, an edge at a time in
+// the order given: the whole polygon's area when every edge has been
+// added, from the first vertex round to it again. A wedge's outline shares
+// its first vertices with every other trial of the frame, so a walk over
+// those is kept and continued with each trial's own edges: the sum is
+// then the very double that one walk over the whole outline gives.
 template <class T>
-T polygonArea(const PlanePoint<T>* p, std::size_t n) {
+struct AreaWalk {
   T twice = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const PlanePoint<T>& a = p[i];
-    const PlanePoint<T>& b = p[i + 1 == n ? 0 : i + 1];
+  void edge(const PlanePoint<T>& a, const PlanePoint<T>& b) {
     twice = twice + (a.x * b.y - b.x * a.y);
   }
-  return twice * 0.5;
-}
+};
 
-// The signed area of the part of the polygon p[0..n) at or below the
-// level y = level: the polygon clipped by that half-plane, summed as its
-// vertices come out of the clip.
+// The same for the part of a polygon at or below the level y = level: the
+// polygon clipped by that half-plane, its vertices summed as they come out
+// of the clip. close() adds the edge back to the first vertex.
 template <class T>
-T polygonAreaBelow(const PlanePoint<T>* p, std::size_t n, double level) {
+struct ClipWalk {
+  double level = 0.0;
   T twice = 0.0;
   bool started = false;
   PlanePoint<T> first{}, previous{};
-  const auto emit = [&](const PlanePoint<T>& q) {
-    if (started) {
-      twice = twice + (previous.x * q.y - q.x * previous.y);
-    } else {
-      first = q;
-      started = true;
-    }
-    previous = q;
-  };
-  for (std::size_t i = 0; i < n; ++i) {
-    const PlanePoint<T>& a = p[i];
-    const PlanePoint<T>& b = p[i + 1 == n ? 0 : i + 1];
+
+  void edge(const PlanePoint<T>& a, const PlanePoint<T>& b) {
     const bool aBelow = valueOf(a.y) <= level, bBelow = valueOf(b.y) <= level;
     if (aBelow) emit(a);
     if (aBelow != bBelow) {
@@ -61,8 +53,39 @@ T polygonAreaBelow(const PlanePoint<T>* p, std::size_t n, double level) {
       emit({a.x + t * (b.x - a.x), T(level)});
     }
   }
-  if (started) twice = twice + (previous.x * first.y - first.x * previous.y);
-  return twice * 0.5;
+  T close() const {
+    return started ? twice + (previous.x * first.y - first.x * previous.y) : twice;
+  }
+
+ private:
+  void emit(const PlanePoint<T>& q) {
+    if (started) {
+      twice = twice + (previous.x * q.y - q.x * previous.y);
+    } else {
+      first = q;
+      started = true;
+    }
+    previous = q;
+  }
+};
+
+// The signed area of the polygon p[0..n): positive when its vertices run
+// counter-clockwise. Edges of length zero are allowed.
+template <class T>
+T polygonArea(const PlanePoint<T>* p, std::size_t n) {
+  AreaWalk<T> walk;
+  for (std::size_t i = 0; i < n; ++i) walk.edge(p[i], p[i + 1 == n ? 0 : i + 1]);
+  return walk.twice * 0.5;
+}
+
+// The signed area of the part of the polygon p[0..n) at or below the
+// level y = level.
+template <class T>
+T polygonAreaBelow(const PlanePoint<T>* p, std::size_t n, double level) {
+  ClipWalk<T> walk;
+  walk.level = level;
+  for (std::size_t i = 0; i < n; ++i) walk.edge(p[i], p[i + 1 == n ? 0 : i + 1]);
+  return walk.close() * 0.5;
 }
 
 // The soil's weight over an area of which `below` lies under the water
