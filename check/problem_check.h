@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/problem.h"
-#include "analysis/search.h"
+#include "method/problem.h"
+#include "method/search.h"
 #include "input/problem_file_reader.h"
 #include "review/problem_warnings.h"
 

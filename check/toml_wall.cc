@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/max_thrust_wedge.h"
+#include "review/max_thrust_wedge.h"
 #include "tabular/json_writer.h"
 #include "tabular/number_text.h"
 #include "tabular/text_table.h"

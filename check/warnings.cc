@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/off_slope.h"
+#include "method/off_slope.h"
 #include "check/problem_check.h"
 #include "tabular/number_text.h"
 #include "input/problem_fields.h"

@@ -18,7 +18,7 @@
 #include "platform/block_reader.h"
 #include "platform/file_identity.h"
 #include "platform/file_system.h"
-#include "solve/wall_file.h"
+#include "wallfile/wall_file.h"
 #include "status/status.h"
 #include "text/separator_title.h"
 

@@ -22,7 +22,7 @@
 #include "draw/wall_labels.h"
 #include "draw/wall_sheet.h"
 #include "input/problem_file_reader.h"
-#include "solve/wall_file.h"
+#include "wallfile/wall_file.h"
 #include "status/user_message.h"
 
 namespace {

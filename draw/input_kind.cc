@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "solve/byte_order_mark.h"
-#include "solve/wall_chunker.h"
+#include "wallfile/byte_order_mark.h"
+#include "wallfile/wall_chunker.h"
 
 namespace {
 

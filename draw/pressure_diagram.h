@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "analysis/thrust_height.h"
+#include "engine/thrust_height.h"
 #include "draw/page_mapping.h"
 
 // p over the depths [top, bottom] below the top of the back.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "draw/wall_sheet.h"
-#include "solve/wall_file.h"
+#include "wallfile/wall_file.h"
 #include "status/user_message.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/max_thrust_wedge.h"
-#include "analysis/problem.h"
-#include "analysis/search.h"
-#include "analysis/wedge.h"
+#include "review/max_thrust_wedge.h"
+#include "method/problem.h"
+#include "method/search.h"
+#include "method/wedge.h"
 
 struct TrialPoint {
   double THETA, WABD, WACGB;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/off_slope.h"
+#include "method/off_slope.h"
 
 namespace {
 

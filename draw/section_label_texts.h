@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/max_thrust_wedge.h"
-#include "analysis/problem.h"
+#include "review/max_thrust_wedge.h"
+#include "method/problem.h"
 
 // The surcharge's value, over its arrows.
 std::string surchargeLabel(double WSC);

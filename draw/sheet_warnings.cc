@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/off_slope.h"
+#include "method/off_slope.h"
 #include "draw/title_block.h"
 #include "input/problem_fields.h"
 #include "review/problem_warnings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/angles.h"
+#include "engine/angles.h"
 
 namespace {
 

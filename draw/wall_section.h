@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "analysis/wall_solution.h"
+#include "engine/wall_solution.h"
 #include "draw/page_mapping.h"
 #include "draw/pressure_diagram.h"
 

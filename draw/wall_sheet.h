@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/wall_solution.h"
+#include "engine/wall_solution.h"
 #include "draw/sheet_layout.h"
 #include "draw/wall_section.h"
 #include "draw/wall_units.h"
-#include "solve/solve_warnings.h"
-#include "solve/wall_input.h"
+#include "review/wall_warnings.h"
+#include "wallfile/wall_input.h"
 
 struct WallSheetLayout {
   SheetFrame frame;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/problem.h"
-#include "analysis/search.h"
+#include "method/problem.h"
+#include "method/search.h"
 #include "fuzz/search_oracle.h"
 
 inline constexpr int kEchoRecords = 11;

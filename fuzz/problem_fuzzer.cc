@@ -31,8 +31,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/problem.h"
-#include "analysis/search.h"
+#include "method/problem.h"
+#include "method/search.h"
 #include "fuzz/carriage_control_oracle.h"
 #include "fuzz/layout_oracle.h"
 #include "fuzz/oracle.h"

@@ -1,6 +1,6 @@
 #include "fuzz/search_oracle.h"
 
-#include "analysis/wedge.h"
+#include "method/wedge.h"
 #include "fuzz/oracle.h"
 
 NO_COVERAGE void checkSearch(const ProblemInput& in, const std::vector<ObservedTrial>& trials,

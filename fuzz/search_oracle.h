@@ -1,12 +1,12 @@
-// The search, as analysis/search.h describes it, checked against the trials
+// The search, as method/search.h describes it, checked against the trials
 // its observer saw and the outcome it returned.
 #ifndef PAWEDGE_FUZZ_SEARCH_ORACLE_H_
 #define PAWEDGE_FUZZ_SEARCH_ORACLE_H_
 
 #include <vector>
 
-#include "analysis/problem.h"
-#include "analysis/search.h"
+#include "method/problem.h"
+#include "method/search.h"
 
 // A failed trial as the search's observer receives it.
 struct ObservedTrial {

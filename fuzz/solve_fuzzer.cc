@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/thrust_maximum.h"
-#include "analysis/wall_solution.h"
-#include "solve/wall_file.h"
+#include "engine/thrust_maximum.h"
+#include "engine/wall_solution.h"
+#include "wallfile/wall_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #ifndef PAWEDGE_INPUT_PROBLEM_FIELDS_H_
 #define PAWEDGE_INPUT_PROBLEM_FIELDS_H_
 
-#include "analysis/problem.h"
+#include "method/problem.h"
 
 // One numeric field of a layout: its width in characters and the number of
 // implied decimals applied to a value written without a decimal point.

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "analysis/problem.h"
+#include "method/problem.h"
 #include "status/status.h"
 
 // Why a file whose reading ends (next() false, status ok) before its first problem

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "analysis/problem.h"
+#include "method/problem.h"
 #include "input/problem_fields.h"
 
 // No field of either layout reaches past this column, commas or not: a

@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "analysis/problem.h"
+#include "method/problem.h"
 #include "input/line_source.h"
 
 // A 24-character answer: the line's first 24 characters unchanged, blanks

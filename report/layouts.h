@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "analysis/problem.h"
-#include "analysis/search.h"
+#include "method/problem.h"
+#include "method/search.h"
 #include "report/record_sink.h"
 
 // Dialogue, console.

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/search.h"
+#include "method/search.h"
 #include "report/memory_sink.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/off_slope.h"
+#include "method/off_slope.h"
 #include "input/line_hazards.h"
 #include "input/problem_fields.h"
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/max_thrust_wedge.h"
-#include "analysis/problem.h"
-#include "analysis/search.h"
+#include "review/max_thrust_wedge.h"
+#include "method/problem.h"
+#include "method/search.h"
 
 // In the order a problem's warnings are listed.
 enum class WarningKind {

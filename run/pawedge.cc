@@ -7,7 +7,7 @@
 // entry reports.
 #include <string_view>
 
-#include "analysis/problem.h"
+#include "method/problem.h"
 #include "diag/diagnostic_stream.h"
 #include "diag/run_program.h"
 #include "input/readers.h"

@@ -2,9 +2,9 @@
 # Checks the folders' layers in the sources themselves:
 #  - a folder includes only folders below it in LAYERS, and of those only
 #    the ones it lists, so the graph of folders has no cycle;
-#  - status/, text/ and analysis/ include no other folder, platform/ and
-#    condition/ only status/, tabular/ only text/, options/ only platform/,
-#    status/ and text/;
+#  - status/, text/ and method/ include no other folder; platform/,
+#    condition/ and engine/ only status/; tabular/ only text/; options/
+#    only platform/, status/ and text/;
 #  - no source outside platform/ uses the operating system's interfaces:
 #    its headers, or raw calls such as ::open.
 # Tests, test drivers, benchmarks and fuzz targets are test code and are
@@ -20,15 +20,17 @@ LAYERS=(
   "tabular:text"
   "options:platform status text"
   "condition:status"
-  "analysis:status"
-  "report:analysis"
-  "input:analysis condition platform status"
-  "review:analysis input"
+  "method:"
+  "engine:status"
+  "report:method"
+  "input:method condition platform status"
+  "wallfile:engine platform status"
+  "review:method engine input status tabular wallfile"
   "diag:condition platform text"
-  "run:analysis condition diag input platform report status"
-  "check:analysis condition input options platform review status tabular text"
-  "solve:analysis options platform status tabular text"
-  "draw:analysis condition input options platform review solve status text"
+  "run:method condition diag input platform report status"
+  "check:method engine condition input options platform review status tabular text"
+  "solve:engine options platform review status tabular text wallfile"
+  "draw:method engine condition input options platform review status text wallfile"
 )
 SYSTEM_HEADER='^#include <((unistd|fcntl|signal|pthread|poll|dlfcn|unwind|dwarf|dirent)\.h|(sys|elfutils|linux)/)'
 SYSTEM_CALL='(^|[^A-Za-z_.>])::(open|close|read|write|stat|fstat|lstat|lseek|ftruncate|poll|pause|_exit|raise|kill|signal|sigaction|sigwait)\('

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "solve/wall_file.h"
+#include "wallfile/wall_file.h"
 #include "tabular/csv_writer.h"
 #include "tabular/text_table.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/file_identity.h"
 #include "solve/report_writer.h"
-#include "solve/wall_file.h"
+#include "wallfile/wall_file.h"
 #include "solve/wall_report.h"
 #include "tabular/text_table.h"
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/wall_solution.h"
-#include "solve/solve_warnings.h"
-#include "solve/wall_input.h"
+#include "engine/wall_solution.h"
+#include "review/wall_warnings.h"
+#include "wallfile/wall_input.h"
 #include "tabular/field.h"
 
 struct WallReport {

@@ -1,0 +1,75 @@
+// A retaining wall of any shape the trial wedge handles: a battered back,
+// a ground polyline, cohesive soil with a tension crack, a water table,
+// wall friction, pseudo-static seismic coefficients and surface loads.
+//
+// Coordinates: x horizontal, positive into the backfill, y up, origin at
+// the heel (the lower end of the wall's back). Angles in degrees. Lengths,
+// forces and unit weights in any consistent units.
+#ifndef PAWEDGE_ENGINE_GENERAL_SECTION_H_
+#define PAWEDGE_ENGINE_GENERAL_SECTION_H_
+
+#include <cmath>
+#include <vector>
+
+#include "engine/angles.h"
+
+struct GroundPoint {
+  double x, y;
+};
+
+// A uniform load q on the ground between two x; `to` may be +infinity.
+struct StripLoad {
+  double from, to, q;
+};
+
+// A vertical line load q on the ground at x.
+struct LineLoad {
+  double x, q;
+};
+
+enum class CrackRule {
+  kNone,     // no tension crack
+  kRankine,  // depth 2c / (gamma sqrt(Ka)) - q / gamma, at least 0
+  kDepth,    // the depth given
+};
+
+struct WaterTable {
+  double level = 0.0;     // height of the level table above the heel
+  double gammaSat = 0.0;  // unit weight of the soil below the table
+  double gammaW = 0.0;    // unit weight of water
+  bool crackFilled = false;
+};
+
+// Preconditions of the engine (the reader checks them): height > 0;
+// |batterDeg| < 45; ground x strictly increasing, the first to the right of
+// the top of the back T = (-height tan(batter), height), every y > 0;
+// 0 <= phiDeg < 90; cohesion, adhesion >= 0; kv < 1; strips from <= to;
+// a water level no higher than the ground anywhere, gammaSat >= gammaW.
+struct GeneralSection {
+  double height = 0.0;
+  double batterDeg = 0.0;  // from the vertical, positive when the soil overhangs the back
+  std::vector<GroundPoint> ground;  // after T; level beyond the last (at height if none)
+  double gamma = 0.0;
+  double phiDeg = 0.0;
+  double cohesion = 0.0;  // on the plane below the crack
+  double adhesion = 0.0;  // on the wall below the crack
+  CrackRule crack = CrackRule::kNone;
+  double crackDepth = 0.0;  // for CrackRule::kDepth
+  double deltaDeg = 0.0;    // the thrust acts at batter + delta below the horizontal
+  double kh = 0.0;          // horizontal, toward the wall
+  double kv = 0.0;          // positive upward: the body force is (1 - kv) W
+  bool loadInertia = false;  // kh and kv act on the surface loads too
+  double surcharge = 0.0;    // uniform, on the whole ground surface
+  std::vector<StripLoad> strips;
+  std::vector<LineLoad> lines;
+  bool hasWater = false;
+  WaterTable water;
+};
+
+// The x of the top of the back T = (x, height): the back rises from the
+// heel at the origin, leaning by the batter.
+inline double topOfBackX(const GeneralSection& s) {
+  return -(s.height * std::tan(radians(s.batterDeg)));
+}
+
+#endif  // PAWEDGE_ENGINE_GENERAL_SECTION_H_

@@ -1,0 +1,53 @@
+// Where the active thrust acts on the back. PAH(s) is the largest
+// horizontal thrust on the top s of the back: the same section with its
+// heel moved up the back to depth s below T, its soil part never below 0
+// (the soil does not pull on the back: a top whose wedges need no support,
+// as cohesion may make them, carries its water alone). The pressure is
+// p(s) = dPAH/ds, and its moment about the heel is, by parts,
+//   M = integral from 0 to H of PAH(s) ds,
+// so the resultant acts at YBAR = M / PAH(H) above the heel.
+//
+// M is integrated by adaptive Gauss-Kronrod (7-15) quadrature over s to
+// 1e-9 of PAH(H) H. PAH(s) has kinks where the heel passes the water table
+// or the crack's depth, which split the range from the start, and where the
+// critical plane moves from one piece or kink to another: wherever two
+// neighbouring nodes of an interval have different critical planes, the
+// switch is found by bisection and the interval split there, however well
+// the two rules agree (a kink between nodes can fool their difference).
+// An interval taken as it is (too narrow to split, or past the budget of
+// samples) adds its estimate to `error`, so the caller can tell when the
+// stated accuracy was not reached.
+#ifndef PAWEDGE_ENGINE_THRUST_HEIGHT_H_
+#define PAWEDGE_ENGINE_THRUST_HEIGHT_H_
+
+#include <vector>
+
+#include "engine/general_section.h"
+
+struct ThrustSample {
+  double depth;  // s
+  double PAH;    // PAH(s), NaN where unbounded
+};
+
+struct ThrustHeight {
+  double moment = 0.0;  // M; NaN when some PAH(s) is not finite
+  double ybar = 0.0;    // M / PAH(H)
+  // The sum of |Kronrod - Gauss| over the intervals taken: an estimate of
+  // M's error (YBAR's is error / |PAH(H)|).
+  double error = 0.0;
+};
+
+// The accuracy YBAR is integrated to, as a fraction of the height.
+inline constexpr double kYbarTolerance = 1e-9;
+
+// The horizontal thrust of a wall (P's horizontal part plus the water on
+// the back) for the top `depth` of the back, and whether it is bounded.
+// zc: the section's crack depth.
+double horizontalThrustOfTop(const GeneralSection& s, double zc, double depth);
+
+// PAHwall: PAH(H). samples, when not null, receives every PAH(s)
+// evaluated, ordered by depth.
+ThrustHeight thrustHeight(const GeneralSection& s, double zc, double PAHwall,
+                          std::vector<ThrustSample>* samples);
+
+#endif  // PAWEDGE_ENGINE_THRUST_HEIGHT_H_

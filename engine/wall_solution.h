@@ -1,0 +1,57 @@
+// Everything pawedge-solve reports for one wall, from the section alone.
+#ifndef PAWEDGE_ENGINE_WALL_SOLUTION_H_
+#define PAWEDGE_ENGINE_WALL_SOLUTION_H_
+
+#include <cmath>
+#include <vector>
+
+#include "engine/general_section.h"
+#include "engine/thrust_height.h"
+#include "engine/thrust_maximum.h"
+
+struct WallSolution {
+  // No finite thrust: P and every value that depends on it are NaN.
+  bool unbounded = false;
+  // No plane cuts a wedge (a crack below the heel under every plane): no
+  // soil pushes on the back, P is 0, the plane NaN; the water still counts.
+  bool noWedge = false;
+  // PAH is zero, or zero to rounding: the thrust has no line of action and
+  // YBAR and MOT are NaN.
+  bool noLineOfAction = false;
+  double P = NAN;          // the active thrust, at OMEGA + DELTA below the horizontal
+  double PAH = NAN;        // P cos(OMEGA + DELTA) + Uwall cos OMEGA
+  double PAV = NAN;        // P sin(OMEGA + DELTA) + Uwall sin OMEGA
+  double planeDeg = NAN;   // the critical plane, above the horizontal
+  PlaneAt planeAt;
+  double W = NAN, Q = NAN, U = NAN;  // of the critical wedge
+  double Uwall = 0.0;      // the water on the back
+  double crackDepth = 0.0;
+  double ybar = NAN;       // height of PAH's line of action above the heel
+  double MOT = NAN;        // PAH ybar
+  double ybarError = 0.0;  // the estimated error of YBAR (a length)
+  double K = NAN;          // P / (gamma H^2 / 2)
+  double psiDeg = 0.0;
+  double KAE_MO = NAN;     // Mononobe-Okabe for the first ground segment's slope; NaN: no root
+  double Pstatic = NAN;    // the same wall with kh = kv = 0
+  double dPseismic = NAN;  // P - Pstatic
+};
+
+// What a drawing of the solution needs besides the numbers; every member
+// may be left out by passing null.
+struct WallSolveTrace {
+  ThrustSearchTrace search;              // P(RHO) of the wall itself
+  std::vector<ThrustSample> pressure;    // PAH(s) as sampled for YBAR
+  // The critical wedge, when the thrust is finite: its outline (the heel,
+  // up the back to T, along the ground, down the crack to the plane's
+  // upper end, clockwise) and where its weight W acts, as for kh W.
+  std::vector<PlanePoint<double>> wedge;
+  PlanePoint<double> weightAt{NAN, NAN};
+};
+
+// Precondition: the section meets GeneralSection's preconditions.
+WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace);
+
+// The slope of the first ground segment from T, degrees (0 for level ground).
+double firstSlopeDeg(const GeneralSection& s);
+
+#endif  // PAWEDGE_ENGINE_WALL_SOLUTION_H_

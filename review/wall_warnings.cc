@@ -1,0 +1,122 @@
+#include "review/wall_warnings.h"
+
+#include <cmath>
+
+#include "engine/wall_solution.h"
+#include "tabular/number_text.h"
+
+std::string nonFiniteResults(const WallSolution& w) {
+  const struct {
+    const char* name;
+    double value;
+    bool applies;
+  } results[] = {
+      {"P", w.P, true},
+      {"PAH", w.PAH, true},
+      {"PAV", w.PAV, true},
+      {"plane_deg", w.planeDeg, !w.noWedge},
+      {"W", w.W, true},
+      {"Q", w.Q, true},
+      {"U", w.U, true},
+      {"U_wall", w.Uwall, true},
+      {"crack_depth", w.crackDepth, true},
+      {"ybar", w.ybar, !w.noLineOfAction},
+      {"MOT", w.MOT, !w.noLineOfAction},
+      {"K", w.K, true},
+  };
+  std::string names;
+  for (const auto& r : results) {
+    if (!r.applies || std::isfinite(r.value)) continue;
+    if (!names.empty()) names += ", ";
+    names += std::string(r.name) + " " + shortest(r.value);
+  }
+  return names;
+}
+
+std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& w) {
+  const GeneralSection& s = in.section;
+  std::vector<SolveWarning> k;
+  if (w.unbounded) k.push_back(SolveWarning::kUnbounded);
+  if (!w.unbounded && !nonFiniteResults(w).empty()) k.push_back(SolveWarning::kNonFinite);
+  if (w.noWedge) k.push_back(SolveWarning::kCrackBelowHeel);
+  if (in.seismicGiven && std::isnan(w.KAE_MO)) k.push_back(SolveWarning::kMoNoRoot);
+  if (w.planeDeg < s.phiDeg) k.push_back(SolveWarning::kPlaneBelowPhi);
+  if (w.P < 0.0) k.push_back(SolveWarning::kNegativeThrust);
+  if (!w.unbounded && w.noLineOfAction && std::isfinite(w.PAH)) {
+    k.push_back(SolveWarning::kYbarUndefined);
+  }
+  if (std::fabs(s.deltaDeg) > s.phiDeg) k.push_back(SolveWarning::kDeltaBeyondPhi);
+  if (w.ybarError > kYbarTolerance * s.height) k.push_back(SolveWarning::kYbarAccuracy);
+  return k;
+}
+
+const char* warningCode(SolveWarning k) {
+  switch (k) {
+    case SolveWarning::kUnbounded:
+      return "unbounded";
+    case SolveWarning::kMoNoRoot:
+      return "mo-no-root";
+    case SolveWarning::kPlaneBelowPhi:
+      return "plane-below-phi";
+    case SolveWarning::kNegativeThrust:
+      return "negative-thrust";
+    case SolveWarning::kDeltaBeyondPhi:
+      return "delta-beyond-phi";
+    case SolveWarning::kNonFinite:
+      return "non-finite";
+    case SolveWarning::kCrackBelowHeel:
+      return "crack-below-heel";
+    case SolveWarning::kYbarUndefined:
+      return "ybar-undefined";
+    case SolveWarning::kYbarAccuracy:
+      return "ybar-accuracy";
+    case SolveWarning::kNoWalls:
+      return "no-walls";
+  }
+  return "";
+}
+
+std::string explainWarning(SolveWarning k, const WallInput& in, const WallSolution& w) {
+  const GeneralSection& s = in.section;
+  std::string text = std::string(warningCode(k)) + ": ";
+  switch (k) {
+    case SolveWarning::kUnbounded:
+      return text + "no finite active thrust: the thrust grows without bound as the plane "
+                    "flattens (PSI " + withDecimals(w.psiDeg, 3) + " deg against PHI " +
+             shortest(s.phiDeg) + " deg) or as it turns toward the thrust's own direction";
+    case SolveWarning::kMoNoRoot:
+      return text + "Mononobe-Okabe has no root for this wall (the first ground slope " +
+             withDecimals(firstSlopeDeg(s), 3) + " deg is steeper than PHI - PSI = " +
+             withDecimals(s.phiDeg - w.psiDeg, 3) + " deg, or the thrust is turned too far); "
+             "the trial wedge's P stands alone";
+    case SolveWarning::kPlaneBelowPhi:
+      return text + "the critical plane at " + withDecimals(w.planeDeg, 3) +
+             " deg lies below PHI " + shortest(s.phiDeg) + " deg";
+    case SolveWarning::kNegativeThrust:
+      return text + "P " + withDecimals(w.P, 4) +
+             " is negative: the section needs no support under these assumptions";
+    case SolveWarning::kDeltaBeyondPhi:
+      return text + "the wall friction DELTA " + shortest(s.deltaDeg) +
+             " deg exceeds PHI " + shortest(s.phiDeg) + " deg in size";
+    case SolveWarning::kNonFinite:
+      return text + "not finite: " + nonFiniteResults(w) +
+             " (the wall's numbers are beyond what the computation carries)";
+    case SolveWarning::kCrackBelowHeel:
+      return text + "the tension crack (depth " + withDecimals(w.crackDepth, 4) +
+             ") reaches below the heel under every plane: no soil wedge pushes on the back, "
+             "P is 0 and only the water on the back (U_wall " + withDecimals(w.Uwall, 4) +
+             "; a crack full of water runs down the back) is counted";
+    case SolveWarning::kYbarUndefined:
+      return text +
+             (w.P < 0.0 ? "the soil's thrust is negative (the soil does not pull on the back)"
+                        : "PAH is zero (to rounding)") +
+             ": the thrust has no line of action, so ybar and MOT are left empty";
+    case SolveWarning::kYbarAccuracy:
+      return text + "ybar is integrated to about " + shortest(w.ybarError) + " (" +
+             shortest(w.ybarError / s.height) + " of the height), short of " +
+             shortest(kYbarTolerance) + " of the height";
+    case SolveWarning::kNoWalls:
+      break;
+  }
+  return text;
+}

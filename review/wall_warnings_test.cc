@@ -1,0 +1,89 @@
+#include "review/wall_warnings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A bounded 6 high wall with every result finite and nothing to flag.
+WallSolution clean() {
+  WallSolution w;
+  w.P = w.PAH = 50;
+  w.PAV = 0;
+  w.planeDeg = 55;
+  w.W = 100;
+  w.Q = w.U = 0;
+  w.ybar = 2;
+  w.MOT = 100;
+  w.K = 0.3;
+  return w;
+}
+
+std::string codes(const WallSolution& w, double deltaDeg = 0) {
+  WallInput in;
+  in.section.height = 6;
+  in.section.phiDeg = 30;
+  in.section.deltaDeg = deltaDeg;
+  std::string text;
+  for (const SolveWarning k : wallWarnings(in, w)) {
+    if (!text.empty()) text += ";";
+    text += warningCode(k);
+  }
+  return text;
+}
+
+TEST(SolveWarningsTest, EachResultStateIsFlagged) {
+  WallSolution nan = clean(), inf = clean(), noWedge = clean(), zero = clean(), loose = clean(),
+               tight = clean(), emptyYbar = clean();
+  nan.PAV = NAN;
+  inf.MOT = INFINITY;
+  noWedge.noWedge = true;  // no plane: NaN there is no fault
+  noWedge.planeDeg = NAN;
+  noWedge.P = noWedge.PAH = 0;
+  noWedge.noLineOfAction = true;
+  noWedge.ybar = noWedge.MOT = NAN;
+  zero.P = zero.PAH = 0;
+  zero.noLineOfAction = true;
+  zero.ybar = zero.MOT = NAN;
+  loose.ybarError = 1.0001e-9 * 6;  // the tolerance is 1e-9 of the height
+  tight.ybarError = 1e-9 * 6;
+  emptyYbar.noLineOfAction = true;  // a deliberate empty is not non-finite
+  emptyYbar.ybar = emptyYbar.MOT = NAN;
+  static const struct {
+    const char* name;
+    const WallSolution* w;
+    const char* codes;
+  } cases[] = {
+      {"clean", nullptr, ""},
+      {"a NaN result", &nan, "non-finite"},
+      {"an infinite result", &inf, "non-finite"},
+      {"no wedge", &noWedge, "crack-below-heel;ybar-undefined"},
+      {"zero thrust", &zero, "ybar-undefined"},
+      {"ybar short of its accuracy", &loose, "ybar-accuracy"},
+      {"ybar at its accuracy", &tight, ""},
+      {"ybar left empty", &emptyYbar, "ybar-undefined"},
+  };
+  const WallSolution plain = clean();
+  for (const auto& c : cases) {
+    EXPECT_EQ(codes(c.w != nullptr ? *c.w : plain), c.codes) << c.name;
+  }
+  EXPECT_EQ(nonFiniteResults(nan), "PAV NaN");
+
+  // The edges of the section's own warnings, PHI 30: a plane at PHI and a
+  // DELTA of PHI's size are not beyond it.
+  WallSolution atPhi = clean(), belowPhi = clean();
+  atPhi.planeDeg = 30;
+  belowPhi.planeDeg = std::nextafter(30.0, 0.0);
+  EXPECT_EQ(codes(atPhi), "");
+  EXPECT_EQ(codes(belowPhi), "plane-below-phi");
+  static const struct {
+    double delta;
+    const char* codes;
+  } deltas[] = {{30, ""}, {-30, ""}, {30.001, "delta-beyond-phi"}, {-30.001, "delta-beyond-phi"}};
+  for (const auto& d : deltas) EXPECT_EQ(codes(plain, d.delta), d.codes) << d.delta;
+  EXPECT_EQ(nonFiniteResults(inf), "MOT Infinity");
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+#include "wallfile/wall_parser.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The header-only build, without exceptions: a parse error comes back as
+// a value. The library's own assertions are off, as in a release build,
+// in every build: toml++ 3.3 asserts on some input that its parser then
+// reports as an error (a table header "[[ [14, 12]]", found by fuzzing).
+#define TOML_HEADER_ONLY 1
+#define TOML_EXCEPTIONS 0
+#define TOML_ASSERT(expr) static_assert(true)
+#include <toml++/toml.h>
+
+#include "engine/section_check.h"
+#include "wallfile/ascii_toml.h"
+
+namespace {
+
+// Where in the file, and the error text.
+class Errors {
+ public:
+  Errors(const std::string& file, int lineOffset, const AsciiToml* ascii, Status* status)
+      : file_(file), offset_(lineOffset), ascii_(ascii), status_(status) {}
+
+  // line and column of the rewritten part.
+  bool atPlace(int line, int column, std::string_view key, const std::string& what) {
+    *status_ = Status::Fault(file_, line + offset_, column, std::string(key) + ": " + what);
+    return false;
+  }
+
+  bool at(const toml::source_region& where, std::string_view key, const std::string& what) {
+    const int line = static_cast<int>(where.begin.line);
+    return atPlace(line, ascii_->originalColumn(line, static_cast<int>(where.begin.column)), key,
+                   what);
+  }
+
+ private:
+  const std::string& file_;
+  int offset_;
+  const AsciiToml* ascii_;
+  Status* status_;
+};
+
+// The part rewritten in ASCII and parsed; false with the error.
+bool parsePart(std::string_view text, const std::string& file, AsciiToml* ascii, Errors* errors,
+               toml::parse_result* parsed) {
+  std::string doc, what;
+  int line, column;
+  if (!ascii->rewrite(text, &doc, &line, &column, &what)) {
+    return errors->atPlace(line, column, "syntax", what);
+  }
+  *parsed = toml::parse(doc, file);
+  if (!*parsed) {
+    return errors->at(parsed->error().source(), "syntax", std::string(parsed->error().description()));
+  }
+  return true;
+}
+
+// The keys of one table, each read at most once; keys not listed are errors.
+class TableKeys {
+ public:
+  TableKeys(const toml::table& table, std::string prefix, Errors* errors)
+      : table_(table), prefix_(std::move(prefix)), errors_(errors) {}
+
+  const toml::table& table() const { return table_; }
+  std::string name(std::string_view key) const { return prefix_ + std::string(key); }
+
+  // Every key is one of `allowed`; the first other one, in file order, is
+  // the error.
+  bool only(std::initializer_list<std::string_view> allowed) {
+    const toml::key* first = nullptr;
+    for (auto&& [key, node] : table_) {
+      bool known = false;
+      for (const std::string_view a : allowed) known = known || key.str() == a;
+      if (known) continue;
+      if (first == nullptr || before(key.source(), first->source())) first = &key;
+    }
+    if (first == nullptr) return true;
+    return errors_->at(first->source(), name(first->str()), "unknown key");
+  }
+
+  // A number (integer or float), finite unless infinityAllowed. Its range
+  // is the section's to check (checkSection).
+  bool number(std::string_view key, bool required, double* out, bool infinityAllowed = false) {
+    const toml::node* node = table_.get(key);
+    if (node == nullptr) return !required || missing(key);
+    double v;
+    if (const auto* i = node->as_integer()) {
+      v = static_cast<double>(i->get());
+    } else if (const auto* f = node->as_floating_point()) {
+      v = f->get();
+    } else {
+      return errors_->at(node->source(), name(key), "must be a number");
+    }
+    if (std::isnan(v) || (std::isinf(v) && !infinityAllowed)) {
+      return errors_->at(node->source(), name(key), "must be a finite number");
+    }
+    *out = v;
+    return true;
+  }
+
+  bool boolean(std::string_view key, bool* out) {
+    const toml::node* node = table_.get(key);
+    if (node == nullptr) return true;
+    const auto* b = node->as_boolean();
+    if (b == nullptr) return errors_->at(node->source(), name(key), "must be true or false");
+    *out = b->get();
+    return true;
+  }
+
+  bool string(std::string_view key, std::string* out) {
+    const toml::node* node = table_.get(key);
+    if (node == nullptr) return true;
+    const auto* s = node->as_string();
+    if (s == nullptr) return errors_->at(node->source(), name(key), "must be a string");
+    *out = s->get();
+    return true;
+  }
+
+  bool missing(std::string_view key) {
+    return errors_->at(table_.source(), name(key), "required key missing");
+  }
+
+  bool error(std::string_view key, const std::string& what) {
+    const toml::node* node = table_.get(key);
+    return errors_->at(node != nullptr ? node->source() : table_.source(), name(key), what);
+  }
+
+  Errors* errors() { return errors_; }
+
+ private:
+  static bool before(const toml::source_region& a, const toml::source_region& b) {
+    return a.begin.line != b.begin.line ? a.begin.line < b.begin.line
+                                        : a.begin.column < b.begin.column;
+  }
+
+  const toml::table& table_;
+  std::string prefix_;
+  Errors* errors_;
+};
+
+// The tables of an array of tables under key (none when absent).
+bool tablesOf(TableKeys& keys, std::string_view key, std::vector<const toml::table*>* tables) {
+  const toml::node* node = keys.table().get(key);
+  if (node == nullptr) return true;
+  const toml::array* array = node->as_array();
+  if (array == nullptr || !array->is_array_of_tables()) {
+    return keys.error(key, "must be written as [[wall." + std::string(key) + "]] tables");
+  }
+  for (const toml::node& t : *array) tables->push_back(t.as_table());
+  return true;
+}
+
+bool readGround(TableKeys& keys, WallInput* wall) {
+  const toml::node* node = keys.table().get("ground");
+  if (node == nullptr) return true;
+  const toml::array* points = node->as_array();
+  if (points == nullptr) return keys.error("ground", "must be an array of [x, y] points");
+  for (std::size_t i = 0; i < points->size(); ++i) {
+    const toml::node& p = (*points)[i];
+    const std::string name = keys.name("ground") + "[" + std::to_string(i + 1) + "]";
+    const toml::array* xy = p.as_array();
+    double v[2];
+    if (xy == nullptr || xy->size() != 2) {
+      return keys.errors()->at(p.source(), name, "must be a point [x, y]");
+    }
+    for (int k = 0; k < 2; ++k) {
+      const toml::node& c = (*xy)[k];
+      if (const auto* n = c.as_integer()) {
+        v[k] = static_cast<double>(n->get());
+      } else if (const auto* f = c.as_floating_point()) {
+        v[k] = f->get();
+      } else {
+        return keys.errors()->at(c.source(), name, "must be a point of two numbers");
+      }
+      if (!std::isfinite(v[k])) return keys.errors()->at(c.source(), name, "must be finite");
+    }
+    wall->section.ground.push_back({v[0], v[1]});
+  }
+  return true;
+}
+
+bool readStrips(TableKeys& keys, GeneralSection* s) {
+  std::vector<const toml::table*> tables;
+  if (!tablesOf(keys, "strip", &tables)) return false;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    TableKeys strip(*tables[i], keys.name("strip") + "[" + std::to_string(i + 1) + "].",
+                    keys.errors());
+    StripLoad l{};
+    if (!strip.only({"from", "to", "q"}) || !strip.number("from", true, &l.from) ||
+        !strip.number("to", true, &l.to, true) || !strip.number("q", true, &l.q)) {
+      return false;
+    }
+    s->strips.push_back(l);
+  }
+  return true;
+}
+
+bool readLines(TableKeys& keys, GeneralSection* s) {
+  std::vector<const toml::table*> tables;
+  if (!tablesOf(keys, "line", &tables)) return false;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    TableKeys line(*tables[i], keys.name("line") + "[" + std::to_string(i + 1) + "].",
+                   keys.errors());
+    LineLoad l{};
+    if (!line.only({"x", "q"}) || !line.number("x", true, &l.x) ||
+        !line.number("q", true, &l.q)) {
+      return false;
+    }
+    s->lines.push_back(l);
+  }
+  return true;
+}
+
+bool readWater(TableKeys& keys, GeneralSection* s) {
+  const toml::node* node = keys.table().get("water");
+  if (node == nullptr) return true;
+  const toml::table* table = node->as_table();
+  if (table == nullptr) return keys.error("water", "must be a table [wall.water]");
+  TableKeys water(*table, keys.name("water."), keys.errors());
+  WaterTable w;
+  if (!water.only({"level", "gamma_sat", "gamma_w", "crack_filled"}) ||
+      !water.number("level", true, &w.level) || !water.number("gamma_w", true, &w.gammaW) ||
+      !water.number("gamma_sat", true, &w.gammaSat) ||
+      !water.boolean("crack_filled", &w.crackFilled)) {
+    return false;
+  }
+  s->hasWater = true;
+  s->water = w;
+  return true;
+}
+
+bool readCrack(TableKeys& keys, GeneralSection* s) {
+  const toml::node* node = keys.table().get("crack");
+  s->crack = s->cohesion > 0.0 ? CrackRule::kRankine : CrackRule::kNone;
+  if (node == nullptr) return true;
+  if (const auto* text = node->as_string()) {
+    if (text->get() == "rankine") {
+      s->crack = CrackRule::kRankine;
+    } else if (text->get() == "none") {
+      s->crack = CrackRule::kNone;
+    } else {
+      return keys.error("crack", "must be \"rankine\", \"none\" or a depth");
+    }
+    return true;
+  }
+  s->crack = CrackRule::kDepth;
+  return keys.number("crack", true, &s->crackDepth);
+}
+
+// The node a section's field names ("ground[2]", "strip[1].to",
+// "water.level"; see checkSection), or the nearest table above it that the
+// file holds.
+const toml::node* nodeOf(const toml::table& wall, std::string_view field) {
+  const toml::node* node = &wall;
+  while (!field.empty()) {
+    const std::size_t dot = field.find('.');
+    std::string_view part = field.substr(0, dot);
+    field = dot == std::string_view::npos ? std::string_view() : field.substr(dot + 1);
+    std::size_t index = 0;
+    if (const std::size_t open = part.find('['); open != std::string_view::npos) {
+      index = std::stoul(std::string(part.substr(open + 1)));
+      part = part.substr(0, open);
+    }
+    const toml::table* table = node->as_table();
+    const toml::node* next = table != nullptr ? table->get(part) : nullptr;
+    if (next != nullptr && index > 0) {
+      const toml::array* array = next->as_array();
+      next = array != nullptr && index <= array->size() ? array->get(index - 1) : nullptr;
+    }
+    if (next == nullptr) return node;
+    node = next;
+  }
+  return node;
+}
+
+}  // namespace
+
+bool parsePreamble(std::string_view text, const std::string& file, std::string* units,
+                   Status* status) {
+  AsciiToml ascii;
+  Errors errors(file, 0, &ascii, status);
+  toml::parse_result parsed;
+  if (!parsePart(text, file, &ascii, &errors, &parsed)) return false;
+  const toml::table& root = parsed.table();
+  TableKeys keys(root, "", &errors);
+  if (root.contains("wall")) return keys.error("wall", "write each wall as a [[wall]] table");
+  if (!keys.only({"units"})) return false;
+  *units = kUnitNames[0];
+  if (!keys.string("units", units)) return false;
+  for (const char* name : kUnitNames) {
+    if (*units == name) return true;
+  }
+  return keys.error("units", "must be \"ft-kip\" or \"m-kN\"");
+}
+
+bool parseWall(std::string_view text, int firstLine, const std::string& file, WallInput* wall,
+               Status* status) {
+  AsciiToml ascii;
+  Errors errors(file, firstLine - 1, &ascii, status);
+  toml::parse_result parsed;
+  if (!parsePart(text, file, &ascii, &errors, &parsed)) return false;
+  const toml::table& root = parsed.table();
+  TableKeys top(root, "", &errors);
+  // Only the wall itself: a key after a header belongs to that header's table.
+  if (!top.only({"wall"})) return false;
+  const toml::array* walls = root.get("wall")->as_array();
+  const toml::table* table = walls != nullptr && walls->size() == 1 ? (*walls)[0].as_table() : nullptr;
+  if (table == nullptr) return top.error("wall", "must be a [[wall]] table");
+
+  *wall = WallInput();
+  wall->line = firstLine;
+  GeneralSection& s = wall->section;
+  TableKeys keys(*table, "", &errors);
+  s.kv = 0.0;
+  if (!keys.only({"title", "height", "batter", "ground", "gamma", "phi", "cohesion", "adhesion",
+                  "crack", "delta", "kh", "kv", "load_inertia", "surcharge", "strip", "line",
+                  "water"}) ||
+      !keys.string("title", &wall->title) || !keys.number("height", true, &s.height) ||
+      !keys.number("batter", false, &s.batterDeg) || !readGround(keys, wall) ||
+      !keys.number("gamma", true, &s.gamma) || !keys.number("phi", true, &s.phiDeg) ||
+      !keys.number("cohesion", false, &s.cohesion) ||
+      !keys.number("adhesion", false, &s.adhesion) ||
+      !keys.number("surcharge", false, &s.surcharge) || !readCrack(keys, &s) ||
+      !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
+      !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
+      !readStrips(keys, &s) || !readLines(keys, &s) || !readWater(keys, &s)) {
+    return false;
+  }
+  wall->seismicGiven = table->contains("kh") || table->contains("kv");
+  // The section's own rules, told at the key they name.
+  if (const Status fault = checkSection(s); !fault.ok()) {
+    return errors.at(nodeOf(*table, fault.what())->source(), fault.what(), fault.message());
+  }
+  return true;
+}

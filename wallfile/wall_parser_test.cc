@@ -1,0 +1,385 @@
+#include "wallfile/wall_parser.h"
+#include "status/user_message.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+namespace {
+
+// A wall with every key; line 3 of its file.
+const char kWall[] =
+    "[[wall]]\n"                                  // 3
+    "title = \"W\"\n"                             // 4
+    "height = 6\n"                                // 5
+    "batter = 5.0\n"                              // 6
+    "ground = [[7.0, 5.0], [9, 8.5]]\n"           // 7
+    "gamma = 18.0\n"                              // 8
+    "phi = 30.0\n"                                // 9
+    "cohesion = 4.0\n"                            // 10
+    "adhesion = 2.0\n"                            // 11
+    "crack = 1.5\n"                               // 12
+    "delta = 15.0\n"                              // 13
+    "kh = 0.1\n"                                  // 14
+    "kv = -0.05\n"                                // 15
+    "load_inertia = true\n"                       // 16
+    "surcharge = 5.0\n"                           // 17
+    "[[wall.strip]]\n"                            // 18
+    "from = 9.0\n"                                // 19
+    "to = inf\n"                                  // 20
+    "q = 10\n"                                    // 21
+    "[[wall.line]]\n"                             // 22
+    "x = 3.0\n"                                   // 23
+    "q = 50.0\n"                                  // 24
+    "[wall.water]\n"                              // 25
+    "level = 3.0\n"                               // 26
+    "gamma_sat = 20.0\n"                          // 27
+    "gamma_w = 9.81\n"                            // 28
+    "crack_filled = true\n";                      // 29
+
+// kWall (or `all`, a text of the same lines) with one line replaced by
+// another (or removed when it is empty).
+std::string withLine(int line, const std::string& text, const std::string& all = kWall) {
+  std::string out;
+  int number = 3;
+  for (std::size_t start = 0; start < all.size(); ++number) {
+    const std::size_t end = all.find('\n', start);
+    const std::string current = all.substr(start, end - start);
+    if (number != line) {
+      out += current + "\n";
+    } else if (!text.empty()) {
+      out += text + "\n";
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST(WallParserTest, EveryKeyRead) {
+  WallInput w;
+  Status failure;
+  ASSERT_TRUE(parseWall(kWall, 3, "w.toml", &w, &failure)) << userMessage(failure);
+  const GeneralSection& s = w.section;
+  EXPECT_EQ(w.line, 3);
+  EXPECT_EQ(w.title, "W");
+  EXPECT_EQ(s.height, 6);
+  EXPECT_EQ(s.batterDeg, 5);
+  ASSERT_EQ(s.ground.size(), 2u);
+  EXPECT_EQ(s.ground[1].x, 9);
+  EXPECT_EQ(s.ground[1].y, 8.5);
+  EXPECT_EQ(s.gamma, 18);
+  EXPECT_EQ(s.phiDeg, 30);
+  EXPECT_EQ(s.cohesion, 4);
+  EXPECT_EQ(s.adhesion, 2);
+  EXPECT_EQ(s.crack, CrackRule::kDepth);
+  EXPECT_EQ(s.crackDepth, 1.5);
+  EXPECT_EQ(s.deltaDeg, 15);
+  EXPECT_EQ(s.kh, 0.1);
+  EXPECT_EQ(s.kv, -0.05);
+  EXPECT_TRUE(s.loadInertia);
+  EXPECT_EQ(s.surcharge, 5);
+  ASSERT_EQ(s.strips.size(), 1u);
+  EXPECT_EQ(s.strips[0].to, INFINITY);
+  EXPECT_EQ(s.strips[0].q, 10);
+  ASSERT_EQ(s.lines.size(), 1u);
+  EXPECT_EQ(s.lines[0].q, 50);
+  EXPECT_TRUE(s.hasWater);
+  EXPECT_EQ(s.water.gammaSat, 20);
+  EXPECT_EQ(s.water.gammaW, 9.81);
+  EXPECT_TRUE(s.water.crackFilled);
+  EXPECT_TRUE(w.seismicGiven);
+}
+
+TEST(WallParserTest, DefaultsOfTheOptionalKeys) {
+  static const struct {
+    const char* text;
+    CrackRule crack;
+  } cases[] = {
+      {"[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\n", CrackRule::kNone},
+      {"[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\ncohesion = 10\n",
+       CrackRule::kRankine},
+      {"[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\ncohesion = 10\ncrack = \"none\"\n",
+       CrackRule::kNone},
+  };
+  for (const auto& c : cases) {
+    WallInput w;
+    Status failure;
+    ASSERT_TRUE(parseWall(c.text, 1, "d.toml", &w, &failure)) << userMessage(failure);
+    EXPECT_EQ(w.section.crack, c.crack) << c.text;
+    EXPECT_TRUE(w.section.ground.empty());
+    EXPECT_FALSE(w.section.hasWater);
+    EXPECT_EQ(w.section.kh, 0.0);
+    EXPECT_EQ(w.section.kv, 0.0);
+    EXPECT_FALSE(w.seismicGiven);
+  }
+}
+
+TEST(WallParserTest, ErrorsNameFileLineColumnAndKey) {
+  static const struct {
+    int line;              // of kWall to replace, or 0 to append
+    const char* text;      // the replacement
+    const char* expected;  // the start of the error
+  } cases[] = {
+      {9, "phii = 30.0", "w.toml:9:1: phii: unknown key"},
+      {9, "", "w.toml:3:1: phi: required key missing"},
+      {5, "", "w.toml:3:1: height: required key missing"},
+      {8, "", "w.toml:3:1: gamma: required key missing"},
+      {13, "", "w.toml:3:1: delta: required key missing"},
+      {9, "phi = \"30\"", "w.toml:9:7: phi: must be a number"},
+      {9, "phi = 90.0", "w.toml:9:7: phi: must be at least 0 and below 90"},
+      {5, "height = -1", "w.toml:5:10: height: must be greater than 0"},
+      {5, "height = nan", "w.toml:5:10: height: must be a finite number"},
+      {6, "batter = 45", "w.toml:6:10: batter: must lie between -45 and 45"},
+      {7, "ground = [[2.0, 7.0], [1.5, 8.5]]", "w.toml:7:23: ground[2]: x must be greater"},
+      {7, "ground = [[-2.0, 7.0]]", "w.toml:7:11: ground[1]: must lie to the right of the top"},
+      {7, "ground = [[2.0, 7.0, 1]]", "w.toml:7:11: ground[1]: must be a point [x, y]"},
+      {7, "ground = [[2.0, 0.0]]", "w.toml:7:11: ground[1]: must lie above the heel"},
+      {12, "crack = \"deep\"", "w.toml:12:9: crack: must be \"rankine\", \"none\" or a depth"},
+      {15, "kv = 1.0", "w.toml:15:6: kv: must be below 1"},
+      {16, "load_inertia = 1", "w.toml:16:16: load_inertia: must be true or false"},
+      {20, "to = 5.0", "w.toml:20:6: strip[1].to: must not lie before from"},
+      {21, "q = 10\nwidth = 3", "w.toml:22:1: strip[1].width: unknown key"},
+      {24, "", "w.toml:22:1: line[1].q: required key missing"},
+      {27, "gamma_sat = 9.0", "w.toml:27:13: water.gamma_sat: must be at least 9.81"},
+      {26, "level = 8.0", "w.toml:26:9: water.level: must not lie above the ground"},
+      {28, "", "w.toml:25:1: water.gamma_w: required key missing"},
+      {13, "delta = 15.0\nbatter = -40", "w.toml:14:10: syntax: "},  // a key given twice
+      {13, "delta = -80", ""},  // fine: PHI + OMEGA + DELTA = -45
+      {11, "adhesion = -1", "w.toml:11:12: adhesion: must be at least 0"},
+      {4, "title = 3", "w.toml:4:9: title: must be a string"},
+      {4, "title = \"unterminated", "w.toml:4:"},  // a syntax error, placed in the file
+      {0, "[other]\nx = 1", "w.toml:30:2: other: unknown key"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.line > 0 ? withLine(c.line, c.text) : std::string(kWall) + c.text + "\n";
+    WallInput w;
+    Status failure;
+    const bool ok = parseWall(text, 3, "w.toml", &w, &failure);
+    if (*c.expected == '\0') {
+      EXPECT_TRUE(ok) << c.text << ": " << userMessage(failure);
+      continue;
+    }
+    EXPECT_FALSE(ok) << c.text;
+    EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected) << c.text;
+  }
+}
+
+// The next double above and below v.
+double up(double v) { return std::nextafter(v, INFINITY); }
+double down(double v) { return std::nextafter(v, -INFINITY); }
+
+// Every range of a wall pinned at its edge: the value just inside is
+// taken, the one just outside refused with the key, line and column. The
+// values are written with 17 digits, so the file holds exactly that double.
+TEST(WallParserTest, EveryRangeAcceptsItsEdgeAndRefusesTheNextValue) {
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  // T, the top of kWall's back (height 6, batter 5): the first ground point
+  // must lie strictly to its right.
+  const double topX = -(6.0 * std::tan(5.0 * std::numbers::pi / 180.0));
+  const struct {
+    int line;             // of kWall, replaced by `pattern` with {} as the value
+    const char* pattern;
+    double inside, outside;
+    const char* expected;  // the start of the error for `outside`
+    int otherLine = 0;     // another line of kWall replaced for both, when not 0
+    const char* otherText = "";
+  } cases[] = {
+      {5, "height = {}", 1e-9, 0, "w.toml:5:10: height: must be greater than 0", 26, "level = 0"},
+      {5, "height = {}", 1e-9, down(1e-9), "w.toml:5:10: height: must be at least 1e-09 (it is",
+       26, "level = 0"},
+      {5, "height = {}", 1e9, up(1e9), "w.toml:5:10: height: must be at most 1e+09 in size (it is"},
+      {6, "batter = {}", down(45), 45, "w.toml:6:10: batter: must lie between -45 and 45"},
+      {6, "batter = {}", up(-45), -45, "w.toml:6:10: batter: must lie between -45 and 45"},
+      {8, "gamma = {}", 1e-9, 0, "w.toml:8:9: gamma: must be greater than 0"},
+      {8, "gamma = {}", 1e-9, down(1e-9), "w.toml:8:9: gamma: must be at least 1e-09"},
+      {8, "gamma = {}", 1e9, up(1e9), "w.toml:8:9: gamma: must be at most 1e+09 in size"},
+      {9, "phi = {}", 0, -kTiny, "w.toml:9:7: phi: must be at least 0 and below 90"},
+      {9, "phi = {}", down(90), 90, "w.toml:9:7: phi: must be at least 0 and below 90"},
+      {10, "cohesion = {}", 0, -kTiny, "w.toml:10:12: cohesion: must be at least 0"},
+      {10, "cohesion = {}", 1e9, up(1e9), "w.toml:10:12: cohesion: must be at most 1e+09 in size"},
+      {11, "adhesion = {}", 0, -kTiny, "w.toml:11:12: adhesion: must be at least 0"},
+      {11, "adhesion = {}", 1e9, up(1e9), "w.toml:11:12: adhesion: must be at most 1e+09 in size"},
+      {12, "crack = {}", 0, -kTiny, "w.toml:12:9: crack: must be at least 0"},
+      {12, "crack = {}", 1e9, up(1e9), "w.toml:12:9: crack: must be at most 1e+09 in size"},
+      {13, "delta = {}", down(90), 90, "w.toml:13:9: delta: must lie between -90 and 90"},
+      {13, "delta = {}", up(-90), -90, "w.toml:13:9: delta: must lie between -90 and 90"},
+      {14, "kh = {}", 0, -kTiny, "w.toml:14:6: kh: must be at least 0"},
+      {14, "kh = {}", 1e9, up(1e9), "w.toml:14:6: kh: must be at most 1e+09 in size"},
+      {15, "kv = {}", down(1), 1, "w.toml:15:6: kv: must be below 1"},
+      {15, "kv = {}", -1e9, down(-1e9), "w.toml:15:6: kv: must be at most 1e+09 in size"},
+      {17, "surcharge = {}", 0, -kTiny, "w.toml:17:13: surcharge: must be at least 0"},
+      {17, "surcharge = {}", 1e9, up(1e9),
+       "w.toml:17:13: surcharge: must be at most 1e+09 in size"},
+      // The ground: right of T, x strictly increasing, y above the heel;
+      // each fault told at its point.
+      {7, "ground = [[{}, 7.0]]", up(topX), topX,
+       "w.toml:7:11: ground[1]: must lie to the right of the top of the back"},
+      {7, "ground = [[7.0, 7.0], [{}, 8.5]]", up(7), 7,
+       "w.toml:7:23: ground[2]: x must be greater than the previous point's 7"},
+      {7, "ground = [[7.0, {}], [9, 8.5]]", kTiny, 0,
+       "w.toml:7:11: ground[1]: must lie above the heel, y > 0", 26, "level = 0"},
+      {7, "ground = [[7.0, 7.0], [{}, 8.5]]", 1e9, up(1e9),
+       "w.toml:7:23: ground[2]: must be at most 1e+09 in size"},
+      {7, "ground = [[7.0, {}]]", 1e9, up(1e9),
+       "w.toml:7:11: ground[1]: must be at most 1e+09 in size"},
+      // The thrust needs phi + batter + delta > -90 (phi is 30).
+      {13, "delta = {}", up(-80), -80, "w.toml:13:9: delta: turns the thrust", 6, "batter = -40"},
+      // Strips and lines; a strip's `to` may also be inf (kWall).
+      {19, "from = {}", -1e9, down(-1e9),
+       "w.toml:19:8: strip[1].from: must be at most 1e+09 in size"},
+      {20, "to = {}", 9, down(9), "w.toml:20:6: strip[1].to: must not lie before from (9)"},
+      {20, "to = {}", 1e9, up(1e9), "w.toml:20:6: strip[1].to: must be at most 1e+09 in size"},
+      {21, "q = {}", 0, -kTiny, "w.toml:21:5: strip[1].q: must be at least 0"},
+      {21, "q = {}", 1e9, up(1e9), "w.toml:21:5: strip[1].q: must be at most 1e+09 in size"},
+      {23, "x = {}", -1e9, down(-1e9), "w.toml:23:5: line[1].x: must be at most 1e+09 in size"},
+      {24, "q = {}", 0, -kTiny, "w.toml:24:5: line[1].q: must be at least 0"},
+      {24, "q = {}", 1e9, up(1e9), "w.toml:24:5: line[1].q: must be at most 1e+09 in size"},
+      // Water: no higher than the lowest point of the ground, T included
+      // (a ground point at 5, or T at 6), and a saturated soil no lighter
+      // than water (9.81).
+      {26, "level = {}", 0, -kTiny, "w.toml:26:9: water.level: must be at least 0"},
+      {26, "level = {}", 5, up(5), "w.toml:26:9: water.level: must not lie above the ground"},
+      {26, "level = {}", 6, up(6), "w.toml:26:9: water.level: must not lie above the ground",
+       7, "ground = [[7.0, 7.0]]"},
+      {28, "gamma_w = {}", 1e-9, 0, "w.toml:28:11: water.gamma_w: must be greater than 0"},
+      {28, "gamma_w = {}", 1e-9, down(1e-9), "w.toml:28:11: water.gamma_w: must be at least 1e-09"},
+      {27, "gamma_sat = {}", 9.81, down(9.81),
+       "w.toml:27:13: water.gamma_sat: must be at least 9.81"},
+      {27, "gamma_sat = {}", 1e9, up(1e9),
+       "w.toml:27:13: water.gamma_sat: must be at most 1e+09 in size"},
+  };
+  for (const auto& c : cases) {
+    for (const bool inside : {true, false}) {
+      char value[32];
+      std::snprintf(value, sizeof value, "%.17g", inside ? c.inside : c.outside);
+      std::string line = c.pattern;
+      line.replace(line.find("{}"), 2, value);
+      std::string text = withLine(c.line, line);
+      if (c.otherLine != 0) text = withLine(c.otherLine, c.otherText, text);
+      SCOPED_TRACE(line + (c.otherLine != 0 ? std::string(", ") + c.otherText : ""));
+      WallInput w;
+      Status failure;
+      const bool ok = parseWall(text, 3, "w.toml", &w, &failure);
+      if (inside) {
+        EXPECT_TRUE(ok) << userMessage(failure);
+      } else {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected);
+      }
+    }
+  }
+}
+
+// A value in a message is the shortest text that reads back as the
+// value: as the file wrote it, and exactly the double where it takes every
+// digit (T of kWall's back).
+TEST(WallParserTest, ValuesInMessagesReadBackAsTheSameDouble) {
+  static const struct {
+    int line;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {14, "kh = -0.1", "w.toml:14:6: kh: must be at least 0 (it is -0.1)"},
+      {27, "gamma_sat = 9.8", "w.toml:27:13: water.gamma_sat: must be at least 9.81 (it is 9.8)"},
+      {5, "height = 1e-10", "w.toml:5:10: height: must be at least 1e-09 (it is 1e-10)"},
+      {20, "to = 8.7", "w.toml:20:6: strip[1].to: must not lie before from (9)"},
+  };
+  for (const auto& c : cases) {
+    WallInput w;
+    Status failure;
+    EXPECT_FALSE(parseWall(withLine(c.line, c.text), 3, "w.toml", &w, &failure)) << c.text;
+    EXPECT_EQ(userMessage(failure), c.expected);
+  }
+  const double topX = -(6.0 * std::tan(5.0 * std::numbers::pi / 180.0));
+  WallInput w;
+  Status failure;
+  EXPECT_FALSE(parseWall(withLine(7, "ground = [[-1, 7.0]]"), 3, "w.toml", &w, &failure));
+  const std::string prefix = "w.toml:7:11: ground[1]: must lie to the right of the top of the "
+                             "back, x > ";
+  ASSERT_EQ(userMessage(failure).substr(0, prefix.size()), prefix);
+  EXPECT_EQ(std::stod(userMessage(failure).substr(prefix.size())), topX) << userMessage(failure);
+}
+
+// Seismic coefficients given in the file, even as 0 or only kv, make the
+// wall a seismic one.
+TEST(WallParserTest, SeismicGivenByEitherCoefficient) {
+  static const struct {
+    const char* keys;
+    bool seismic;
+  } cases[] = {
+      {"", false},        {"kh = 0.1\n", true}, {"kv = -0.05\n", true},
+      {"kh = 0\n", true}, {"kv = 0\n", true},
+  };
+  for (const auto& c : cases) {
+    const std::string text =
+        std::string("[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\n") + c.keys;
+    WallInput w;
+    Status failure;
+    ASSERT_TRUE(parseWall(text, 1, "s.toml", &w, &failure)) << userMessage(failure);
+    EXPECT_EQ(w.seismicGiven, c.seismic) << c.keys;
+  }
+}
+
+TEST(WallParserTest, Preamble) {
+  static const struct {
+    const char* text;
+    bool ok;
+    const char* units;  // or the start of the error
+  } cases[] = {
+      {"", true, "ft-kip"},
+      {"# walls\nunits = \"m-kN\"\n", true, "m-kN"},
+      {"units = \"SI\"\n", false, "p.toml:1:9: units: must be \"ft-kip\" or \"m-kN\""},
+      {"unit = \"m-kN\"\n", false, "p.toml:1:1: unit: unknown key"},
+      {"wall = [{height = 3}]\n", false, "p.toml:1:8: wall: write each wall as a [[wall]] table"},
+  };
+  for (const auto& c : cases) {
+    std::string units;
+    Status failure;
+    EXPECT_EQ(parsePreamble(c.text, "p.toml", &units, &failure), c.ok) << c.text;
+    EXPECT_EQ(c.ok ? units : userMessage(failure).substr(0, std::string(c.units).size()), c.units) << userMessage(failure);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallParserTest, TextBeyondAsciiReadsAsWritten) {
+  // Titles in each kind of string, and text beyond ASCII in comments; the
+  // library sees only ASCII (wallfile/ascii_toml.h).
+  static const struct {
+    const char* title;     // as written after "title = "
+    const char* expected;  // its value, or the start of the error
+    bool ok;
+  } cases[] = {
+      {"\"caf\xC3\xA9 \xCE\xA2 \xE2\xB0\xB0 \xF0\x9F\x98\x80\"  # \xC3\xA9t\xC3\xA9",
+       "caf\xC3\xA9 \xCE\xA2 \xE2\xB0\xB0 \xF0\x9F\x98\x80", true},
+      {"'C:\\dir \"q\" \xC3\xA9'", "C:\\dir \"q\" \xC3\xA9", true},
+      {"'''a ''b'' \"\"\" \\ \xC3\xA9'''", "a ''b'' \"\"\" \\ \xC3\xA9", true},
+      {"'''\xC3\xA9'''''", "\xC3\xA9''", true},
+      {"\"\"\"x\\\n   \xC3\xA9 \"\"\"", "x\xC3\xA9 ", true},
+      {"\"\\t\\u00e9\"", "\t\xC3\xA9", true},
+      {"caf\xC3\xA9", "t.toml:2:12: syntax: a character beyond ASCII outside a string", false},
+      {"\"caf\xE9\"", "t.toml:2:13: syntax: not UTF-8", false},
+      {"\"\\\xC3\xA9\"", "t.toml:2:10: syntax: an escape of a character beyond ASCII", false},
+      // The library's column, after a widened character, is the file's.
+      {"\"\xC3\xA9\xC3\xA9\" x", "t.toml:2:14: syntax:", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "[[wall]]\ntitle = " + std::string(c.title) +
+                             "\nheight = 1\ngamma = 1\nphi = 30\ndelta = 0\n";
+    WallInput w;
+    Status failure;
+    EXPECT_EQ(parseWall(text, 1, "t.toml", &w, &failure), c.ok) << c.title << "\n" << userMessage(failure);
+    if (c.ok) {
+      EXPECT_EQ(w.title, c.expected) << c.title;
+    } else {
+      EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected) << c.title;
+    }
+  }
+}
+
+}  // namespace
