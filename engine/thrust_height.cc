@@ -52,9 +52,7 @@ class Integrator {
       : s_(s),
         zc_(zc),
         tolerance_(kYbarTolerance * std::fabs(PAHwall)),
-        samples_(samples),
-        cosOD_(std::cos((s.batterDeg + s.deltaDeg) * kRadiansPerDegree)),
-        cosO_(std::cos(s.batterDeg * kRadiansPerDegree)) {}
+        samples_(samples) {}
 
   Sample sample(double depth) {
     ++count_;
@@ -64,7 +62,8 @@ class Integrator {
     // support carries no soil thrust, only its water.
     const double soil = m.P > 0.0 ? m.P : 0.0;
     const double water = m.noWedge ? backWaterWithoutWedge(f) : f.wallWater;
-    const double PAH = m.unbounded || std::isnan(m.P) ? NAN : soil * cosOD_ + water * cosO_;
+    const double PAH =
+        m.unbounded || std::isnan(m.P) ? NAN : thrustOnBack(f.forces, soil, water).horizontal;
     if (samples_ != nullptr) samples_->push_back({depth, PAH});
     return {0.0, depth, PAH, m.exit, m.at};
   }
@@ -147,7 +146,6 @@ class Integrator {
   double zc_;
   double tolerance_;
   std::vector<ThrustSample>* samples_;
-  double cosOD_, cosO_;
   int count_ = 0;
   double error_ = 0.0;  // the sum of |Kronrod - Gauss| of the intervals taken
   double from_ = 0.0, width_ = 0.0;  // of the range being integrated

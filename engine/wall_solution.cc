@@ -37,16 +37,15 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
     w.unbounded = true;
     return w;
   }
-  const double od = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
-  const double o = s.batterDeg * kRadiansPerDegree;
   w.noWedge = m.noWedge;
   if (m.noWedge) w.Uwall = backWaterWithoutWedge(f);
   // A thrust within rounding of zero is zero, whatever its sign.
   const double scale = m.noWedge ? 0.0 : forceSize(m.forces.list);
   w.P = std::fabs(m.P) <= kZeroThrust * scale ? 0.0 : m.P;
-  const double waterH = w.Uwall * std::cos(o);
-  w.PAH = w.P * std::cos(od) + waterH;
-  w.PAV = w.P * std::sin(od) + w.Uwall * std::sin(o);
+  const BackThrust back = thrustOnBack(f.forces, w.P, w.Uwall);
+  w.PAH = back.horizontal;
+  w.PAV = back.vertical;
+  const double waterH = thrustOnBack(f.forces, 0.0, w.Uwall).horizontal;
   w.planeDeg = m.rhoDeg;
   w.planeAt = m.at;
   w.W = m.forces.W;

@@ -148,6 +148,15 @@ Balance<T> balanceOf(const ForceConstants& k, ForceList<T>* list, T c, T s) {
   return b;
 }
 
+// What the back carries, in horizontal and vertical parts (PAH, PAV): the
+// thrust P along its direction and the water force normal to the back.
+struct BackThrust {
+  double horizontal, vertical;
+};
+inline BackThrust thrustOnBack(const ForceConstants& k, double P, double backWater) {
+  return {P * k.thrustX + backWater * k.cosOmega, P * k.thrustY + backWater * k.sinOmega};
+}
+
 // The sum of the sizes of the forces (|x| + |y| each): the scale against
 // which a thrust, or a right-hand side where the wedge vanishes, is zero
 // to rounding.

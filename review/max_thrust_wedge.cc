@@ -54,13 +54,14 @@ MaxThrust maxThrustWedge(const ProblemInput& in, double deltaDeg) {
   if (!pawedgeSection(in, deltaDeg, &s).ok()) return m;
   // No crack, no water and no seismic coefficients: the static maximum of
   // the wall itself, and its height, as pawedge-solve computes them.
-  const ThrustMaximum t = maximumThrust(makeWedgeFrame(s, s.height, 0.0), nullptr);
+  const WedgeFrame f = makeWedgeFrame(s, s.height, 0.0);
+  const ThrustMaximum t = maximumThrust(f, nullptr);
   if (t.unbounded) {
     m.unbounded = true;
     m.PAH = INFINITY;
     return m;
   }
-  m.PAH = t.P * std::cos(deltaDeg * kRadiansPerDegree);
+  m.PAH = thrustOnBack(f.forces, t.P, 0.0).horizontal;
   m.planeDeg = t.rhoDeg;
   m.ybar = thrustHeight(s, 0.0, m.PAH, nullptr).ybar;
   m.MOT = m.PAH * m.ybar;
