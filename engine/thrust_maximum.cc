@@ -38,21 +38,11 @@ TrialForces<double> valuesOf(const TrialForces<Dual>& t) {
   ForceList<double> list;
   for (std::size_t i = 0; i < kForceKinds; ++i) list.f[i] = {t.list.f[i].x.v, t.list.f[i].y.v};
   return {t.P.v,  t.N.v, t.D.v, t.W.v, t.Q.v, t.U.v, t.Fc.v, t.L.v, t.crack.v,
-          {t.exit.x.v, t.exit.y.v}, list};
+          {t.exit.x.v, t.exit.y.v}, list, t.reference};
 }
 
 // The height of the lowered ground at x >= f.xTop.
-double loweredGroundAt(const WedgeFrame& f, double x) {
-  const int n = static_cast<int>(f.ground.size()) - 1;
-  const int k = lastVertexAtOrBefore(f, x);
-  double y = f.ground[n].y;
-  if (k < n) {
-    const PlanePoint<double>& a = f.ground[k];
-    const PlanePoint<double>& b = f.ground[k + 1];
-    y = a.y + (x - a.x) * ((b.y - a.y) / (b.x - a.x));
-  }
-  return y - f.crackDepth;
-}
+double loweredGroundAt(const WedgeFrame& f, double x) { return groundHeightAt(f, x) - f.crackDepth; }
 
 // Whether the flattest planes run on to the level ground beyond the last
 // point: they leave the ground earlier where the lowered ground comes down
@@ -250,7 +240,7 @@ class Search {
     m.noWedge = true;
     m.P = 0.0;
     m.exit = {ExitKind::kNoWedge, 0};
-    m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}, {}};
+    m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}, {}, NAN};
     return m;
   }
 

@@ -181,6 +181,7 @@ TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoi
   TrialForces<T> t;
   t.exit = exit;
   t.crack = crack;
+  t.reference = reference;
   // The outline runs clockwise: up the back, along the ground, down.
   const T area = -outlineArea(f, last, top, exit);
   if (f.hasWater) {
@@ -331,7 +332,7 @@ TrialForces<T> evaluateTrial(const WedgeFrame& f, const ExitPlace& place, T c, T
       break;
   }
   const T none(NAN);
-  return {none, none, none, none, none, none, none, none, none, {none, none}, {}};
+  return {none, none, none, none, none, none, none, none, none, {none, none}, {}, NAN};
 }
 
 template TrialForces<double> evaluateTrial(const WedgeFrame&, const ExitPlace&, double, double,
@@ -379,4 +380,57 @@ WeightCentroid weightCentroid(const WedgeFrame& f, const std::vector<PlanePoint<
   const double mx = -(f.gamma * dry.mx + f.gammaSat * wet.mx);
   const double my = -(f.gamma * dry.my + f.gammaSat * wet.my);
   return {{mx / weight, my / weight}, weight};
+}
+
+double groundHeightAt(const WedgeFrame& f, double x) {
+  const int n = static_cast<int>(f.ground.size()) - 1;
+  const int k = lastVertexAtOrBefore(f, x);
+  double y = f.ground[n].y;
+  if (k < n) {
+    const PlanePoint<double>& a = f.ground[k];
+    const PlanePoint<double>& b = f.ground[k + 1];
+    y = a.y + (x - a.x) * ((b.y - a.y) / (b.x - a.x));
+  }
+  return y;
+}
+
+std::array<PlanePoint<double>, kForceKinds> forcePoints(const WedgeFrame& f,
+                                                        const ExitPlace& place,
+                                                        const TrialForces<double>& t) {
+  std::array<PlanePoint<double>, kForceKinds> at;
+  at.fill({NAN, NAN});
+  const auto acts = [&](ForceKind k) {
+    const PlanePoint<double>& F = t.list[k];
+    return F.x != 0.0 || F.y != 0.0;
+  };
+  const auto set = [&](ForceKind k, PlanePoint<double> p) {
+    if (acts(k)) at[static_cast<std::size_t>(k)] = p;
+  };
+  set(ForceKind::kWeight, weightCentroid(f, wedgeOutline(f, place, t.exit)).at);
+  double moment = 0.0;
+  const double load = surfaceLoad(f.loads, f.xTop, t.exit.x, t.reference, &moment);
+  if (load != 0.0) {
+    const double x = moment / load;
+    set(ForceKind::kSurfaceLoads, {x, groundHeightAt(f, x)});
+  }
+  set(ForceKind::kCohesion, {0.5 * t.exit.x, 0.5 * t.exit.y});
+  const double sinOmega = f.forces.sinOmega, cosOmega = f.forces.cosOmega;
+  const double halfBack = 0.5 * f.wallLength;
+  set(ForceKind::kAdhesion, {-(halfBack * sinOmega), halfBack * cosOmega});
+  // The pore pressure falls linearly along the plane from gammaW * level at
+  // the heel; past the table's level it is 0.
+  if (f.hasWater && f.waterLevel > 0.0 && t.L > 0.0) {
+    double along;  // from the heel, as a fraction of the plane's length
+    const double level = f.waterLevel, yEnd = t.exit.y;
+    if (yEnd <= level) {
+      along = (0.5 * level - yEnd / 3.0) / (level - 0.5 * yEnd);
+    } else {
+      along = (level / yEnd) / 3.0;
+    }
+    set(ForceKind::kPoreForce, {along * t.exit.x, along * t.exit.y});
+  }
+  const double wet = std::min(f.waterLevel, f.height) / 3.0;
+  set(ForceKind::kBackWater, {-(wet * sinOmega / cosOmega), wet});
+  set(ForceKind::kCrackWater, {t.exit.x, t.exit.y + t.crack / 3.0});
+  return at;
 }

@@ -115,6 +115,7 @@ struct TrialForces {
   T crack;           // the crack's length at the exit
   PlanePoint<T> exit;     // the plane's upper end (the crack's foot)
   ForceList<T> list;      // every force on the wedge but P and the reaction
+  double reference;       // which loads the wedge carries (see evaluateTrial)
 };
 
 // The trial of direction (cosRho, sinRho) leaving the ground at `place`;
@@ -146,6 +147,23 @@ TrialForces<double> evaluateTrialThrough(const WedgeFrame& f, const ExitPlace& p
 // crack's top and the exit, clockwise, as the trial weighs it.
 std::vector<PlanePoint<double>> wedgeOutline(const WedgeFrame& f, const ExitPlace& place,
                                         PlanePoint<double> exit);
+
+// The height of the ground at x >= f.xTop.
+double groundHeightAt(const WedgeFrame& f, double x);
+
+// A point on the line of action of each force of a trial (indexed by
+// ForceKind; NaN for a force that does not act), for the trial t of a
+// plane leaving the ground at `place` (not kNoWedge):
+//   weight          the centroid of the weighted outline (weightCentroid)
+//   surface loads   their resultant's x, on the ground surface
+//   cohesion        the middle of the plane (it acts along the plane)
+//   adhesion        the middle of the back below the crack (along the back)
+//   pore force      the centre of the water's pressure on the plane
+//   water on back   a third of the wetted height up the back
+//   crack water     a third of the crack's depth above its foot
+std::array<PlanePoint<double>, kForceKinds> forcePoints(const WedgeFrame& f,
+                                                        const ExitPlace& place,
+                                                        const TrialForces<double>& t);
 
 // Where the weight of a wedge of that outline acts, and how much it is:
 // gamma above the water table, gammaSat below it.

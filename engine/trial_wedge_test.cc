@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -119,6 +120,78 @@ TEST(TrialWedgeTest, TheTopOfTheBackIsAHeelHigherUp) {
   EXPECT_EQ(f.loads.strips[0].to, INFINITY);
   EXPECT_DOUBLE_EQ(f.waterLevel, 1);
   EXPECT_DOUBLE_EQ(f.wallWater, 0.5 * 10 * 1 * (1 / std::cos(10 * kDeg)));
+}
+
+// Where each force acts, for one trial worked by hand: a back 6 high under
+// level ground, a crack 1 deep, the plane at 60 degrees leaving the
+// lowered ground at (5 / tan 60, 5).
+TEST(TrialWedgeTest, EachForceActsWhereItsDistributionPutsIt) {
+  GeneralSection s;
+  s.height = 6;
+  s.gamma = 1;
+  s.phiDeg = 30;
+  s.cohesion = 1;
+  s.adhesion = 1;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 1;
+  s.strips = {{1, 2, 3}};
+  s.lines = {{0.5, 2}};
+  const double xExit = 5 / std::tan(60 * kDeg);
+  struct Expected {
+    ForceKind kind;
+    double x, y;  // NaN: the force does not act
+  };
+  static const struct {
+    const char* name;
+    double level;  // of the water table, filled crack; 0: dry
+    std::vector<Expected> at;
+  } cases[] = {
+      {"dry",
+       0,
+       {// the strip's 3 at 1.5 and the line load's 2 at 0.5, on the ground
+        {ForceKind::kSurfaceLoads, 1.1, 6},
+        {ForceKind::kCohesion, xExit / 2, 2.5},
+        {ForceKind::kAdhesion, 0, 2.5},  // the back below the crack, 5 long
+        {ForceKind::kPoreForce, NAN, NAN},
+        {ForceKind::kBackWater, NAN, NAN},
+        {ForceKind::kCrackWater, NAN, NAN}}},
+      {"the table below the exit",
+       3,
+       {// the plane wet over its first 3/5: a triangle, a third along that
+        {ForceKind::kPoreForce, 0.2 * xExit, 1},
+        {ForceKind::kBackWater, 0, 1},
+        {ForceKind::kCrackWater, xExit, 5 + 1.0 / 3}}},
+      {"the table above the exit",
+       5.5,
+       {// a trapezoid from 5.5 to 0.5 along the whole plane:
+        // (5.5 / 2 - 5 / 3) / (5.5 - 5 / 2) of it from the heel
+        {ForceKind::kPoreForce, (2.75 - 5.0 / 3) / 3 * xExit, (2.75 - 5.0 / 3) / 3 * 5},
+        {ForceKind::kBackWater, 0, 5.5 / 3}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GeneralSection wall = s;
+    if (c.level > 0) {
+      wall.hasWater = true;
+      wall.water = {c.level, 2, 1, true};
+    }
+    const WedgeFrame f = makeWedgeFrame(wall, wall.height, sectionCrackDepth(wall));
+    const double cr = std::cos(60 * kDeg), sr = std::sin(60 * kDeg);
+    const ExitPlace place = findExit(f, cr, sr);
+    const TrialForces<double> t = evaluateTrial(f, place, cr, sr, INFINITY);
+    ASSERT_NEAR(t.exit.x, xExit, 1e-12);
+    const auto at = forcePoints(f, place, t);
+    for (const Expected& e : c.at) {
+      const PlanePoint<double>& p = at[static_cast<std::size_t>(e.kind)];
+      const char* name = kForceKindInfo[static_cast<std::size_t>(e.kind)].name;
+      if (std::isnan(e.x)) {
+        EXPECT_TRUE(std::isnan(p.x) && std::isnan(p.y)) << name << " acts";
+        continue;
+      }
+      EXPECT_NEAR(p.x, e.x, 1e-12) << name;
+      EXPECT_NEAR(p.y, e.y, 1e-12) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   if (trace != nullptr && !m.noWedge) {
     trace->wedge = wedgeOutline(f, m.exit, m.forces.exit);
     trace->weightAt = weightCentroid(f, trace->wedge).at;
+    trace->forces = m.forces.list;
+    trace->forcesAt = forcePoints(f, m.exit, m.forces);
   }
   // No line of action: a thrust of zero, or a soil thrust below zero (the
   // section needs no support, and the soil does not pull on the back).

@@ -2,6 +2,7 @@
 #ifndef PAWEDGE_ENGINE_WALL_SOLUTION_H_
 #define PAWEDGE_ENGINE_WALL_SOLUTION_H_
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct WallSolveTrace {
   // upper end, clockwise) and where its weight W acts, as for kh W.
   std::vector<PlanePoint<double>> wedge;
   PlanePoint<double> weightAt{NAN, NAN};
+  // Every force on the critical wedge but P and the reaction, and a point
+  // on each one's line of action (NaN where it does not act).
+  ForceList<double> forces{};
+  std::array<PlanePoint<double>, kForceKinds> forcesAt{};
 };
 
 // Precondition: the section meets GeneralSection's preconditions.

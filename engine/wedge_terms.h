@@ -113,19 +113,32 @@ struct SurfaceLoads {
 // plane inside the same smooth piece, so that at a piece's end the load
 // (and its derivative) is the piece's own even when rounding puts xExit a
 // hair past a strip's end.
+// moment, when not null, receives the load's moment about x = 0 (its
+// resultant acts at x = moment / load).
 template <class T>
-T surfaceLoad(const SurfaceLoads& loads, double xTop, T xExit, double reference) {
-  T q = 0.0;
-  if (reference > xTop) q = q + loads.surcharge * (xExit - xTop);
+T surfaceLoad(const SurfaceLoads& loads, double xTop, T xExit, double reference,
+              T* moment = nullptr) {
+  T q = 0.0, m = 0.0;
+  // A uniform load over [a, b]: its size, and its moment when asked.
+  const auto uniform = [&](double perLength, T a, T b) {
+    const T size = perLength * (b - a);
+    q = q + size;
+    if (moment != nullptr) m = m + size * (0.5 * (a + b));
+  };
+  if (reference > xTop) uniform(loads.surcharge, T(xTop), xExit);
   for (const StripLoad& s : loads.strips) {
     const double from = s.from > xTop ? s.from : xTop;
     if (s.to <= xTop || reference <= from) continue;
     const T to = s.to < reference ? T(s.to) : xExit;
-    q = q + s.q * (to - from);
+    uniform(s.q, T(from), to);
   }
   for (const LineLoad& l : loads.lines) {
-    if (l.x >= xTop && l.x <= reference) q = q + T(l.q);
+    if (l.x >= xTop && l.x <= reference) {
+      q = q + T(l.q);
+      if (moment != nullptr) m = m + T(l.q * l.x);
+    }
   }
+  if (moment != nullptr) *moment = m;
   return q;
 }
 
