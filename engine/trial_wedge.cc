@@ -162,15 +162,9 @@ std::vector<PlanePoint<double>> clipAtLevel(const std::vector<PlanePoint<double>
                                        bool below) {
   std::vector<PlanePoint<double>> out;
   const std::size_t n = p.size();
-  const auto inside = [&](const PlanePoint<double>& q) { return below ? q.y <= level : q.y >= level; };
   for (std::size_t i = 0; i < n; ++i) {
-    const PlanePoint<double>& a = p[i];
-    const PlanePoint<double>& b = p[i + 1 == n ? 0 : i + 1];
-    if (inside(a)) out.push_back(a);
-    if (inside(a) != inside(b)) {
-      const double t = (level - a.y) / (b.y - a.y);
-      out.push_back({a.x + t * (b.x - a.x), level});
-    }
+    clipEdge(p[i], p[i + 1 == n ? 0 : i + 1], level, below,
+             [&](const PlanePoint<double>& q) { out.push_back(q); });
   }
   return out;
 }

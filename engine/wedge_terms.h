@@ -38,6 +38,23 @@ struct AreaWalk {
 // The same for the part of a polygon at or below the level y = level: the
 // polygon clipped by that half-plane, its vertices summed as they come out
 // of the clip. close() adds the edge back to the first vertex.
+// The vertices that the edge a -> b of a polygon gives to the polygon's
+// part at or below `level` (keepBelow) or at or above it: a, where a is
+// kept, then the point where the edge crosses the level.
+template <class T, class Emit>
+void clipEdge(const PlanePoint<T>& a, const PlanePoint<T>& b, double level, bool keepBelow,
+              Emit&& emit) {
+  const auto kept = [&](const PlanePoint<T>& q) {
+    return keepBelow ? valueOf(q.y) <= level : valueOf(q.y) >= level;
+  };
+  const bool aKept = kept(a);
+  if (aKept) emit(a);
+  if (aKept != kept(b)) {
+    const T t = (level - a.y) / (b.y - a.y);
+    emit(PlanePoint<T>{a.x + t * (b.x - a.x), T(level)});
+  }
+}
+
 template <class T>
 struct ClipWalk {
   double level = 0.0;
@@ -46,12 +63,7 @@ struct ClipWalk {
   PlanePoint<T> first{}, previous{};
 
   void edge(const PlanePoint<T>& a, const PlanePoint<T>& b) {
-    const bool aBelow = valueOf(a.y) <= level, bBelow = valueOf(b.y) <= level;
-    if (aBelow) emit(a);
-    if (aBelow != bBelow) {
-      const T t = (level - a.y) / (b.y - a.y);
-      emit({a.x + t * (b.x - a.x), T(level)});
-    }
+    clipEdge(a, b, level, true, [this](const PlanePoint<T>& q) { emit(q); });
   }
   T close() const {
     return started ? twice + (previous.x * first.y - first.x * previous.y) : twice;
