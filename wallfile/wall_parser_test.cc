@@ -81,11 +81,13 @@ TEST(WallParserTest, EveryKeyRead) {
   EXPECT_EQ(s.kv, -0.05);
   EXPECT_TRUE(s.loadInertia);
   EXPECT_EQ(s.surcharge, 5);
-  ASSERT_EQ(s.strips.size(), 1u);
-  EXPECT_EQ(s.strips[0].to, INFINITY);
-  EXPECT_EQ(s.strips[0].q, 10);
-  ASSERT_EQ(s.lines.size(), 1u);
-  EXPECT_EQ(s.lines[0].q, 50);
+  ASSERT_EQ(s.loads[kStripLoad].size(), 1u);
+  EXPECT_EQ(s.loads[kStripLoad][0][StripKind::kFrom], 9);
+  EXPECT_EQ(s.loads[kStripLoad][0][StripKind::kTo], INFINITY);
+  EXPECT_EQ(s.loads[kStripLoad][0][StripKind::kQ], 10);
+  ASSERT_EQ(s.loads[kLineLoad].size(), 1u);
+  EXPECT_EQ(s.loads[kLineLoad][0][LineKind::kX], 3);
+  EXPECT_EQ(s.loads[kLineLoad][0][LineKind::kQ], 50);
   EXPECT_TRUE(s.hasWater);
   EXPECT_EQ(s.water.gammaSat, 20);
   EXPECT_EQ(s.water.gammaW, 9.81);
