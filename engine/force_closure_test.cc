@@ -97,6 +97,9 @@ std::vector<Wall> walls() {
   s.batterDeg = -10;
   s.loads[kStripLoad] = {{-2, 0.5, 30}, {0, 4, 20}};
   t.push_back({"a strip in front of the back and one straddling T", s, {"surface loads"}});
+  s.loads[kStripLoad].clear();
+  s.loads[kTrapezoidLoad] = {{-2, 3, 5, 45}, {3, 8, 40, 0}};
+  t.push_back({"a trapezoid straddling T and one falling beyond", s, {"surface loads"}});
 
   // Under kh the critical plane lies below PHI + OMEGA, where the wedge
   // does not move up the back: no adhesion.

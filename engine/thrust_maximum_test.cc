@@ -74,6 +74,11 @@ std::vector<Tricky> trickySections() {
   s.ground = {{4, 8}, {6, 5.5}, {20, 5.5}};  // a berm: the ground falls behind it
   s.loads[kStripLoad] = {{12, 16, 50}};
   t.push_back({"berm and a strip", s});
+  s = base(6, 30, 10);
+  s.ground = {{2, 7}, {12, 8}};
+  s.loads[kTrapezoidLoad] = {{-1, 4, 60, 0}, {5, 9, 10, 90}};
+  s.loads[kLineLoad] = {{6, 20}};
+  t.push_back({"trapezoids falling from behind T and rising beyond", s});
   return t;
 }
 
@@ -146,6 +151,22 @@ TEST(ThrustMaximumTest, APlaneThroughAKinkIsComputedThroughIt) {
   s.loads[kLineLoad] = {{2, 200}};
   m = maximumThrust(frameOf(s), nullptr);
   EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kLoad, 1, kLineLoad})) << "a load at a ground point names the load";
+
+  // A trapezoid rising steeply to its far end: the wedge that just takes
+  // all of it is the critical one, through the ground under that end.
+  s = base(6, 30, 0);
+  s.loads[kTrapezoidLoad] = {{0.5, 1, 0, 0}, {1.5, 2.5, 0, 300}};
+  trace = {};
+  m = maximumThrust(frameOf(s), &trace);
+  EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kLoad, 2, kTrapezoidLoad}));
+  EXPECT_DOUBLE_EQ(m.rhoDeg, std::atan2(6.0, 2.5) / kDeg);
+  EXPECT_EQ(m.forces.exit.x, 2.5);
+  EXPECT_DOUBLE_EQ(m.forces.Q, 150);
+  // Each end of each trapezoid is a kink, and nothing else.
+  ASSERT_EQ(trace.kinksDeg.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(trace.kinksDeg[i], std::atan2(6.0, std::vector{2.5, 1.5, 1.0, 0.5}[i]) / kDeg);
+  }
 }
 
 TEST(ThrustMaximumTest, SteepSeismicPlanesBelowPhi) {
