@@ -67,7 +67,7 @@ TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   const auto at = std::find_if(rows.begin(), rows.end(),
                                [](const TitleRow& r) { return r.label == "trapezoid 1"; });
   ASSERT_NE(at, rows.end());
-  EXPECT_EQ(at->value, "3.000 to 12.000");
+  EXPECT_EQ(at->value, "3 to 12");
   EXPECT_EQ(at->unit, "kPa");
   ASSERT_NE(at + 1, rows.end());
   EXPECT_EQ((at + 1)->label, "  from, to");

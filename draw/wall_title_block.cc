@@ -71,7 +71,11 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
         rows.push_back({name, loadIntensityText(id, l) + " at " + brief(l[kind.from]),
                         loadUnit(id, u)});
       } else {
-        rows.push_back({name, loadIntensityText(id, l), loadUnit(id, u)});
+        // A varying intensity briefly, to fit the column.
+        const std::string q = kind.qFrom == kind.qTo
+                                  ? loadIntensityText(id, l)
+                                  : brief(l[kind.qFrom]) + " to " + brief(l[kind.qTo]);
+        rows.push_back({name, q, loadUnit(id, u)});
         rows.push_back({"  from, to", pair(l[kind.from], l[kind.to]), u.length});
       }
     }
