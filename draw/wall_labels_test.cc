@@ -47,7 +47,7 @@ TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   s.gamma = 18;
   s.phiDeg = 30;
   s.deltaDeg = 10;
-  s.loads[kTrapezoidLoad] = {{1, 4, 3, 12}};
+  s.loads[kTrapezoidLoad] = {{1, 4, 12, 3}};
   const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1);
   ASSERT_EQ(sheet.section.rows.size(), 1u);
   const LoadRow& row = sheet.section.rows[0];
@@ -59,7 +59,7 @@ TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   const double full = sheet.section.arrowLength;
   for (const LoadArrow& a : row.arrows) {
     EXPECT_DOUBLE_EQ(a.head.y, 6);
-    const double q = 3 + 9 * (a.head.x - 1) / 3;
+    const double q = 12 - 9 * (a.head.x - 1) / 3;
     EXPECT_NEAR(a.tail.y - a.head.y, full * q / 12, 1e-12 * full) << a.head.x;
   }
 
@@ -67,7 +67,7 @@ TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   const auto at = std::find_if(rows.begin(), rows.end(),
                                [](const TitleRow& r) { return r.label == "trapezoid 1"; });
   ASSERT_NE(at, rows.end());
-  EXPECT_EQ(at->value, "3 to 12");
+  EXPECT_EQ(at->value, "12 to 3");
   EXPECT_EQ(at->unit, "kPa");
   ASSERT_NE(at + 1, rows.end());
   EXPECT_EQ((at + 1)->label, "  from, to");
