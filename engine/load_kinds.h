@@ -259,13 +259,13 @@ struct TrapezoidKind {
   // straddles T counts from T, with the intensity it has there.
   template <class T>
   static void onWedge(const LoadValues& l, double xTop, T xExit, double reference, T* q, T* m) {
-    const double from = l[kFrom] > xTop ? l[kFrom] : xTop;
-    if (l[kTo] <= xTop || reference <= from) return;
+    const double start = l[kFrom] > xTop ? l[kFrom] : xTop;
+    if (l[kTo] <= xTop || reference <= start) return;
     const bool whole = l[kTo] < reference;
     const T to = whole ? T(l[kTo]) : xExit;
-    const T qa = T(intensityAt(l, from));
+    const T qa = T(intensityAt(l, start));
     const T qb = whole ? T(l[kQTo]) : intensityAt(l, to);
-    const T a(from);
+    const T a(start);
     const T length = to - a;
     *q = *q + 0.5 * (qa + qb) * length;
     // The moment of the trapezoid of heights qa and qb over [a, to].
@@ -317,13 +317,13 @@ struct TrapezoidKind {
 
   template <class T>
   static T addIndexed(const Index& index, T xExit, double reference, T q) {
-    const std::size_t ended = countBelow(index.end, reference);
-    const std::size_t started = countBelow(index.start, reference);
-    if (ended > 0) q = q + T(index.endedLoad[ended].value());
-    if (started > ended) {
-      const double c2 = difference(index.startedC2[started], index.endedC2[ended]);
-      const double c1 = difference(index.startedC1[started], index.endedC1[ended]);
-      const double c0 = difference(index.startedC0[started], index.endedC0[ended]);
+    const std::size_t over = countBelow(index.end, reference);
+    const std::size_t begun = countBelow(index.start, reference);
+    if (over > 0) q = q + T(index.endedLoad[over].value());
+    if (begun > over) {
+      const double c2 = difference(index.startedC2[begun], index.endedC2[over]);
+      const double c1 = difference(index.startedC1[begun], index.endedC1[over]);
+      const double c0 = difference(index.startedC0[begun], index.endedC0[over]);
       q = q + ((c2 * xExit + c1) * xExit + c0);
     }
     return q;
