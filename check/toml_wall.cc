@@ -97,10 +97,11 @@ void appendTomlWall(std::string* out, const CheckedProblem& p) {
   appendKey(out, "gamma", s.gamma);
   appendKey(out, "phi", s.phiDeg);
   appendKey(out, "delta", s.deltaDeg);
-  for (const StripLoad& strip : s.strips) {
-    *out += "[[wall.strip]]\n";
-    appendKey(out, "from", strip.from);
-    appendKey(out, "to", strip.to);
-    appendKey(out, "q", strip.q);
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    const LoadKindInfo& kind = kLoadKindInfo[k];
+    for (const LoadValues& l : s.loads[k]) {
+      *out += "[[wall." + std::string(kind.name) + "]]\n";
+      for (std::size_t i = 0; i < kind.fieldCount; ++i) appendKey(out, kind.fields[i].key, l[i]);
+    }
   }
 }

@@ -82,7 +82,7 @@ void renderWallSection(cairo_t* cr, const WallSheet& sheet) {
       drawLine(cr, page(r.arrows[i - 1].tail), page(r.arrows[i].tail), colours::kSurcharge, 0.8);
     }
   }
-  for (const LoadArrow& a : s.lines) drawLoadArrow(cr, page, a, colours::kInk, 2.0, 9);
+  for (const PointLoadArrow& a : s.points) drawLoadArrow(cr, page, a.arrow, colours::kInk, 2.0, 9);
 
   // The critical plane, the crack, the thrust at YBAR and kh W.
   if (s.hasWedge) {

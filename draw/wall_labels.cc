@@ -23,6 +23,23 @@ std::string withUnit(double v, int decimals, const char* unit) {
 
 }  // namespace
 
+std::string loadIntensityText(LoadKindId kindId, const LoadValues& l) {
+  const LoadKindInfo& kind = kLoadKindInfo[kindId];
+  if (kind.qFrom == kind.qTo) return formatValue(l[kind.qFrom], 3);
+  return formatValue(l[kind.qFrom], 3) + " to " + formatValue(l[kind.qTo], 3);
+}
+
+const char* loadUnit(LoadKindId kindId, const UnitNames& u) {
+  return kLoadKindInfo[kindId].shape == LoadShape::kPoint ? u.lineLoad : u.pressure;
+}
+
+std::string loadLabelText(LoadKindId kindId, int index, const LoadValues& l, const UnitNames& u) {
+  const LoadKindInfo& kind = kLoadKindInfo[kindId];
+  return std::string(kind.name) + " " + std::to_string(index) +
+         (kind.shape == LoadShape::kPoint ? " Q = " : " q = ") + loadIntensityText(kindId, l) +
+         " " + loadUnit(kindId, u);
+}
+
 std::string planeSiteText(const PlaneAt& at) {
   const std::string n = std::to_string(at.index);
   switch (at.site) {
@@ -30,11 +47,9 @@ std::string planeSiteText(const PlaneAt& at) {
       return "interior";
     case PlaneSite::kGround:
       return at.index == 0 ? "through the top of the back" : "through ground point " + n;
-    case PlaneSite::kLine:
-      return at.outside ? "below line load " + n + ", the load just off the wedge"
-                        : "below line load " + n;
-    case PlaneSite::kStrip:
-      return "at an end of strip " + n;
+    case PlaneSite::kLoad:
+      return kLoadKindInfo[at.kind].kinkText + (" " + n) +
+             (at.outside ? ", the load just off the wedge" : "");
   }
   return "";
 }
@@ -68,7 +83,7 @@ std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
       }
     }
   }
-  for (const LoadArrow& a : s.lines) addArrow(&lines, page, a);
+  for (const PointLoadArrow& a : s.points) addArrow(&lines, page, a.arrow);
   addArrow(&lines, page, s.thrust);
   addArrow(&lines, page, s.inertia);
   const std::vector<Point>& p = s.pressureOutline;
@@ -144,16 +159,15 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
   }
   for (const LoadRow& r : s.rows) {
     const LoadArrow& mid = r.arrows[r.arrows.size() / 2];
-    const std::string name = r.isSurcharge ? "surcharge" : "strip " + std::to_string(r.index);
-    placer.placeBlock({LabelRole::kLoad}, {name + " q = " + withUnit(r.q, 3, u.pressure)},
-                      page(mid.tail), false);
+    const std::string text =
+        r.isSurcharge ? "surcharge q = " + withUnit(g.surcharge, 3, u.pressure)
+                      : loadLabelText(r.kind, r.index, g.loads[r.kind][r.index - 1], u);
+    placer.placeBlock({LabelRole::kLoad}, {text}, page(mid.tail), false);
   }
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
-    const LineLoad& l = g.lines[s.lineIndex[i] - 1];
+  for (const PointLoadArrow& a : s.points) {
     placer.placeBlock({LabelRole::kLoad},
-                      {"line " + std::to_string(s.lineIndex[i]) + " Q = " +
-                       withUnit(l.q, 3, u.lineLoad)},
-                      page(s.lines[i].tail), false);
+                      {loadLabelText(a.kind, a.index, g.loads[a.kind][a.index - 1], u)},
+                      page(a.arrow.tail), false);
   }
   if (s.hasWater) {
     std::vector<std::string> lines = {"water table " + withUnit(g.water.level, 2, u.length)};

@@ -67,12 +67,15 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
   for (const GroundPoint& p : s.ground) {
     if (p.x <= reach) core.add({p.x, p.y});
   }
-  for (const LineLoad& l : s.lines) {
-    if (l.x <= reach) core.add({l.x, groundHeightAt(s, l.x)});
-  }
-  for (const StripLoad& l : s.strips) {
-    for (double x : {l.from, l.to}) {
-      if (x <= reach && std::isfinite(x)) core.add({x, groundHeightAt(s, x)});
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    const LoadKindInfo& kind = kLoadKindInfo[k];
+    for (const LoadValues& l : s.loads[k]) {
+      for (std::size_t i = 0; i < kind.fieldCount; ++i) {
+        const double x = l[i];
+        if (kind.fields[i].position && x <= reach && std::isfinite(x)) {
+          core.add({x, groundHeightAt(s, x)});
+        }
+      }
     }
   }
   core.add({0.0, H});
@@ -98,10 +101,11 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
   d.wallBody = {d.heel, d.top, {d.top.x - t, d.top.y}, {-t, 0.0}};
 
   // Distributed loads, stacked: the surcharge next to the ground, each
-  // strip a row above the rows before it.
-  const auto row = [&](double from, double to, double q, int layer) {
+  // other load a row above the rows before it. A load whose intensity
+  // varies from qFrom at `from` to qTo at `to` has arrows in proportion.
+  const auto row = [&](double from, double to, double qFrom, double qTo, int layer) {
     LoadRow r;
-    r.q = q;
+    const double spanFrom = from, span = to - from, largest = std::max(qFrom, qTo);
     from = std::max(from, d.top.x);
     to = std::min(to, right);
     const double spacing = kArrowSpacing * size;
@@ -109,29 +113,45 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     for (int i = 0; i < n; ++i) {
       const double x = from + (to - from) * i / (n - 1);
       const double y = groundHeightAt(s, x) + layer * d.arrowLength * 1.25;
-      r.arrows.push_back({{x, y + d.arrowLength}, {x, y}});
+      const double length =
+          qFrom == qTo || !(span > 0.0) ? d.arrowLength
+                       : d.arrowLength * ((qFrom + (qTo - qFrom) * ((x - spanFrom) / span)) / largest);
+      r.arrows.push_back({{x, y + length}, {x, y}});
     }
     return r;
   };
   int layer = 0;
   if (s.surcharge != 0.0) {
-    LoadRow r = row(d.top.x, right, s.surcharge, layer++);
+    LoadRow r = row(d.top.x, right, s.surcharge, s.surcharge, layer++);
     r.isSurcharge = true;
     d.rows.push_back(r);
   }
-  for (std::size_t i = 0; i < s.strips.size(); ++i) {
-    const StripLoad& l = s.strips[i];
-    if (!(l.from < right) || !(l.to > d.top.x) || l.q == 0.0) continue;
-    LoadRow r = row(l.from, l.to, l.q, layer++);
-    r.index = static_cast<int>(i) + 1;
-    d.rows.push_back(r);
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    const LoadKindInfo& kind = kLoadKindInfo[k];
+    if (kind.shape != LoadShape::kDistributed) continue;
+    for (std::size_t i = 0; i < s.loads[k].size(); ++i) {
+      const LoadValues& l = s.loads[k][i];
+      const double from = l[kind.from], to = l[kind.to];
+      if (!(from < right) || !(to > d.top.x) || (l[kind.qFrom] == 0.0 && l[kind.qTo] == 0.0)) {
+        continue;
+      }
+      LoadRow r = row(from, to, l[kind.qFrom], l[kind.qTo], layer++);
+      r.kind = static_cast<LoadKindId>(k);
+      r.index = static_cast<int>(i) + 1;
+      d.rows.push_back(r);
+    }
   }
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
-    const LineLoad& l = s.lines[i];
-    if (!(l.x < right) || l.x < d.top.x) continue;
-    const double y = groundHeightAt(s, l.x) + layer * d.arrowLength * 1.25;
-    d.lines.push_back({{l.x, y + kLineLoadLength * size}, {l.x, y}});
-    d.lineIndex.push_back(static_cast<int>(i) + 1);
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    const LoadKindInfo& kind = kLoadKindInfo[k];
+    if (kind.shape != LoadShape::kPoint) continue;
+    for (std::size_t i = 0; i < s.loads[k].size(); ++i) {
+      const double x = s.loads[k][i][kind.from];
+      if (!(x < right) || x < d.top.x) continue;
+      const double y = groundHeightAt(s, x) + layer * d.arrowLength * 1.25;
+      d.points.push_back({{{x, y + kLineLoadLength * size}, {x, y}},
+                          static_cast<LoadKindId>(k),
+                          static_cast<int>(i) + 1});
+    }
   }
 
   if (s.hasWater) {
@@ -175,7 +195,7 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
   for (const LoadRow& r : d.rows) {
     for (const LoadArrow& a : r.arrows) all.add(a.tail);
   }
-  for (const LoadArrow& a : d.lines) all.add(a.tail);
+  for (const PointLoadArrow& p : d.points) all.add(p.arrow.tail);
   for (const LoadArrow& a : {d.thrust, d.inertia, d.waterForce}) {
     all.add(a.tail);
     all.add(a.head);

@@ -21,12 +21,20 @@ struct LoadArrow {
   Point tail, head;
 };
 
-// A distributed load drawn as a row of arrows whose tails a line joins.
+// A distributed load drawn as a row of arrows whose tails a line joins,
+// each as long as the load's intensity under it is of its largest.
 struct LoadRow {
   std::vector<LoadArrow> arrows;
-  double q = 0.0;
-  bool isSurcharge = false;  // else strip `index`
-  int index = 0;             // 1-based
+  bool isSurcharge = false;      // else load `index` of `kind`
+  LoadKindId kind = kStripLoad;
+  int index = 0;                 // 1-based
+};
+
+// A point load drawn as one long arrow.
+struct PointLoadArrow {
+  LoadArrow arrow;
+  LoadKindId kind = kLineLoad;
+  int index = 0;  // 1-based
 };
 
 struct WallSection {
@@ -45,9 +53,8 @@ struct WallSection {
   bool hasCrack = false;
   Point crackFoot{NAN, NAN}, crackTop{NAN, NAN};
 
-  std::vector<LoadRow> rows;     // surcharge, then strips
-  std::vector<LoadArrow> lines;  // one per line load within the drawing
-  std::vector<int> lineIndex;    // its 1-based number
+  std::vector<LoadRow> rows;             // surcharge, then each distributed kind's loads
+  std::vector<PointLoadArrow> points;    // each point load within the drawing
 
   bool hasWedge = false;
   std::vector<Point> wedge;      // the critical wedge's outline

@@ -7,7 +7,7 @@
 
 namespace {
 
-// At most this many ground points, strips or line loads get a row each.
+// At most this many ground points, and loads of each kind, get a row each.
 constexpr std::size_t kListed = 4;
 
 // A value to 2 decimals without the zeros that end them: 10, 27.5.
@@ -58,18 +58,30 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
     if (s.loadInertia) rows.push_back({"on loads", "kh, kv", ""});
   }
   if (s.surcharge != 0) rows.push_back({"surcharge", formatValue(s.surcharge, 3), u.pressure});
-  for (std::size_t i = 0; i < s.strips.size() && i < kListed; ++i) {
-    const StripLoad& l = s.strips[i];
-    rows.push_back({"strip " + std::to_string(i + 1), formatValue(l.q, 3), u.pressure});
-    rows.push_back({"  from, to", pair(l.from, l.to), u.length});
+  // Each kind's loads: a distributed one's intensity and its span, a point
+  // load's size and place.
+  bool more = false;
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    const LoadKindId id = static_cast<LoadKindId>(k);
+    const LoadKindInfo& kind = kLoadKindInfo[k];
+    for (std::size_t i = 0; i < s.loads[k].size() && i < kListed; ++i) {
+      const LoadValues& l = s.loads[k][i];
+      const std::string name = std::string(kind.name) + " " + std::to_string(i + 1);
+      if (kind.shape == LoadShape::kPoint) {
+        rows.push_back({name, loadIntensityText(id, l) + " at " + brief(l[kind.from]),
+                        loadUnit(id, u)});
+      } else {
+        // A varying intensity briefly, to fit the column.
+        const std::string q = kind.qFrom == kind.qTo
+                                  ? loadIntensityText(id, l)
+                                  : brief(l[kind.qFrom]) + " to " + brief(l[kind.qTo]);
+        rows.push_back({name, q, loadUnit(id, u)});
+        rows.push_back({"  from, to", pair(l[kind.from], l[kind.to]), u.length});
+      }
+    }
+    more = more || s.loads[k].size() > kListed;
   }
-  for (std::size_t i = 0; i < s.lines.size() && i < kListed; ++i) {
-    rows.push_back({"line " + std::to_string(i + 1),
-                    formatValue(s.lines[i].q, 3) + " at " + brief(s.lines[i].x), u.lineLoad});
-  }
-  if (s.strips.size() > kListed || s.lines.size() > kListed) {
-    rows.push_back({"", "more loads", ""});
-  }
+  if (more) rows.push_back({"", "more loads", ""});
   if (s.hasWater) {
     rows.push_back({"water", formatValue(s.water.level, 3), u.length});
     rows.push_back({"\u03b3sat, \u03b3w", formatValue(s.water.gammaSat, 3) + ", " +

@@ -81,22 +81,25 @@ std::vector<Wall> walls() {
   s.kh = 0.12;
   s.kv = 0.05;
   s.surcharge = 8;
-  s.strips = {{1, 3, 20}};
-  s.lines = {{1.5, 30}};
+  s.loads[kStripLoad] = {{1, 3, 20}};
+  s.loads[kLineLoad] = {{1.5, 30}};
   t.push_back({"surcharge, strip and line load", s, {"surface loads"}});
   s.loadInertia = true;
   t.push_back({"surcharge, strip and line load with load_inertia", s, {"surface loads"}});
 
   // The critical plane runs through the point under the load.
   s = base(6, 30, 0);
-  s.lines = {{1.5, 200}};
+  s.loads[kLineLoad] = {{1.5, 200}};
   t.push_back({"a heavy line load close to the wall", s, {"surface loads"}});
 
   // Only the part from T on carries load onto the wedge.
   s = base(6, 30, 15);
   s.batterDeg = -10;
-  s.strips = {{-2, 0.5, 30}, {0, 4, 20}};
+  s.loads[kStripLoad] = {{-2, 0.5, 30}, {0, 4, 20}};
   t.push_back({"a strip in front of the back and one straddling T", s, {"surface loads"}});
+  s.loads[kStripLoad].clear();
+  s.loads[kTrapezoidLoad] = {{-2, 3, 5, 45}, {3, 8, 40, 0}};
+  t.push_back({"a trapezoid straddling T and one falling beyond", s, {"surface loads"}});
 
   // Under kh the critical plane lies below PHI + OMEGA, where the wedge
   // does not move up the back: no adhesion.
@@ -124,8 +127,8 @@ TEST(ForceClosureTest, TheCriticalWedgeIsInEquilibrium) {
     // flatter planes and off it in the limit from steeper ones; both are
     // trials of this exit (the walls here have no jump of the exit at a
     // load), and the critical one is the larger.
-    const bool loadUnderExit = std::any_of(wall.s.lines.begin(), wall.s.lines.end(),
-                                           [&](const LineLoad& l) { return l.x == exit.x; });
+    const bool loadUnderExit = std::any_of(wall.s.loads[kLineLoad].begin(), wall.s.loads[kLineLoad].end(),
+                                           [&](const LoadValues& l) { return l[LineKind::kX] == exit.x; });
     reference::Trial trial = reference::trialThrough(w, exit, true);
     if (loadUnderExit) {
       const reference::Trial off = reference::trialThrough(w, exit, false);

@@ -12,19 +12,10 @@
 #include <vector>
 
 #include "engine/angles.h"
+#include "engine/load_kinds.h"
 
 struct GroundPoint {
   double x, y;
-};
-
-// A uniform load q on the ground between two x; `to` may be +infinity.
-struct StripLoad {
-  double from, to, q;
-};
-
-// A vertical line load q on the ground at x.
-struct LineLoad {
-  double x, q;
 };
 
 enum class CrackRule {
@@ -43,8 +34,8 @@ struct WaterTable {
 // Preconditions of the engine (the reader checks them): height > 0;
 // |batterDeg| < 45; ground x strictly increasing, the first to the right of
 // the top of the back T = (-height tan(batter), height), every y > 0;
-// 0 <= phiDeg < 90; cohesion, adhesion >= 0; kv < 1; strips from <= to;
-// a water level no higher than the ground anywhere, gammaSat >= gammaW.
+// 0 <= phiDeg < 90; cohesion, adhesion >= 0; kv < 1; each load meets its
+// kind's rules (engine/load_kinds.h); a water level no higher than the ground anywhere, gammaSat >= gammaW.
 struct GeneralSection {
   double height = 0.0;
   double batterDeg = 0.0;  // from the vertical, positive when the soil overhangs the back
@@ -60,8 +51,7 @@ struct GeneralSection {
   double kv = 0.0;          // positive upward: the body force is (1 - kv) W
   bool loadInertia = false;  // kh and kv act on the surface loads too
   double surcharge = 0.0;    // uniform, on the whole ground surface
-  std::vector<StripLoad> strips;
-  std::vector<LineLoad> lines;
+  LoadLists loads;            // by kind (engine/load_kinds.h), each in the file's order
   bool hasWater = false;
   WaterTable water;
 };

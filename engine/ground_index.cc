@@ -1,7 +1,6 @@
 #include "engine/ground_index.h"
 
 #include <cmath>
-#include <numeric>
 
 RangeExtremes::RangeExtremes(const std::vector<double>& keys)
     : size_(static_cast<int>(keys.size())), leaves_(1) {
@@ -65,79 +64,9 @@ int RangeExtremes::lastAtLeast(int to, double bound) const {
                   [&](int node) { return max_[node] >= bound; });
 }
 
-void CompensatedSum::add(double x) {
-  // Knuth's two-sum: s + e == hi + x exactly.
-  const double s = hi + x;
-  const double back = s - hi;
-  const double e = (hi - (s - back)) + (x - back);
-  lo = lo + e;
-  hi = s + lo;
-  lo = lo - (hi - s);
-}
-
-double difference(const CompensatedSum& a, const CompensatedSum& b) {
-  const double s = a.hi - b.hi;
-  const double back = s - a.hi;
-  const double e = (a.hi - (s - back)) + (-b.hi - back);
-  return s + (e + (a.lo - b.lo));
-}
-
-namespace {
-
-// The prefix sums of term(order[0]), term(order[1]), ...: entry m the sum
-// of the first m.
-template <class Term>
-std::vector<CompensatedSum> prefixSums(const std::vector<std::size_t>& order, const Term& term) {
-  std::vector<CompensatedSum> sums(order.size() + 1);
-  for (std::size_t m = 0; m < order.size(); ++m) {
-    sums[m + 1] = sums[m];
-    sums[m + 1].add(term(order[m]));
-  }
-  return sums;
-}
-
-// The indices 0..n-1 sorted by key, ties in their order.
-template <class Key>
-std::vector<std::size_t> sortedBy(std::size_t n, const Key& key) {
-  std::vector<std::size_t> order(n);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
-  return order;
-}
-
-}  // namespace
-
 LoadIndex indexLoads(const SurfaceLoads& loads, double xTop) {
   LoadIndex index;
-  // The strips past T, each from its start or T.
-  std::vector<StripLoad> strips;
-  for (const StripLoad& s : loads.strips) {
-    if (s.to <= xTop) continue;
-    strips.push_back({s.from > xTop ? s.from : xTop, s.to, s.q});
-  }
-  const auto byEnd = sortedBy(strips.size(), [&](std::size_t i) { return strips[i].to; });
-  const auto byStart = sortedBy(strips.size(), [&](std::size_t i) { return strips[i].from; });
-  for (const std::size_t i : byEnd) index.stripEnd.push_back(strips[i].to);
-  for (const std::size_t i : byStart) index.stripStart.push_back(strips[i].from);
-  // A strip open to infinity never ends short of a reference: its whole
-  // load is never asked for.
-  index.endedLoad = prefixSums(byEnd, [&](std::size_t i) {
-    const StripLoad& s = strips[i];
-    return std::isfinite(s.to) ? s.q * (s.to - s.from) : 0.0;
-  });
-  index.endedPerLength = prefixSums(byEnd, [&](std::size_t i) { return strips[i].q; });
-  index.endedMoment = prefixSums(byEnd, [&](std::size_t i) { return strips[i].q * strips[i].from; });
-  index.startedPerLength = prefixSums(byStart, [&](std::size_t i) { return strips[i].q; });
-  index.startedMoment =
-      prefixSums(byStart, [&](std::size_t i) { return strips[i].q * strips[i].from; });
-
-  std::vector<LineLoad> lines;
-  for (const LineLoad& l : loads.lines) {
-    if (l.x >= xTop) lines.push_back(l);
-  }
-  const auto byX = sortedBy(lines.size(), [&](std::size_t i) { return lines[i].x; });
-  for (const std::size_t i : byX) index.lineX.push_back(lines[i].x);
-  index.lineLoad = prefixSums(byX, [&](std::size_t i) { return lines[i].q; });
+  forEachLoadKind(
+      [&]<class K>() { std::get<K::kId>(index) = K::index(loads.byKind[K::kId], xTop); });
   return index;
 }

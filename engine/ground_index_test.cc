@@ -193,8 +193,9 @@ TEST(GroundIndexTest, AreaFromThePrefixIsTheWalkedDouble) {
   EXPECT_GT(wet, 500);
 }
 
-// Strips that overlap, start behind T, end at T or open to infinity, and
-// line loads in front of T, at T and beyond.
+// Strips that overlap, start behind T, end at T or open to infinity, line
+// loads in front of T, at T and beyond, and trapezoids rising and falling,
+// straddling T, ending at it or of no length.
 SurfaceLoads randomLoads(Random& r, int count, double xTop) {
   SurfaceLoads loads;
   loads.surcharge = r.uniform(0, 10);
@@ -202,8 +203,14 @@ SurfaceLoads randomLoads(Random& r, int count, double xTop) {
     const double from = xTop + r.uniform(-3, 20);
     const int kind = r.below(8);
     const double to = kind == 0 ? INFINITY : kind == 1 ? xTop : from + r.uniform(0, 6);
-    loads.strips.push_back({kind == 1 ? xTop - 2 : from, to, r.uniform(0, 50)});
-    loads.lines.push_back({r.below(8) == 0 ? xTop : xTop + r.uniform(-2, 20), r.uniform(0, 80)});
+    loads.byKind[kStripLoad].push_back({kind == 1 ? xTop - 2 : from, to, r.uniform(0, 50)});
+    loads.byKind[kLineLoad].push_back(
+        {r.below(8) == 0 ? xTop : xTop + r.uniform(-2, 20), r.uniform(0, 80)});
+    const double start = xTop + r.uniform(-3, 20);
+    const int shape = r.below(8);
+    const double end = shape == 0 ? start : shape == 1 ? xTop : start + r.uniform(0, 6);
+    loads.byKind[kTrapezoidLoad].push_back(
+        {shape == 1 ? xTop - 2 : start, end, r.uniform(0, 50), r.uniform(0, 50)});
   }
   return loads;
 }
@@ -219,8 +226,13 @@ TEST(GroundIndexTest, LoadsFromTheIndexAreThePlainSum) {
       // References anywhere, and on every strip end and line load.
       std::vector<double> references = {xTop, INFINITY, xTop - 1};
       for (int i = 0; i < 10; ++i) references.push_back(xTop + r.uniform(0, 25));
-      for (const StripLoad& s : loads.strips) references.insert(references.end(), {s.from, s.to});
-      for (const LineLoad& l : loads.lines) references.push_back(l.x);
+      for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+        for (const LoadValues& l : loads.byKind[k]) {
+          for (std::size_t i = 0; i < kLoadKindInfo[k].fieldCount; ++i) {
+            if (kLoadKindInfo[k].fields[i].position) references.push_back(l[i]);
+          }
+        }
+      }
       for (const double reference : references) {
         const double exit = std::isfinite(reference) ? reference + r.uniform(-1e-9, 1e-9) : 30.0;
         const Dual plain = surfaceLoad(loads, xTop, Dual(exit, 1.0), reference);
@@ -233,11 +245,22 @@ TEST(GroundIndexTest, LoadsFromTheIndexAreThePlainSum) {
           // The same loads in another order: the same to rounding of
           // their sizes.
           double size = loads.surcharge * std::fabs(exit - xTop), slope = loads.surcharge;
-          for (const StripLoad& s : loads.strips) {
-            size += s.q * (std::fabs(exit) + std::fabs(s.from) + (std::isfinite(s.to) ? std::fabs(s.to) : 0));
-            slope += s.q;
+          for (const LoadValues& s : loads.byKind[kStripLoad]) {
+            const double from = s[StripKind::kFrom], to = s[StripKind::kTo], q = s[StripKind::kQ];
+            size += q * (std::fabs(exit) + std::fabs(from) + (std::isfinite(to) ? std::fabs(to) : 0));
+            slope += q;
           }
-          for (const LineLoad& l : loads.lines) size += l.q;
+          for (const LoadValues& l : loads.byKind[kLineLoad]) size += l[LineKind::kQ];
+          // A trapezoid's load from its start to the exit, summed as a
+          // polynomial in the exit: to rounding of its terms' sizes.
+          for (const LoadValues& t : loads.byKind[kTrapezoidLoad]) {
+            const double from = t[TrapezoidKind::kFrom], to = t[TrapezoidKind::kTo];
+            const double q0 = t[TrapezoidKind::kQFrom], q1 = t[TrapezoidKind::kQTo];
+            const double rise = to > from ? std::fabs(q1 - q0) / (to - from) : 0.0;
+            const double reach = std::fabs(exit) + std::fabs(from) + std::fabs(to);
+            size += (q0 + q1) * reach + rise * reach * reach;
+            slope += q0 + q1 + rise * reach;
+          }
           ASSERT_NEAR(indexed.v, plain.v, 1e-14 * size) << reference;
           ASSERT_NEAR(indexed.d, plain.d, 1e-14 * slope) << reference;
         }

@@ -93,12 +93,17 @@ class Scanner {
       rho.push_back(std::atan2(groundAt(w_, x) - w_.crackDepth, x));
     };
     for (const Vec& g : w_.ground) rho.push_back(std::atan2(g.y - w_.crackDepth, g.x));
-    for (const LineLoad& l : s.lines) {
-      if (l.x >= w_.xTop) under(l.x);
+    for (const LoadValues& l : s.loads[kLineLoad]) {
+      if (l[LineKind::kX] >= w_.xTop) under(l[LineKind::kX]);
     }
-    for (const StripLoad& l : s.strips) {
-      for (const double x : {l.from, l.to}) {
+    for (const LoadValues& l : s.loads[kStripLoad]) {
+      for (const double x : {l[StripKind::kFrom], l[StripKind::kTo]}) {
         if (x > w_.xTop && std::isfinite(x)) under(x);
+      }
+    }
+    for (const LoadValues& l : s.loads[kTrapezoidLoad]) {
+      for (const double x : {l[TrapezoidKind::kFrom], l[TrapezoidKind::kTo]}) {
+        if (x > w_.xTop) under(x);
       }
     }
     if (s.adhesion > 0.0 && w_.backLength > 0.0) rho.push_back(w_.phi + w_.omega);

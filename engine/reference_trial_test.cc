@@ -33,8 +33,8 @@ TEST(ReferenceTrialTest, EveryTermOfAHandWorkedTrial) {
   s.kh = 0.1;
   s.kv = 0.05;
   s.surcharge = 2;
-  s.strips = {{-1, 1, 10}, {-3, -1, 50}};   // straddling T, and wholly in front of it
-  s.lines = {{1, 5}, {3, 7}, {-0.5, 100}};  // on the wedge, under the exit, in front of T
+  s.loads[kStripLoad] = {{-1, 1, 10}, {-3, -1, 50}};   // straddling T, and wholly in front of it
+  s.loads[kLineLoad] = {{1, 5}, {3, 7}, {-0.5, 100}};  // on the wedge, under the exit, in front of T
   s.hasWater = true;
   s.water = {2, 20, 10, true};
   const reference::Wall w = reference::readWall(s);
@@ -144,7 +144,7 @@ TEST(ReferenceTrialTest, TheSlopeIsTheThrustsDerivative) {
   s.kv = -0.05;
   s.loadInertia = true;
   s.surcharge = 5;
-  s.strips = {{1, 20, 12}};
+  s.loads[kStripLoad] = {{1, 20, 12}};
   s.hasWater = true;
   s.water = {3, 20, 9.81, true};
   const reference::Wall w = reference::readWall(s);

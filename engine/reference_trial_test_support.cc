@@ -153,14 +153,26 @@ Terms<T> termsOf(const Wall& w, Point<T> dir, Point<T> exit, Point<T> top,
 
   T Q = 0.0;
   if (referenceX > w.xTop) Q = Q + s.surcharge * (exit.x - w.xTop);
-  for (const StripLoad& strip : s.strips) {
-    const double from = std::max(strip.from, w.xTop);
-    if (strip.to <= from || referenceX <= from) continue;  // in front of T, or not reached
-    Q = Q + strip.q * ((strip.to <= referenceX ? T(strip.to) : exit.x) - from);
+  for (const LoadValues& strip : s.loads[kStripLoad]) {
+    const double to = strip[StripKind::kTo], q = strip[StripKind::kQ];
+    const double from = std::max(strip[StripKind::kFrom], w.xTop);
+    if (to <= from || referenceX <= from) continue;  // in front of T, or not reached
+    Q = Q + q * ((to <= referenceX ? T(to) : exit.x) - from);
   }
-  for (const LineLoad& line : s.lines) {
-    if (line.x < w.xTop) continue;
-    if (line.x < referenceX || (line.x == referenceX && loadAtReferenceOn)) Q = Q + line.q;
+  for (const LoadValues& line : s.loads[kLineLoad]) {
+    const double x = line[LineKind::kX], q = line[LineKind::kQ];
+    if (x < w.xTop) continue;
+    if (x < referenceX || (x == referenceX && loadAtReferenceOn)) Q = Q + q;
+  }
+  // A trapezoid by Simpson's rule, exact for its linear intensity.
+  for (const LoadValues& l : s.loads[kTrapezoidLoad]) {
+    const double x0 = l[TrapezoidKind::kFrom], x1 = l[TrapezoidKind::kTo];
+    const double q0 = l[TrapezoidKind::kQFrom], q1 = l[TrapezoidKind::kQTo];
+    const double from = std::max(x0, w.xTop);
+    if (x1 <= from || referenceX <= from) continue;
+    const T to = x1 <= referenceX ? T(x1) : exit.x;
+    const auto q = [&](T x) { return q0 + (q1 - q0) * ((x - x0) / (x1 - x0)); };
+    Q = Q + (to - from) / 6.0 * (q(T(from)) + 4.0 * q(0.5 * (from + to)) + q(to));
   }
   t.Q = Q;
 
@@ -438,25 +450,21 @@ std::string describe(const GeneralSection& s) {
   field("kv", s.kv);
   out += s.loadInertia ? " s.loadInertia = true;" : " s.loadInertia = false;";
   field("surcharge", s.surcharge);
-  out += " s.strips = {";
-  for (const StripLoad& l : s.strips) {
-    out += "{";
-    print(&out, "%.17g", l.from);
-    out += ", ";
-    print(&out, "%.17g", l.to);
-    out += ", ";
-    print(&out, "%.17g", l.q);
-    out += "}, ";
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    // Each kind's id by its name: "strip", kStripLoad.
+    std::string id = kLoadKindInfo[k].name;
+    id[0] = static_cast<char>(id[0] - 'a' + 'A');
+    out += " s.loads[k" + id + "Load] = {";
+    for (const LoadValues& l : s.loads[k]) {
+      out += "{";
+      for (std::size_t i = 0; i < kLoadKindInfo[k].fieldCount; ++i) {
+        if (i > 0) out += ", ";
+        print(&out, "%.17g", l[i]);
+      }
+      out += "}, ";
+    }
+    out += "};";
   }
-  out += "}; s.lines = {";
-  for (const LineLoad& l : s.lines) {
-    out += "{";
-    print(&out, "%.17g", l.x);
-    out += ", ";
-    print(&out, "%.17g", l.q);
-    out += "}, ";
-  }
-  out += "};";
   if (s.hasWater) {
     out += " s.hasWater = true; s.water = {";
     print(&out, "%.17g", s.water.level);

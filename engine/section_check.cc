@@ -78,26 +78,42 @@ Status checkGround(const GeneralSection& s) {
   return Status();
 }
 
-Status checkLoads(const GeneralSection& s) {
-  for (std::size_t i = 0; i < s.strips.size(); ++i) {
-    const StripLoad& l = s.strips[i];
-    const std::string field = indexed("strip", i) + ".";
-    Status st = checkNumber(field + "from", l.from, anyValue);
-    if (st.ok() && std::isinf(l.from)) st = fault(field + "from", "must be a finite number");
-    if (st.ok()) st = checkNumber(field + "to", l.to, anyValue);
-    if (st.ok()) st = checkNumber(field + "q", l.q, atLeast(0));
+// A load's rules, from its kind's fields (LoadField): each number in its
+// range, then no -inf where +inf is allowed, then each field's place.
+Status checkLoad(const LoadKindInfo& kind, const LoadValues& l, const std::string& field) {
+  const auto key = [&](std::size_t i) { return field + kind.fields[i].key; };
+  for (std::size_t i = 0; i < kind.fieldCount; ++i) {
+    const LoadField& f = kind.fields[i];
+    Status st = f.nonNegative ? checkNumber(key(i), l[i], atLeast(0))
+                              : checkNumber(key(i), l[i], anyValue);
+    if (st.ok() && f.infinity == FieldInfinity::kNever && std::isinf(l[i])) {
+      st = fault(key(i), "must be a finite number");
+    }
     if (!st.ok()) return st;
-    if (l.to == -INFINITY) return fault(field + "to", "must not be -inf");
-    if (l.from > l.to) {
-      return fault(field + "to", "must not lie before from (" + sectionNumber(l.from) + ")");
+  }
+  for (std::size_t i = 0; i < kind.fieldCount; ++i) {
+    if (kind.fields[i].infinity == FieldInfinity::kUpward && l[i] == -INFINITY) {
+      return fault(key(i), "must not be -inf");
     }
   }
-  for (std::size_t i = 0; i < s.lines.size(); ++i) {
-    const LineLoad& l = s.lines[i];
-    const std::string field = indexed("line", i) + ".";
-    Status st = checkNumber(field + "x", l.x, anyValue);
-    if (st.ok()) st = checkNumber(field + "q", l.q, atLeast(0));
-    if (!st.ok()) return st;
+  for (std::size_t i = 0; i < kind.fieldCount; ++i) {
+    const int before = kind.fields[i].notBefore;
+    if (before >= 0 && l[before] > l[i]) {
+      return fault(key(i), "must not lie before " + std::string(kind.fields[before].key) + " (" +
+                               sectionNumber(l[before]) + ")");
+    }
+  }
+  return Status();
+}
+
+Status checkLoads(const GeneralSection& s) {
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    const LoadKindInfo& kind = kLoadKindInfo[k];
+    for (std::size_t i = 0; i < s.loads[k].size(); ++i) {
+      if (Status st = checkLoad(kind, s.loads[k][i], indexed(kind.name, i) + "."); !st.ok()) {
+        return st;
+      }
+    }
   }
   return Status();
 }

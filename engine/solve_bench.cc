@@ -16,8 +16,8 @@ GeneralSection busyWall() {
   s.cohesion = 5;
   s.crack = CrackRule::kRankine;
   s.ground = {{3, 7.5}, {12, 7.5}};
-  s.strips = {{12, INFINITY, 10}};
-  s.lines = {{5, 40}};
+  s.loads[kStripLoad] = {{12, INFINITY, 10}};
+  s.loads[kLineLoad] = {{5, 40}};
   s.hasWater = true;
   s.water = {3, 20, 9.81, true};
   s.kh = 0.1;
@@ -42,10 +42,10 @@ GeneralSection surveyedWall(int k) {
 // The busy wall with k overlapping strips of 2 to 5 m across 30 m.
 GeneralSection stripWall(int k) {
   GeneralSection s = busyWall();
-  s.strips.clear();
+  s.loads[kStripLoad].clear();
   for (int i = 0; i < k; ++i) {
     const double from = 0.5 + 30.0 * i / k;
-    s.strips.push_back({from, from + 2.0 + 0.5 * (i % 7), 5.0 + i % 5});
+    s.loads[kStripLoad].push_back({from, from + 2.0 + 0.5 * (i % 7), 5.0 + i % 5});
   }
   return s;
 }
@@ -53,8 +53,8 @@ GeneralSection stripWall(int k) {
 // The busy wall with k line loads across 30 m.
 GeneralSection lineWall(int k) {
   GeneralSection s = busyWall();
-  s.lines.clear();
-  for (int i = 0; i < k; ++i) s.lines.push_back({0.5 + 30.0 * i / k, 2.0 + i % 3});
+  s.loads[kLineLoad].clear();
+  for (int i = 0; i < k; ++i) s.loads[kLineLoad].push_back({0.5 + 30.0 * i / k, 2.0 + i % 3});
   return s;
 }
 

@@ -80,9 +80,9 @@ std::vector<Picked> pickedWalls() {
   std::vector<Picked> t;
   GeneralSection s = base(6, 30, 15);
   s.batterDeg = -10;  // T at x = 1.06
-  s.strips = {{-3, 0.5, 40}};
+  s.loads[kStripLoad] = {{-3, 0.5, 40}};
   t.push_back({"a strip wholly in front of the back carries nothing onto the wedge", s});
-  s.strips = {{-3, 2.5, 40}};
+  s.loads[kStripLoad] = {{-3, 2.5, 40}};
   t.push_back({"a strip straddling T counts from T on", s});
 
   // kh puts the critical plane below PHI + OMEGA, where adhesion does not
@@ -113,10 +113,10 @@ std::vector<Picked> pickedWalls() {
   // limit from steeper planes at 29.5 degrees, with the load just off.
   s = base(6, 30, 15);
   s.kh = 0.4;
-  s.lines = {{6 / std::tan(29.5 * kDeg), 200}};
+  s.loads[kLineLoad] = {{6 / std::tan(29.5 * kDeg), 200}};
   t.push_back({"a line load: the limit from steeper planes is the largest", s});
   s = base(6, 30, 15);
-  s.lines = {{2, 200}};
+  s.loads[kLineLoad] = {{2, 200}};
   t.push_back({"a line load: the limit from flatter planes is the largest", s});
 
   // PHI = 0 and c = 0: P = W tan RHO = gamma H^2 / 2 on every plane.
@@ -130,7 +130,7 @@ std::vector<Picked> pickedWalls() {
   // planes leave the ground at a finite distance.
   s = base(5, 35, 0);
   s.ground = {{4, 8}, {6, 5.5}, {12, 1}};
-  s.strips = {{12, 16, 50}};
+  s.loads[kStripLoad] = {{12, 16, 50}};
   s.crack = CrackRule::kDepth;
   s.crackDepth = 1.5;
   t.push_back({"a falling berm and a crack", s});
@@ -170,7 +170,7 @@ std::vector<Picked> wallsAtTheEnds() {
   s.ground = {{1.5615010651338253, 7.7165866046521305}};
   s.cohesion = 28.94952320576482;
   s.kh = -0.024062267216999042;
-  s.lines = {{2.8689361589187108, 18.960728895965239}, {1.2760336833320292, 69.221076087362192}};
+  s.loads[kLineLoad] = {{2.8689361589187108, 18.960728895965239}, {1.2760336833320292, 69.221076087362192}};
   t.push_back({"the plane through T on a pole is no trial", s});
   // The far level would let P grow without bound, but every plane leaves
   // at T, the crack being deeper than the back: no wedge is endless.
@@ -193,8 +193,8 @@ std::vector<Picked> wallsAtTheEnds() {
   s.crackDepth = 3.7386447796743956;
   s.kh = -0.085992707226521109;
   s.surcharge = 13.0067144255732;
-  s.strips = {{8.2925274212138174, 9.1058463649306294, 7.7732631852731418}};
-  s.lines = {{0.031615620292506058, 49.666921361070798}, {0.031615620292506058, 15.46665662702436}};
+  s.loads[kStripLoad] = {{8.2925274212138174, 9.1058463649306294, 7.7732631852731418}};
+  s.loads[kLineLoad] = {{0.031615620292506058, 49.666921361070798}, {0.031615620292506058, 15.46665662702436}};
   s.hasWater = true;
   s.water = {3.3361901241037915, 18.870012279270497, 9.81, true};
   t.push_back({"a maximum and a minimum within one step of the steep end", s});
@@ -213,8 +213,8 @@ std::vector<Picked> wallsAtTheEnds() {
   s.kh = 0.1644846875728124;
   s.kv = -0.089207652079146188;
   s.surcharge = 20.826846039565368;
-  s.strips = {{-2.8083119690766605, 6.9584467818638691, 18.454811214312432}};
-  s.lines = {{5.4037485258515812, 43.443944262113376}, {7.2373336692762607, 86.038025058076911}};
+  s.loads[kStripLoad] = {{-2.8083119690766605, 6.9584467818638691, 18.454811214312432}};
+  s.loads[kLineLoad] = {{5.4037485258515812, 43.443944262113376}, {7.2373336692762607, 86.038025058076911}};
   s.hasWater = true;
   s.water = {2.4219321499235558, 19.239384260268722, 9.81, true};
   t.push_back({"flat planes from an intact heel that leave at a dip", s});
@@ -336,34 +336,39 @@ GeneralSection randomWall(Random& r) {
   s.loadInertia = r.chance(0.3);
   if (r.chance(0.3)) s.surcharge = r.uniform(2, 25);
   for (int k = r.below(3); k > 0; --k) {
-    StripLoad l{};
+    double from, to;
     switch (r.below(4)) {
       case 0:  // wholly in front of T
-        l.from = xTop - r.uniform(1, 4);
-        l.to = xTop - r.uniform(0, 0.9) * (xTop - l.from);
+        from = xTop - r.uniform(1, 4);
+        to = xTop - r.uniform(0, 0.9) * (xTop - from);
         break;
       case 1:  // straddling T
-        l.from = xTop - r.uniform(0.5, 3);
-        l.to = r.chance(0.3) ? INFINITY : xTop + r.uniform(0.5, 8);
+        from = xTop - r.uniform(0.5, 3);
+        to = r.chance(0.3) ? INFINITY : xTop + r.uniform(0.5, 8);
         break;
       case 2:
-        l.from = xTop + r.uniform(0, 10);
-        l.to = l.from + r.uniform(0.5, 6);
+        from = xTop + r.uniform(0, 10);
+        to = from + r.uniform(0.5, 6);
         break;
       default:
-        l.from = xTop + r.uniform(0, 10);
-        l.to = INFINITY;
+        from = xTop + r.uniform(0, 10);
+        to = INFINITY;
         break;
     }
-    l.q = r.uniform(5, 40);
-    s.strips.push_back(l);
+    s.loads[kStripLoad].push_back({from, to, r.uniform(5, 40)});
   }
   for (int k = r.below(3); k > 0; --k) {
-    LineLoad l{xTop + r.uniform(-1, 12), r.uniform(10, 100)};
-    if (r.chance(0.1)) l.x = xTop;
-    if (!s.ground.empty() && r.chance(0.1))
-      l.x = s.ground[r.below(static_cast<int>(s.ground.size()))].x;
-    s.lines.push_back(l);
+    const double at = xTop + r.uniform(-1, 12), q = r.uniform(10, 100);
+    double x = at;
+    if (r.chance(0.1)) x = xTop;
+    if (!s.ground.empty() && r.chance(0.1)) x = s.ground[r.below(static_cast<int>(s.ground.size()))].x;
+    s.loads[kLineLoad].push_back({x, q});
+  }
+  // Trapezoids rising or falling, straddling T or beyond it.
+  for (int k = r.below(3) - 1; k > 0; --k) {
+    const double from = xTop + r.uniform(-2, 10);
+    s.loads[kTrapezoidLoad].push_back(
+        {from, from + r.uniform(0.5, 6), r.chance(0.2) ? 0.0 : r.uniform(0, 40), r.uniform(0, 40)});
   }
   if (r.chance(0.35)) {
     s.hasWater = true;

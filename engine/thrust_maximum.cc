@@ -72,8 +72,9 @@ bool flatPlanesReachTheLevel(const WedgeFrame& f) {
   return below;
 }
 
-// The kinks strictly inside (lo, hi), ascending; loads before ground
-// points at the same plane.
+// The kinks strictly inside (lo, hi), ascending; at the same plane, point
+// loads (where P jumps) before the ends of distributed loads, and those
+// before ground points, each in the order of LoadKinds.
 std::vector<Kink> kinksBetween(const WedgeFrame& f, double lo, double hi) {
   std::vector<Kink> kinks;
   const auto add = [&](PlanePoint<double> p, PlaneAt at) {
@@ -81,15 +82,19 @@ std::vector<Kink> kinksBetween(const WedgeFrame& f, double lo, double hi) {
     const double rho = std::atan2(p.y, p.x) / kRadiansPerDegree;
     if (rho > lo && rho < hi) kinks.push_back({rho, p, at});
   };
-  for (std::size_t k = 0; k < f.loads.lines.size(); ++k) {
-    const double x = f.loads.lines[k].x;
-    // A load at T is on every wedge: no jump there.
-    if (x > f.xTop) add({x, loweredGroundAt(f, x)}, {PlaneSite::kLine, static_cast<int>(k) + 1});
-  }
-  for (std::size_t k = 0; k < f.loads.strips.size(); ++k) {
-    for (const double x : {f.loads.strips[k].from, f.loads.strips[k].to}) {
-      if (x > f.xTop && std::isfinite(x)) {
-        add({x, loweredGroundAt(f, x)}, {PlaneSite::kStrip, static_cast<int>(k) + 1});
+  for (const LoadShape shape : {LoadShape::kPoint, LoadShape::kDistributed}) {
+    for (std::size_t kind = 0; kind < kLoadKindCount; ++kind) {
+      const LoadKindInfo& info = kLoadKindInfo[kind];
+      if (info.shape != shape) continue;
+      const std::vector<LoadValues>& loads = f.loads.byKind[kind];
+      for (std::size_t k = 0; k < loads.size(); ++k) {
+        for (std::size_t i = 0; i < info.fieldCount; ++i) {
+          const double x = loads[k][i];
+          // A load at T is on every wedge: no kink there.
+          if (!info.fields[i].position || !(x > f.xTop) || !std::isfinite(x)) continue;
+          add({x, loweredGroundAt(f, x)},
+              {PlaneSite::kLoad, static_cast<int>(k) + 1, static_cast<LoadKindId>(kind)});
+        }
       }
     }
   }
@@ -361,7 +366,8 @@ class Search {
         const TrialForces<double> exact = evaluateTrialThrough(f_, place, k.point, reference);
         note(rho, exact.P);
         PlaneAt at = k.at;
-        at.outside = at.site == PlaneSite::kLine && reference < k.point.x;
+        at.outside = at.site == PlaneSite::kLoad &&
+                     kLoadKindInfo[at.kind].shape == LoadShape::kPoint && reference < k.point.x;
         offer(exact.P, rho, at, place, exact);
         return;
       }
@@ -430,9 +436,9 @@ FlatPlaneGrowth flatPlaneGrowth(const WedgeFrame& f) {
   }
   const double weight = f.hasWater ? soilWeight(area, below, f.gamma, f.gammaSat) : f.gamma * area;
   double load = f.loads.surcharge;
-  for (const StripLoad& s : f.loads.strips) {
-    if (s.to == INFINITY) load += s.q;
-  }
+  forEachLoadKind([&]<class K>() {
+    for (const LoadValues& l : f.loads.byKind[K::kId]) K::addFarLoad(l, &load);
+  });
   // The forces that grow with the wedge, per unit of its length, on the
   // flat plane (1, 0); adhesion and the water on the back and in the crack
   // stay as they are.

@@ -3,7 +3,7 @@
 // cos(RHO - PHI - OMEGA - DELTA) > 0.
 //
 // P(RHO) has kinks, and jumps, where the plane passes a ground point or
-// the ground under a line load or a strip's end. Each such plane is
+// the ground under a load's position (a strip's end, a line load). Each such plane is
 // evaluated exactly (through that very point), and each smooth piece
 // between them is searched on its own: a grid of trials carrying dP/dRHO,
 // then every bracket where the slope turns from rising to falling refined
@@ -35,15 +35,15 @@
 enum class PlaneSite {
   kInterior,  // inside a smooth piece
   kGround,    // through ground point `index` (1-based; 0 is T, the top of the back)
-  kLine,      // below line load `index` (1-based)
-  kStrip,     // below an end of strip `index` (1-based)
+  kLoad,      // below a position (an end, the point) of load `index` (1-based) of `kind`
 };
 
 struct PlaneAt {
   PlaneSite site = PlaneSite::kInterior;
   int index = 0;
-  // kLine: the maximum is the limit of steeper planes, the load at the
-  // plane's end just off the wedge.
+  LoadKindId kind = kStripLoad;  // kLoad
+  // kLoad of a point load: the maximum is the limit of steeper planes, the
+  // load at the plane's end just off the wedge.
   bool outside = false;
   bool operator==(const PlaneAt&) const = default;
 };

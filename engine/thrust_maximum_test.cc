@@ -37,12 +37,12 @@ std::vector<Tricky> trickySections() {
   std::vector<Tricky> t;
   GeneralSection s = base(6, 30, 10);
   s.ground = {{3, 7.5}, {9, 7.5}, {14, 12}};  // a slope, a bench, a steeper slope
-  s.strips = {{9, INFINITY, 12}};
-  s.lines = {{5, 40}};
+  s.loads[kStripLoad] = {{9, INFINITY, 12}};
+  s.loads[kLineLoad] = {{5, 40}};
   t.push_back({"bench, strip and line", s});
   s = base(6, 28, 0);
   s.ground = {{1.5, 6.75}, {6, 6.75}, {10, 9}, {30, 9}};
-  s.lines = {{7, 80}, {12, 30}};
+  s.loads[kLineLoad] = {{7, 80}, {12, 30}};
   s.cohesion = 5;
   s.crack = CrackRule::kRankine;
   s.hasWater = true;
@@ -53,7 +53,7 @@ std::vector<Tricky> trickySections() {
   s.ground = {{-1, 9}, {4, 9.2}};
   s.kh = 0.15;
   s.kv = -0.05;
-  s.lines = {{-0.5, 60}};
+  s.loads[kLineLoad] = {{-0.5, 60}};
   t.push_back({"overhanging back, line over the heel", s});
   s = base(8, 32, 20);
   s.batterDeg = -15;
@@ -68,12 +68,17 @@ std::vector<Tricky> trickySections() {
   s = base(25.3843, 36.1723, 4.1740);
   s.gamma = 0.1137;
   s.ground = {{18.4909, 29.6654}};
-  s.strips = {{18.4909, INFINITY, 0.4062}};
+  s.loads[kStripLoad] = {{18.4909, INFINITY, 0.4062}};
   t.push_back({"pawedge's section", s});
   s = base(5, 35, 0);
   s.ground = {{4, 8}, {6, 5.5}, {20, 5.5}};  // a berm: the ground falls behind it
-  s.strips = {{12, 16, 50}};
+  s.loads[kStripLoad] = {{12, 16, 50}};
   t.push_back({"berm and a strip", s});
+  s = base(6, 30, 10);
+  s.ground = {{2, 7}, {12, 8}};
+  s.loads[kTrapezoidLoad] = {{-1, 4, 60, 0}, {5, 9, 10, 90}};
+  s.loads[kLineLoad] = {{6, 20}};
+  t.push_back({"trapezoids falling from behind T and rising beyond", s});
   return t;
 }
 
@@ -124,11 +129,11 @@ TEST(ThrustMaximumTest, APlaneThroughAKinkIsComputedThroughIt) {
   // A heavy line load close to the wall: P jumps up where the plane passes
   // below it, and the maximum is that plane.
   GeneralSection s = base(6, 30, 0);
-  s.lines = {{1.5, 200}};
+  s.loads[kLineLoad] = {{1.5, 200}};
   ThrustSearchTrace trace;
   const WedgeFrame f = frameOf(s);
   ThrustMaximum m = maximumThrust(f, &trace);
-  EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kLine, 1}));
+  EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kLoad, 1, kLineLoad}));
   EXPECT_DOUBLE_EQ(m.rhoDeg, std::atan2(6.0, 1.5) / kDeg);
   EXPECT_EQ(m.forces.exit.x, 1.5) << "the plane ends under the load itself";
   EXPECT_DOUBLE_EQ(m.forces.Q, 200);
@@ -138,14 +143,30 @@ TEST(ThrustMaximumTest, APlaneThroughAKinkIsComputedThroughIt) {
   // A strip's end and a ground point: a strip of 40 from x = 2 on a level
   // ground makes the wedge that reaches x = 2 the critical one.
   s = base(6, 30, 0);
-  s.strips = {{2, INFINITY, 40}};
+  s.loads[kStripLoad] = {{2, INFINITY, 40}};
   m = maximumThrust(frameOf(s), nullptr);
   EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kInterior, 0}));
   s.ground = {{2, 6}, {3, 6.5}};
-  s.strips = {{2, 3, 0.0}};
-  s.lines = {{2, 200}};
+  s.loads[kStripLoad] = {{2, 3, 0.0}};
+  s.loads[kLineLoad] = {{2, 200}};
   m = maximumThrust(frameOf(s), nullptr);
-  EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kLine, 1})) << "a load at a ground point names the load";
+  EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kLoad, 1, kLineLoad})) << "a load at a ground point names the load";
+
+  // A trapezoid rising steeply to its far end: the wedge that just takes
+  // all of it is the critical one, through the ground under that end.
+  s = base(6, 30, 0);
+  s.loads[kTrapezoidLoad] = {{0.5, 1, 0, 0}, {1.5, 2.5, 0, 300}};
+  trace = {};
+  m = maximumThrust(frameOf(s), &trace);
+  EXPECT_EQ(m.at, (PlaneAt{PlaneSite::kLoad, 2, kTrapezoidLoad}));
+  EXPECT_DOUBLE_EQ(m.rhoDeg, std::atan2(6.0, 2.5) / kDeg);
+  EXPECT_EQ(m.forces.exit.x, 2.5);
+  EXPECT_DOUBLE_EQ(m.forces.Q, 150);
+  // Each end of each trapezoid is a kink, and nothing else.
+  ASSERT_EQ(trace.kinksDeg.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(trace.kinksDeg[i], std::atan2(6.0, std::vector{2.5, 1.5, 1.0, 0.5}[i]) / kDeg);
+  }
 }
 
 TEST(ThrustMaximumTest, SteepSeismicPlanesBelowPhi) {

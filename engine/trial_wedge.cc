@@ -231,8 +231,15 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   for (const GroundPoint& p : s.ground) f.ground.push_back({p.x - x0, p.y - y0});
   f.crackDepth = zc;
   f.loads.surcharge = s.surcharge;
-  for (const StripLoad& l : s.strips) f.loads.strips.push_back({l.from - x0, l.to - x0, l.q});
-  for (const LineLoad& l : s.lines) f.loads.lines.push_back({l.x - x0, l.q});
+  f.loads.byKind = s.loads;
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    const LoadKindInfo& kind = kLoadKindInfo[k];
+    for (LoadValues& l : f.loads.byKind[k]) {
+      for (std::size_t i = 0; i < kind.fieldCount; ++i) {
+        if (kind.fields[i].position) l[i] = l[i] - x0;
+      }
+    }
+  }
   f.hasWater = s.hasWater;
   f.waterLevel = s.water.level - y0;
   // What the trials look up: made from the ground, the loads and the

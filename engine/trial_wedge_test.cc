@@ -105,8 +105,9 @@ TEST(TrialWedgeTest, TheTopOfTheBackIsAHeelHigherUp) {
   s.height = 6;
   s.batterDeg = 10;
   s.ground = {{3, 7}};
-  s.lines = {{4, 1}};
-  s.strips = {{5, INFINITY, 1}};
+  s.loads[kLineLoad] = {{4, 1}};
+  s.loads[kStripLoad] = {{5, INFINITY, 1}};
+  s.loads[kTrapezoidLoad] = {{4.5, 6, 2, 8}};
   s.hasWater = true;
   s.water = {5, 20, 10, false};
   const WedgeFrame f = makeWedgeFrame(s, 2, 0);
@@ -115,9 +116,18 @@ TEST(TrialWedgeTest, TheTopOfTheBackIsAHeelHigherUp) {
   EXPECT_DOUBLE_EQ(f.ground[0].y, 2);
   EXPECT_DOUBLE_EQ(f.ground[1].x, 3 + shift);
   EXPECT_DOUBLE_EQ(f.ground[1].y, 3);
-  EXPECT_DOUBLE_EQ(f.loads.lines[0].x, 4 + shift);
-  EXPECT_DOUBLE_EQ(f.loads.strips[0].from, 5 + shift);
-  EXPECT_EQ(f.loads.strips[0].to, INFINITY);
+  // Each kind's positions move, its intensities stay.
+  const LoadLists& loads = f.loads.byKind;
+  EXPECT_DOUBLE_EQ(loads[kLineLoad][0][LineKind::kX], 4 + shift);
+  EXPECT_EQ(loads[kLineLoad][0][LineKind::kQ], 1);
+  EXPECT_DOUBLE_EQ(loads[kStripLoad][0][StripKind::kFrom], 5 + shift);
+  EXPECT_EQ(loads[kStripLoad][0][StripKind::kTo], INFINITY);
+  EXPECT_EQ(loads[kStripLoad][0][StripKind::kQ], 1);
+  const LoadValues& trapezoid = loads[kTrapezoidLoad][0];
+  EXPECT_DOUBLE_EQ(trapezoid[TrapezoidKind::kFrom], 4.5 + shift);
+  EXPECT_DOUBLE_EQ(trapezoid[TrapezoidKind::kTo], 6 + shift);
+  EXPECT_EQ(trapezoid[TrapezoidKind::kQFrom], 2);
+  EXPECT_EQ(trapezoid[TrapezoidKind::kQTo], 8);
   EXPECT_DOUBLE_EQ(f.waterLevel, 1);
   EXPECT_DOUBLE_EQ(f.wallWater, 0.5 * 10 * 1 * (1 / std::cos(10 * kDeg)));
 }
@@ -134,8 +144,8 @@ TEST(TrialWedgeTest, EachForceActsWhereItsDistributionPutsIt) {
   s.adhesion = 1;
   s.crack = CrackRule::kDepth;
   s.crackDepth = 1;
-  s.strips = {{1, 2, 3}};
-  s.lines = {{0.5, 2}};
+  s.loads[kStripLoad] = {{1, 2, 3}};
+  s.loads[kLineLoad] = {{0.5, 2}};
   const double xExit = 5 / std::tan(60 * kDeg);
   struct Expected {
     ForceKind kind;

@@ -67,7 +67,7 @@ GeneralSection watered() {
 
 GeneralSection lineLoaded() {
   GeneralSection s = level(6, 18, 30, 0);
-  s.lines = {{2, 50}};
+  s.loads[kLineLoad] = {{2, 50}};
   return s;
 }
 
@@ -105,7 +105,7 @@ GeneralSection waterInTheCrack() {
 // the critical plane passes under.
 GeneralSection twoStrips() {
   GeneralSection s = level(6, 18, 30, 0);
-  s.strips = {{20, 30, 5}, {0.5, 2.5, 50}};
+  s.loads[kStripLoad] = {{20, 30, 5}, {0.5, 2.5, 50}};
   return s;
 }
 
@@ -139,7 +139,7 @@ GeneralSection backInTheCrack(bool wet, bool filled = false) {
 GeneralSection lineLoadOnASeismicSlope() {
   GeneralSection s = shaken(level(6, 18, 30, 15), 0.25, 0);
   s.ground = {{1000, 6 + 1000 * std::tan(15 * kDeg)}};
-  s.lines = {{30.2468, 100}};
+  s.loads[kLineLoad] = {{30.2468, 100}};
   return s;
 }
 
@@ -296,7 +296,7 @@ TEST(WallSolutionTest, ClosedForms) {
        .section = twoStrips(),
        .P = 179.54199742895597,
        .plane = std::atan2(6.0, 2.5) / kDeg,
-       .at = {PlaneSite::kStrip, 2}},
+       .at = {PlaneSite::kLoad, 2, kStripLoad}},
       {.name = "PHI 0 without cohesion", .section = level(10, 0.12, 0, 0), .K = 1.0,
        .ybar = 10.0 / 3},
       {.name = "a crack below the heel",
@@ -318,7 +318,7 @@ TEST(WallSolutionTest, ClosedForms) {
        .section = lineLoadOnASeismicSlope(),
        .P = unloadedSideOfTheLineLoad(),
        .plane = std::atan2(6 + 30.2468 * std::tan(15 * kDeg), 30.2468) / kDeg,
-       .at = {PlaneSite::kLine, 1, true}},
+       .at = {PlaneSite::kLoad, 1, kLineLoad, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -500,8 +500,8 @@ TEST(WallSolutionTest, YbarReachesItsAccuracyAcrossSwitchesOfThePlane) {
   // of horizontalThrustOfTop (100,000 give the same to 3e-11).
   GeneralSection g = level(6.949, 18.31, 28.87, 9.78);
   g.ground = {{2.807, 7.257}, {6.764, 7.436}};
-  g.strips = {{6.764, INFINITY, 14.77}};
-  g.lines = {{2.463, 21.42}};
+  g.loads[kStripLoad] = {{6.764, INFINITY, 14.77}};
+  g.loads[kLineLoad] = {{2.463, 21.42}};
   g.hasWater = true;
   g.water = {3.507, 20, 9.81, false};
   const WallSolution fooled = solveWall(g, nullptr);

@@ -110,17 +110,16 @@ T soilWeight(T area, T below, double gamma, double gammaSat) {
 // The loads on the ground surface, in the frame of one heel.
 struct SurfaceLoads {
   double surcharge = 0.0;
-  std::vector<StripLoad> strips;
-  std::vector<LineLoad> lines;
+  LoadLists byKind;
 };
 
 // The vertical load on the ground between xTop (the top of the back) and
-// xExit (where the wedge leaves the ground): the surcharge and the parts of
-// the strips over that length, and the line loads with xTop <= x <=
-// reference. Only the ground between T and the exit carries load onto the
-// wedge: a strip that ends at or before T adds nothing, one that straddles
-// T counts from T.
-// reference decides which loads and which strip ends the wedge reaches: it
+// xExit (where the wedge leaves the ground): the surcharge over that
+// length, then each kind's loads (engine/load_kinds.h) in their order.
+// Only the ground between T and the exit carries load onto the wedge: a
+// strip that ends at or before T adds nothing, one that straddles T counts
+// from T.
+// reference decides which loads and which load ends the wedge reaches: it
 // is xExit itself for a plane through a load point, else the exit of a
 // plane inside the same smooth piece, so that at a piece's end the load
 // (and its derivative) is the piece's own even when rounding puts xExit a
@@ -131,25 +130,11 @@ template <class T>
 T surfaceLoad(const SurfaceLoads& loads, double xTop, T xExit, double reference,
               T* moment = nullptr) {
   T q = 0.0, m = 0.0;
-  // A uniform load over [a, b]: its size, and its moment when asked.
-  const auto uniform = [&](double perLength, T a, T b) {
-    const T size = perLength * (b - a);
-    q = q + size;
-    if (moment != nullptr) m = m + size * (0.5 * (a + b));
-  };
-  if (reference > xTop) uniform(loads.surcharge, T(xTop), xExit);
-  for (const StripLoad& s : loads.strips) {
-    const double from = s.from > xTop ? s.from : xTop;
-    if (s.to <= xTop || reference <= from) continue;
-    const T to = s.to < reference ? T(s.to) : xExit;
-    uniform(s.q, T(from), to);
-  }
-  for (const LineLoad& l : loads.lines) {
-    if (l.x >= xTop && l.x <= reference) {
-      q = q + T(l.q);
-      if (moment != nullptr) m = m + T(l.q * l.x);
-    }
-  }
+  T* const summed = moment != nullptr ? &m : nullptr;  // where the moment goes, when asked
+  if (reference > xTop) addUniformLoad(loads.surcharge, T(xTop), xExit, &q, summed);
+  forEachLoadKind([&]<class K>() {
+    for (const LoadValues& l : loads.byKind[K::kId]) K::onWedge(l, xTop, xExit, reference, &q, summed);
+  });
   if (moment != nullptr) *moment = m;
   return q;
 }

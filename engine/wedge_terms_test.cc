@@ -40,8 +40,8 @@ TEST(WedgeTermsTest, SurfaceLoadOnTheWedge) {
   // The top of the back at x = -1; the wedge leaves the ground at x = 5.
   SurfaceLoads loads;
   loads.surcharge = 0.5;
-  loads.strips = {{2, 3, 10}, {4, INFINITY, 1}, {-3, 0, 2}, {6, 9, 100}};
-  loads.lines = {{-2, 1000}, {-1, 7}, {5, 30}, {5.5, 300}};
+  loads.byKind[kStripLoad] = {{2, 3, 10}, {4, INFINITY, 1}, {-3, 0, 2}, {6, 9, 100}};
+  loads.byKind[kLineLoad] = {{-2, 1000}, {-1, 7}, {5, 30}, {5.5, 300}};
   // 0.5 * 6 + 10 * 1 + 1 * 1 + 2 * 1 (from T on) + 7 (at T) + 30 (at the exit).
   EXPECT_DOUBLE_EQ(surfaceLoad(loads, -1.0, 5.0, 5.0), 3 + 10 + 1 + 2 + 7 + 30);
   // A reference below the exit's load leaves it off.
@@ -56,7 +56,7 @@ TEST(WedgeTermsTest, SurfaceLoadOnTheWedge) {
   EXPECT_DOUBLE_EQ(surfaceLoad(loads, -1.0, -1.0, -1.0), 7);
   // Strips wholly in front of T, however far, or ending at T add nothing.
   SurfaceLoads front;
-  front.strips = {{-5, -2, 1}, {-1e9, -1e8, 1}, {-4, -1, 3}};
+  front.byKind[kStripLoad] = {{-5, -2, 1}, {-1e9, -1e8, 1}, {-4, -1, 3}};
   EXPECT_EQ(surfaceLoad(front, -1.0, 5.0, 5.0), 0.0);
   EXPECT_EQ(surfaceLoad(front, -1.0, Dual(5.0, 1.0), 5.0).d, 0.0);
 }

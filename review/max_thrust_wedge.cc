@@ -39,7 +39,7 @@ Status pawedgeSection(const ProblemInput& in, double deltaDeg, GeneralSection* s
   s->gamma = in.GAMMA;
   s->phiDeg = in.PHI;
   s->deltaDeg = deltaDeg;
-  s->strips = {{in.XG, INFINITY, in.WSC}};
+  s->loads[kStripLoad] = {{in.XG, INFINITY, in.WSC}};
   const Status fault = checkSection(*s);
   if (fault.ok()) return fault;
   for (const FieldName& name : kFieldNames) {

@@ -139,7 +139,7 @@ TEST(MaxThrustWedgeTest, IsPawedgeSolvesAnswerForTheSameWall) {
     s.gamma = c.in.GAMMA;
     s.phiDeg = c.in.PHI;
     s.deltaDeg = c.delta;
-    s.strips = {{c.in.XG, INFINITY, c.in.WSC}};
+    s.loads[kStripLoad] = {{c.in.XG, INFINITY, c.in.WSC}};
     const WallSolution w = solveWall(s, nullptr);
     const MaxThrust m = maxThrustWedge(c.in, c.delta);
     EXPECT_EQ(m.PAH, w.PAH) << c.name;

@@ -37,10 +37,9 @@ std::string planeAtText(const PlaneAt& at) {
       return "interior";
     case PlaneSite::kGround:
       return "ground:" + std::to_string(at.index);
-    case PlaneSite::kLine:
-      return "line:" + std::to_string(at.index) + (at.outside ? ":outside" : "");
-    case PlaneSite::kStrip:
-      return "strip:" + std::to_string(at.index);
+    case PlaneSite::kLoad:
+      return std::string(kLoadKindInfo[at.kind].name) + ":" + std::to_string(at.index) +
+             (at.outside ? ":outside" : "");
   }
   return "";
 }

@@ -42,7 +42,8 @@ inline constexpr std::size_t kTextColumns = 21;
 std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* texts,
                                 std::vector<std::string>* codes);
 
-// "interior", "ground:2", "line:1", "strip:3".
+// "interior", "ground:2", or a load's kind and number: "line:1",
+// "line:1:outside" (the load just off the wedge), "strip:3".
 std::string planeAtText(const PlaneAt& at);
 
 #endif  // PAWEDGE_SOLVE_WALL_REPORT_H_

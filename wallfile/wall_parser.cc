@@ -71,7 +71,7 @@ class TableKeys {
 
   // Every key is one of `allowed`; the first other one, in file order, is
   // the error.
-  bool only(std::initializer_list<std::string_view> allowed) {
+  bool only(const std::vector<std::string_view>& allowed) {
     const toml::key* first = nullptr;
     for (auto&& [key, node] : table_) {
       bool known = false;
@@ -184,34 +184,32 @@ bool readGround(TableKeys& keys, WallInput* wall) {
   return true;
 }
 
-bool readStrips(TableKeys& keys, GeneralSection* s) {
+// The loads of one kind, [[wall.NAME]] tables of its keys (LoadKindInfo).
+bool readLoads(TableKeys& keys, LoadKindId kindId, GeneralSection* s) {
+  const LoadKindInfo& kind = kLoadKindInfo[kindId];
   std::vector<const toml::table*> tables;
-  if (!tablesOf(keys, "strip", &tables)) return false;
+  if (!tablesOf(keys, kind.name, &tables)) return false;
+  std::vector<std::string_view> allowed;
+  for (std::size_t f = 0; f < kind.fieldCount; ++f) allowed.push_back(kind.fields[f].key);
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    TableKeys strip(*tables[i], keys.name("strip") + "[" + std::to_string(i + 1) + "].",
-                    keys.errors());
-    StripLoad l{};
-    if (!strip.only({"from", "to", "q"}) || !strip.number("from", true, &l.from) ||
-        !strip.number("to", true, &l.to, true) || !strip.number("q", true, &l.q)) {
-      return false;
+    TableKeys load(*tables[i], keys.name(kind.name) + "[" + std::to_string(i + 1) + "].",
+                   keys.errors());
+    LoadValues l{};
+    if (!load.only(allowed)) return false;
+    for (std::size_t f = 0; f < kind.fieldCount; ++f) {
+      const LoadField& field = kind.fields[f];
+      if (!load.number(field.key, true, &l[f], field.infinity == FieldInfinity::kUpward)) {
+        return false;
+      }
     }
-    s->strips.push_back(l);
+    s->loads[kindId].push_back(l);
   }
   return true;
 }
 
-bool readLines(TableKeys& keys, GeneralSection* s) {
-  std::vector<const toml::table*> tables;
-  if (!tablesOf(keys, "line", &tables)) return false;
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    TableKeys line(*tables[i], keys.name("line") + "[" + std::to_string(i + 1) + "].",
-                   keys.errors());
-    LineLoad l{};
-    if (!line.only({"x", "q"}) || !line.number("x", true, &l.x) ||
-        !line.number("q", true, &l.q)) {
-      return false;
-    }
-    s->lines.push_back(l);
+bool readAllLoads(TableKeys& keys, GeneralSection* s) {
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    if (!readLoads(keys, static_cast<LoadKindId>(k), s)) return false;
   }
   return true;
 }
@@ -317,9 +315,11 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   GeneralSection& s = wall->section;
   TableKeys keys(*table, "", &errors);
   s.kv = 0.0;
-  if (!keys.only({"title", "height", "batter", "ground", "gamma", "phi", "cohesion", "adhesion",
-                  "crack", "delta", "kh", "kv", "load_inertia", "surcharge", "strip", "line",
-                  "water"}) ||
+  std::vector<std::string_view> allowed = {"title", "height", "batter", "ground", "gamma",
+                                           "phi", "cohesion", "adhesion", "crack", "delta",
+                                           "kh", "kv", "load_inertia", "surcharge", "water"};
+  for (const LoadKindInfo& kind : kLoadKindInfo) allowed.push_back(kind.name);
+  if (!keys.only(allowed) ||
       !keys.string("title", &wall->title) || !keys.number("height", true, &s.height) ||
       !keys.number("batter", false, &s.batterDeg) || !readGround(keys, wall) ||
       !keys.number("gamma", true, &s.gamma) || !keys.number("phi", true, &s.phiDeg) ||
@@ -328,7 +328,7 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
       !keys.number("surcharge", false, &s.surcharge) || !readCrack(keys, &s) ||
       !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
       !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
-      !readStrips(keys, &s) || !readLines(keys, &s) || !readWater(keys, &s)) {
+      !readAllLoads(keys, &s) || !readWater(keys, &s)) {
     return false;
   }
   wall->seismicGiven = table->contains("kh") || table->contains("kv");

@@ -81,11 +81,13 @@ TEST(WallParserTest, EveryKeyRead) {
   EXPECT_EQ(s.kv, -0.05);
   EXPECT_TRUE(s.loadInertia);
   EXPECT_EQ(s.surcharge, 5);
-  ASSERT_EQ(s.strips.size(), 1u);
-  EXPECT_EQ(s.strips[0].to, INFINITY);
-  EXPECT_EQ(s.strips[0].q, 10);
-  ASSERT_EQ(s.lines.size(), 1u);
-  EXPECT_EQ(s.lines[0].q, 50);
+  ASSERT_EQ(s.loads[kStripLoad].size(), 1u);
+  EXPECT_EQ(s.loads[kStripLoad][0][StripKind::kFrom], 9);
+  EXPECT_EQ(s.loads[kStripLoad][0][StripKind::kTo], INFINITY);
+  EXPECT_EQ(s.loads[kStripLoad][0][StripKind::kQ], 10);
+  ASSERT_EQ(s.loads[kLineLoad].size(), 1u);
+  EXPECT_EQ(s.loads[kLineLoad][0][LineKind::kX], 3);
+  EXPECT_EQ(s.loads[kLineLoad][0][LineKind::kQ], 50);
   EXPECT_TRUE(s.hasWater);
   EXPECT_EQ(s.water.gammaSat, 20);
   EXPECT_EQ(s.water.gammaW, 9.81);
@@ -165,6 +167,56 @@ TEST(WallParserTest, ErrorsNameFileLineColumnAndKey) {
     EXPECT_FALSE(ok) << c.text;
     EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected) << c.text;
   }
+}
+
+// kWall with a trapezoid after its water table, lines 30 to 34.
+const std::string kTrapezoidWall = std::string(kWall) +
+                                   "[[wall.trapezoid]]\n"  // 30
+                                   "from = 2.0\n"          // 31
+                                   "to = 6\n"              // 32
+                                   "q_from = 0\n"          // 33
+                                   "q_to = 12.5\n";        // 34
+
+// A trapezoid's keys, read as the other loads' are, and its rules: ends
+// finite, `to` not before `from`, both intensities at least 0.
+TEST(WallParserTest, ATrapezoidsKeysAndRules) {
+  WallInput w;
+  Status failure;
+  ASSERT_TRUE(parseWall(kTrapezoidWall, 3, "w.toml", &w, &failure)) << userMessage(failure);
+  ASSERT_EQ(w.section.loads[kTrapezoidLoad].size(), 1u);
+  const LoadValues& t = w.section.loads[kTrapezoidLoad][0];
+  EXPECT_EQ(t[TrapezoidKind::kFrom], 2);
+  EXPECT_EQ(t[TrapezoidKind::kTo], 6);
+  EXPECT_EQ(t[TrapezoidKind::kQFrom], 0);
+  EXPECT_EQ(t[TrapezoidKind::kQTo], 12.5);
+
+  static const struct {
+    int line;  // of kTrapezoidWall to replace
+    const char* text;
+    const char* expected;  // the whole error, or "" where the wall is fine
+  } cases[] = {
+      {32, "to = 2", ""},  // of no length
+      {33, "", "w.toml:30:1: trapezoid[1].q_from: required key missing"},
+      {34, "q_to = 1\nwidth = 3", "w.toml:35:1: trapezoid[1].width: unknown key"},
+      {31, "from = \"a\"", "w.toml:31:8: trapezoid[1].from: must be a number"},
+      {32, "to = inf", "w.toml:32:6: trapezoid[1].to: must be a finite number"},
+      {31, "from = -inf", "w.toml:31:8: trapezoid[1].from: must be a finite number"},
+      {32, "to = 1.5", "w.toml:32:6: trapezoid[1].to: must not lie before from (2)"},
+      {33, "q_from = -0.5", "w.toml:33:10: trapezoid[1].q_from: must be at least 0 (it is -0.5)"},
+      {34, "q_to = -1", "w.toml:34:8: trapezoid[1].q_to: must be at least 0 (it is -1)"},
+      {34, "q_to = 2e9", "w.toml:34:8: trapezoid[1].q_to: must be at most 1e+09 in size (it is 2e+09)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const bool ok = parseWall(withLine(c.line, c.text, kTrapezoidWall), 3, "w.toml", &w, &failure);
+    EXPECT_EQ(ok, *c.expected == '\0');
+    if (!ok) {
+      EXPECT_EQ(userMessage(failure), c.expected);
+    }
+  }
+  EXPECT_FALSE(parseWall(withLine(17, "surcharge = 5.0\ntrapezoid = 3"), 3, "w.toml", &w, &failure));
+  EXPECT_EQ(userMessage(failure),
+            "w.toml:18:13: trapezoid: must be written as [[wall.trapezoid]] tables");
 }
 
 // The next double above and below v.
