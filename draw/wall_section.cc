@@ -180,8 +180,8 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
       const double l = kThrustLength * size;
       d.thrust = {{head.x + l * std::cos(a), head.y + l * std::sin(a)}, head};
     }
-    if (s.kh != 0.0 && isFinite(toPoint(trace.weightAt))) {
-      const Point at = toPoint(trace.weightAt);
+    if (s.kh != 0.0 && isFinite(toPoint(trace.weightAt()))) {
+      const Point at = toPoint(trace.weightAt());
       d.hasInertia = true;
       const double l = kInertiaLength * size * (s.kh > 0 ? 1.0 : -1.0);
       d.inertia = {at, {at.x - l, at.y}};

@@ -55,7 +55,6 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   w.dPseismic = w.P - w.Pstatic;
   if (trace != nullptr && !m.noWedge) {
     trace->wedge = wedgeOutline(f, m.exit, m.forces.exit);
-    trace->weightAt = weightCentroid(f, trace->wedge).at;
     trace->forces = m.forces.list;
     trace->forcesAt = forcePoints(f, m.exit, m.forces);
   }

@@ -37,6 +37,13 @@ struct WallSolution {
   double dPseismic = NAN;  // P - Pstatic
 };
 
+// Every force without a point: NaN where nothing acts.
+inline std::array<PlanePoint<double>, kForceKinds> unplacedForces() {
+  std::array<PlanePoint<double>, kForceKinds> at;
+  at.fill({NAN, NAN});
+  return at;
+}
+
 // What a drawing of the solution needs besides the numbers; every member
 // may be left out by passing null.
 struct WallSolveTrace {
@@ -44,13 +51,16 @@ struct WallSolveTrace {
   std::vector<ThrustSample> pressure;    // PAH(s) as sampled for YBAR
   // The critical wedge, when the thrust is finite: its outline (the heel,
   // up the back to T, along the ground, down the crack to the plane's
-  // upper end, clockwise) and where its weight W acts, as for kh W.
+  // upper end, clockwise).
   std::vector<PlanePoint<double>> wedge;
-  PlanePoint<double> weightAt{NAN, NAN};
   // Every force on the critical wedge but P and the reaction, and a point
   // on each one's line of action (NaN where it does not act).
   ForceList<double> forces{};
-  std::array<PlanePoint<double>, kForceKinds> forcesAt{};
+  std::array<PlanePoint<double>, kForceKinds> forcesAt = unplacedForces();
+  // Where the weight W acts, as for kh W.
+  PlanePoint<double> weightAt() const {
+    return forcesAt[static_cast<std::size_t>(ForceKind::kWeight)];
+  }
 };
 
 // Precondition: the section meets GeneralSection's preconditions.

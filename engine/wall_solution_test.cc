@@ -574,8 +574,8 @@ TEST(WallSolutionTest, WedgeOutlineWeighsWAndItsCentroidIsTheWeights) {
     const double gs = s.hasWater ? s.water.gammaSat : s.gamma, g = s.gamma;
     const double cube = gs * level * level * level + g * (H * H * H - level * level * level);
     const double square = gs * level * level + g * (H * H - level * level);
-    EXPECT_TRUE(closeTo(trace.weightAt.y, (cube / 3) / (square / 2), 1e-12));
-    EXPECT_TRUE(closeTo(trace.weightAt.x, (xe / (2 * H)) * (cube / 3) / (square / 2), 1e-12));
+    EXPECT_TRUE(closeTo(trace.weightAt().y, (cube / 3) / (square / 2), 1e-12));
+    EXPECT_TRUE(closeTo(trace.weightAt().x, (xe / (2 * H)) * (cube / 3) / (square / 2), 1e-12));
   }
 }
 
