@@ -66,6 +66,7 @@ int RangeExtremes::lastAtLeast(int to, double bound) const {
 
 LoadIndex indexLoads(const SurfaceLoads& loads, double xTop) {
   LoadIndex index;
+  if (fewLoads(loads)) return index;
   forEachLoadKind(
       [&]<class K>() { std::get<K::kId>(index) = K::index(loads.byKind[K::kId], xTop); });
   return index;

@@ -33,14 +33,22 @@ class RangeExtremes {
   std::vector<double> min_, max_;  // by node: 1 the root, 2n and 2n + 1 its halves
 };
 
-// What a frame keeps of its loads, by kind (LoadKindIndex,
-// engine/load_kinds.h).
-using LoadIndex = LoadKindIndex;
-LoadIndex indexLoads(const SurfaceLoads& loads, double xTop);
-
 // Up to this many loads of each kind, a trial sums them in their order
 // (surfaceLoad); beyond, from the index.
 inline constexpr std::size_t kDirectLoads = 16;
+
+inline bool fewLoads(const SurfaceLoads& loads) {
+  for (const std::vector<LoadValues>& kind : loads.byKind) {
+    if (kind.size() > kDirectLoads) return false;
+  }
+  return true;
+}
+
+// What a frame keeps of its loads, by kind (LoadKindIndex,
+// engine/load_kinds.h); nothing where fewLoads, since a trial then sums
+// them directly.
+using LoadIndex = LoadKindIndex;
+LoadIndex indexLoads(const SurfaceLoads& loads, double xTop);
 
 // surfaceLoad(loads, xTop, xExit, reference), from the index: the same
 // loads (the same rule on which loads and which ends the reference
@@ -49,9 +57,7 @@ inline constexpr std::size_t kDirectLoads = 16;
 template <class T>
 T indexedSurfaceLoad(const SurfaceLoads& loads, const LoadIndex& index, double xTop, T xExit,
                      double reference) {
-  bool few = true;
-  for (const std::vector<LoadValues>& kind : loads.byKind) few = few && kind.size() <= kDirectLoads;
-  if (few) return surfaceLoad(loads, xTop, xExit, reference);
+  if (fewLoads(loads)) return surfaceLoad(loads, xTop, xExit, reference);
   T q = 0.0;
   if (reference > xTop) q = q + loads.surcharge * (xExit - xTop);
   forEachLoadKind([&]<class K>() { q = K::addIndexed(std::get<K::kId>(index), xExit, reference, q); });
