@@ -24,6 +24,16 @@ enum class CrackRule {
   kDepth,    // the depth given
 };
 
+// What the wall does to the soil behind it: moves away (the soil's wedge
+// slides down on it: the active thrust, the largest any plane needs),
+// pushes into it (the wedge is pushed up: the passive resistance, the
+// least any plane gives), or does not move (at rest: no wedge).
+enum class EarthPressure {
+  kActive,
+  kPassive,
+  kAtRest,
+};
+
 struct WaterTable {
   double level = 0.0;     // height of the level table above the heel
   double gammaSat = 0.0;  // unit weight of the soil below the table
@@ -37,6 +47,7 @@ struct WaterTable {
 // 0 <= phiDeg < 90; cohesion, adhesion >= 0; kv < 1; each load meets its
 // kind's rules (engine/load_kinds.h); a water level no higher than the ground anywhere, gammaSat >= gammaW.
 struct GeneralSection {
+  EarthPressure pressure = EarthPressure::kActive;
   double height = 0.0;
   double batterDeg = 0.0;  // from the vertical, positive when the soil overhangs the back
   std::vector<GroundPoint> ground;  // after T; level beyond the last (at height if none)
@@ -46,8 +57,11 @@ struct GeneralSection {
   double adhesion = 0.0;  // on the wall below the crack
   CrackRule crack = CrackRule::kNone;
   double crackDepth = 0.0;  // for CrackRule::kDepth
-  double deltaDeg = 0.0;    // the thrust acts at batter + delta below the horizontal
-  double kh = 0.0;          // horizontal, toward the wall
+  // Active: the thrust acts at batter + delta below the horizontal; passive:
+  // at delta - batter above it (the soil holds the wall down as it is pushed up).
+  double deltaDeg = 0.0;
+  double kh = 0.0;  // horizontal, toward the wall (active) or away from it (passive):
+                    // the sense that lowers the soil's resistance
   double kv = 0.0;          // positive upward: the body force is (1 - kv) W
   bool loadInertia = false;  // kh and kv act on the surface loads too
   double surcharge = 0.0;    // uniform, on the whole ground surface

@@ -18,6 +18,20 @@
 double mononobeOkabe(double phiDeg, double deltaDeg, double batterDeg, double betaDeg, double kh,
                      double kv);
 
+// The passive coefficient by the same construction, the wall pushing the
+// soil up (the reaction and the wall's friction on the other side, kh
+// away from the wall):
+//
+//   KPE = cos^2(PHI + OMEGA - PSI) / (cos PSI cos^2 OMEGA cos(PSI + DELTA - OMEGA)
+//         (1 - sqrt(sin(PHI + DELTA) sin(PHI + BETA - PSI)
+//                   / (cos(PSI + DELTA - OMEGA) cos(BETA - OMEGA))))^2)
+//
+// and the resistance is (1 - kv) KPE gamma H^2 / 2; with kh = kv = 0 it is
+// Coulomb's passive coefficient. NaN where the root is not below 1 (no
+// plane bounds the resistance) or a cosine under it is not positive.
+double mononobeOkabePassive(double phiDeg, double deltaDeg, double batterDeg, double betaDeg,
+                            double kh, double kv);
+
 // PSI in degrees.
 double seismicAngle(double kh, double kv);
 

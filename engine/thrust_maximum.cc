@@ -117,7 +117,10 @@ bool onSegment(const WedgeFrame& f, const ExitPlace& place, PlanePoint<double> p
 
 class Search {
  public:
-  Search(const WedgeFrame& f, ThrustSearchTrace* trace) : f_(f), trace_(trace) {}
+  // An active frame's search looks for the largest P, a passive frame's
+  // for the least: everything below compares and follows sense * P.
+  Search(const WedgeFrame& f, ThrustSearchTrace* trace)
+      : f_(f), trace_(trace), sense_(f.forces.motion) {}
 
   // The trial at rhoDeg with the derivative.
   TrialForces<Dual> trial(const ExitPlace& place, double rhoDeg, double reference) {
@@ -133,7 +136,7 @@ class Search {
 
   void offer(double P, double rhoDeg, PlaneAt at, const ExitPlace& place,
              const TrialForces<double>& forces) {
-    if (P > best_.P || std::isnan(best_.P)) {
+    if (sense_ * P > sense_ * best_.P || std::isnan(best_.P)) {
       if (std::isnan(P)) return;
       best_.P = P;
       best_.rhoDeg = rhoDeg;
@@ -158,25 +161,29 @@ class Search {
     const int intervals = std::max(
         kMinPieceIntervals, static_cast<int>(std::ceil((b - a) / (range / kRangeIntervals))));
     const double h = (b - a) / intervals;
+    // Values and slopes of sense * P, which the search maximises.
     double previousRho = a, previousP = 0.0, previousSlope = 0.0;
     for (int i = 0; i <= intervals; ++i) {
       const double rho = i == intervals ? b : a + i * h;
       const std::vector<Kink>* kinks = i == 0 ? atA : i == intervals ? atB : nullptr;
       const TrialForces<Dual> t = trial(place, rho, reference);
       offerEnd(rho, kinks, place, reference, t);
-      if (i > 0 && previousSlope > 0.0 && t.P.d < 0.0) {
-        refine(place, reference, previousRho, previousSlope, rho, t.P.d);
-      } else if (i > 0 && previousSlope > 0.0 && t.P.d > 0.0) {
-        hiddenMaximum(place, reference, previousRho, previousP, previousSlope, rho, t.P.v, t.P.d);
+      const double P = sense_ * t.P.v, slope = sense_ * t.P.d;
+      if (i > 0 && previousSlope > 0.0 && slope < 0.0) {
+        refine(place, reference, previousRho, previousSlope, rho, slope);
+      } else if (i > 0 && previousSlope > 0.0 && slope > 0.0) {
+        hiddenMaximum(place, reference, previousRho, previousP, previousSlope, rho, P, slope);
       }
       previousRho = rho;
-      previousP = t.P.v;
-      previousSlope = t.P.d;
+      previousP = P;
+      previousSlope = slope;
     }
   }
 
   ThrustMaximum run() {
-    const double po = f_.phiDeg + f_.batterDeg, pod = po + f_.deltaDeg;
+    // D = cos(RHO - pod): the reaction's and the thrust's angles, each
+    // turned with the wedge's motion.
+    const double pod = sense_ * f_.phiDeg + f_.batterDeg + sense_ * f_.deltaDeg;
     lo_ = 0.0;
     hi_ = 90.0 + f_.batterDeg;
     bool loPole = false, hiPole = false;
@@ -190,7 +197,9 @@ class Search {
       hi_ = pod + 90.0;
       hiPole = true;
     }
-    if (!(lo_ < hi_)) return best_;
+    // No admissible plane: a passive wedge that no plane can hold (PHI +
+    // DELTA reaching 90 + OMEGA) resists without bound.
+    if (!(lo_ < hi_)) return unbounded();
     if (loPole ? positiveAtPole(lo_) : growsWithoutBound()) return unbounded();
     if (hiPole && positiveAtPole(hi_)) return unbounded();
 
@@ -273,7 +282,8 @@ class Search {
     if (std::isfinite(limit.P)) offer(limit.P, rhoDeg, {}, place, limit);
   }
 
-  // Between a and b P rises at both ends. A maximum lies between them for
+  // Between a and b P rises at both ends (here and in refine, P and its
+  // slopes are sense * P's). A maximum lies between them for
   // certain where P is lower at b than at a: halved until a trial's slope
   // turns negative, then refined. Otherwise one may, where the cubic
   // through the ends' values and slopes rises, falls and rises again, or
@@ -307,17 +317,18 @@ class Search {
     ++hiddenTrials_;
     const TrialForces<Dual> at = trial(place, x, reference);
     offer(at.P.v, x, {}, place, valuesOf(at));
-    if (at.P.d < 0.0) {
-      refine(place, reference, a, slopeA, x, at.P.d);
-    } else if (at.P.d > 0.0) {
-      hiddenMaximum(place, reference, a, Pa, slopeA, x, at.P.v, at.P.d, depth + 1);
-      hiddenMaximum(place, reference, x, at.P.v, at.P.d, b, Pb, slopeB, depth + 1);
+    const double P = sense_ * at.P.v, slope = sense_ * at.P.d;
+    if (slope < 0.0) {
+      refine(place, reference, a, slopeA, x, slope);
+    } else if (slope > 0.0) {
+      hiddenMaximum(place, reference, a, Pa, slopeA, x, P, slope, depth + 1);
+      hiddenMaximum(place, reference, x, P, slope, b, Pb, slopeB, depth + 1);
     }
   }
 
   bool growsWithoutBound() const {
     const FlatPlaneGrowth g = flatPlaneGrowth(f_);
-    return g.perLength > kZeroRightHandSide * g.scale;
+    return sense_ * g.perLength > kZeroRightHandSide * g.scale;
   }
 
   // The right-hand side at the pole is positive beyond rounding: measured
@@ -325,7 +336,7 @@ class Search {
   // pole on the back itself the wedge and its forces vanish.
   bool positiveAtPole(double rhoDeg) {
     const TrialForces<double> pole = plainTrial(rhoDeg);
-    return pole.N > kZeroRightHandSide * rangeForceScale();
+    return sense_ * pole.N > kZeroRightHandSide * rangeForceScale();
   }
 
   // The trial at rhoDeg, without the derivative.
@@ -390,15 +401,16 @@ class Search {
       x = b - slopeB * ((b - a) / (slopeB - slopeA));
       if (!(x > a && x < b)) x = 0.5 * (a + b);
       t = trial(place, x, reference);
-      if (!(t.P.d != 0.0)) break;  // zero, or NaN
-      if (t.P.d > 0.0) {
+      const double slope = sense_ * t.P.d;
+      if (!(slope != 0.0)) break;  // zero, or NaN
+      if (slope > 0.0) {
         a = x;
-        slopeA = t.P.d;
+        slopeA = slope;
         if (side == -1) slopeB *= 0.5;
         side = -1;
       } else {
         b = x;
-        slopeB = t.P.d;
+        slopeB = slope;
         if (side == 1) slopeA *= 0.5;
         side = 1;
       }
@@ -408,6 +420,7 @@ class Search {
 
   const WedgeFrame& f_;
   ThrustSearchTrace* trace_;
+  double sense_;  // +1: the largest P (active); -1: the least (passive)
   double lo_ = 0.0, hi_ = 0.0;
   bool anyWedge_ = false;
   int hiddenTrials_ = 0;  // trials spent looking for hidden maxima

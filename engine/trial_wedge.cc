@@ -200,6 +200,8 @@ TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoi
 }  // namespace
 
 double sectionCrackDepth(const GeneralSection& s) {
+  // The soil pushed up is in compression all the way to the ground.
+  if (s.pressure == EarthPressure::kPassive) return 0.0;
   switch (s.crack) {
     case CrackRule::kNone:
       return 0.0;
@@ -256,6 +258,9 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   f.wallWater = s.hasWater ? wallWaterForce(f.waterLevel, heelDepth, s.batterDeg, s.water.gammaW)
                            : 0.0;
   ForceConstants& k = f.forces;
+  // A passive wedge is pushed up: its reaction, friction and inertia turn.
+  const double motion = s.pressure == EarthPressure::kPassive ? -1.0 : 1.0;
+  k.motion = motion;
   k.kh = s.kh;
   k.kv = s.kv;
   k.loadInertia = s.loadInertia;
@@ -265,9 +270,9 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   const double omega = s.batterDeg * kRadiansPerDegree;
   k.sinOmega = std::sin(omega);
   k.cosOmega = std::cos(omega);
-  k.sinPhi = std::sin(s.phiDeg * kRadiansPerDegree);
-  k.cosPhi = std::cos(s.phiDeg * kRadiansPerDegree);
-  const double thrust = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
+  k.sinPhi = std::sin((motion * s.phiDeg) * kRadiansPerDegree);
+  k.cosPhi = std::cos((motion * s.phiDeg) * kRadiansPerDegree);
+  const double thrust = (s.batterDeg + motion * s.deltaDeg) * kRadiansPerDegree;
   k.thrustX = std::cos(thrust);
   k.thrustY = std::sin(thrust);
   return f;

@@ -71,8 +71,9 @@ struct WedgeFrame {
   ForceConstants forces;    // what every trial's forces and balance share
 };
 
-// The crack depth of a section: 0 without a crack, the Rankine depth or
-// the given one.
+// The crack depth of a section: 0 without a crack or for a passive wedge
+// (the soil pushed up is in compression to the ground), else the Rankine
+// depth or the given one.
 double sectionCrackDepth(const GeneralSection& s);
 
 // The frame of the heel at depth `heelDepth` below T (0 < heelDepth <=

@@ -22,7 +22,10 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   WallSolution w;
   w.crackDepth = sectionCrackDepth(s);
   w.psiDeg = seismicAngle(s.kh, s.kv);
-  w.KAE_MO = mononobeOkabe(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s), s.kh, s.kv);
+  w.KAE_MO = s.pressure == EarthPressure::kPassive
+                 ? mononobeOkabePassive(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s), s.kh,
+                                        s.kv)
+                 : mononobeOkabe(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s), s.kh, s.kv);
 
   GeneralSection still = s;
   still.kh = 0.0;

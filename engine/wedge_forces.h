@@ -1,6 +1,12 @@
 // The forces on a trial wedge as one list of vectors, and the one
 // equilibrium that gives the thrust from them.
 //
+// The same list serves the active wedge, which slides down the plane as
+// the wall moves away, and the passive one, which the wall pushes up it:
+// every force that opposes the motion (the plane's reaction, cohesion,
+// adhesion, the wall's friction) and the inertia kh W change side with
+// it (ForceConstants::motion).
+//
 // Frame: x into the backfill, y up, the heel at the origin; the back runs
 // from the heel up to T along (-sin OMEGA, cos OMEGA), the plane from the
 // heel up to its exit along (cos RHO, sin RHO) = (c, s).
@@ -16,16 +22,20 @@
 //
 //   P D = N,   D = dP . e = cos(RHO - PHI - OMEGA - DELTA),   N = -sum F . e
 //
+// For a passive wedge read -PHI for PHI and -DELTA for DELTA: the
+// reaction and the wall's friction are on the other side, and P is the
+// wall's push along (cos(OMEGA - DELTA), sin(OMEGA - DELTA)).
+//
 // A force that resists the wedge's motion (cohesion, adhesion) is
 // mobilised only so far as it holds the wedge back: where its part of N,
-// -F . e, would be positive it counts 0, so that it never raises the
-// thrust.
+// -F . e, would push the wedge along (raise an active thrust, lower a
+// passive resistance) it counts 0.
 //
-// The list, in the order N sums it:
-//   weight        (-kh W, -(1 - kv) W)                     the soil, with its inertia
-//   surface loads (-kh Q, -(1 - kv) Q) with load inertia, else (0, -Q)
-//   cohesion      c L (c, s)                               up the plane
-//   adhesion      ca Lw (-sin OMEGA, cos OMEGA)            up the back
+// The list, in the order N sums it (m = motion: +1 active, -1 passive):
+//   weight        (-m kh W, -(1 - kv) W)                   the soil, with its inertia
+//   surface loads (-m kh Q, -(1 - kv) Q) with load inertia, else (0, -Q)
+//   cohesion      m c L (c, s)                             up the plane (active)
+//   adhesion      m ca Lw (-sin OMEGA, cos OMEGA)          up the back (active)
 //   pore force    U (-s, c)                                normal to the plane, into the wedge
 //   back water    Uw (cos OMEGA, sin OMEGA)                normal to the back, into the soil
 //   crack water   (-Fc, 0)                                 on the crack's face, toward the wall
@@ -85,15 +95,20 @@ struct WedgeMeasures {
 
 // The section's constants that the forces and the balance need.
 struct ForceConstants {
+  // +1: the wedge slides down the plane (active); -1: it is pushed up it
+  // (passive). The resisting forces and the inertia take its sign.
+  double motion = 1.0;
   double kh = 0.0, kv = 0.0;
   bool loadInertia = false;
   double cohesion = 0.0;
   double adhesionForce = 0.0;  // ca Lw
   double backWater = 0.0;      // Uw
   double sinOmega = 0.0, cosOmega = 1.0;
-  // The reaction's angle from the plane's normal (PHI for an active wedge).
+  // The reaction's angle from the plane's normal (PHI for an active wedge,
+  // -PHI for a passive one).
   double sinPhi = 0.0, cosPhi = 1.0;
-  // The direction of the thrust on the wedge, dP.
+  // The direction of the thrust on the wedge, dP: at OMEGA + DELTA (active)
+  // or OMEGA - DELTA (passive) above the horizontal.
   double thrustX = 1.0, thrustY = 0.0;
 };
 
@@ -101,16 +116,17 @@ struct ForceConstants {
 template <class T>
 ForceList<T> wedgeForces(const ForceConstants& k, const WedgeMeasures<T>& m, T c, T s) {
   ForceList<T> list;
-  list[ForceKind::kWeight] = {-(k.kh * m.W), -((1.0 - k.kv) * m.W)};
+  const double kh = k.motion * k.kh;
+  list[ForceKind::kWeight] = {-(kh * m.W), -((1.0 - k.kv) * m.W)};
   if (k.loadInertia) {
-    list[ForceKind::kSurfaceLoads] = {-(k.kh * m.Q), -((1.0 - k.kv) * m.Q)};
+    list[ForceKind::kSurfaceLoads] = {-(kh * m.Q), -((1.0 - k.kv) * m.Q)};
   } else {
     list[ForceKind::kSurfaceLoads] = {T(0.0), -m.Q};
   }
-  const T cohesion = k.cohesion * m.L;
+  const T cohesion = (k.motion * k.cohesion) * m.L;
   list[ForceKind::kCohesion] = {cohesion * c, cohesion * s};
-  list[ForceKind::kAdhesion] = {T(-(k.adhesionForce * k.sinOmega)),
-                                T(k.adhesionForce * k.cosOmega)};
+  const double adhesion = k.motion * k.adhesionForce;
+  list[ForceKind::kAdhesion] = {T(-(adhesion * k.sinOmega)), T(adhesion * k.cosOmega)};
   list[ForceKind::kPoreForce] = {-(m.U * s), m.U * c};
   list[ForceKind::kBackWater] = {T(k.backWater * k.cosOmega), T(k.backWater * k.sinOmega)};
   list[ForceKind::kCrackWater] = {-m.Fc, T(0.0)};
@@ -137,7 +153,7 @@ Balance<T> balanceOf(const ForceConstants& k, ForceList<T>* list, T c, T s) {
   for (std::size_t i = 0; i < kForceKinds; ++i) {
     PlanePoint<T>& F = list->f[i];
     const T along = F.x * ex + F.y * ey;
-    if (kForceKindInfo[i].resisting && valueOf(along) < 0.0) {
+    if (kForceKindInfo[i].resisting && k.motion * valueOf(along) < 0.0) {
       F = {T(0.0), T(0.0)};
       continue;
     }
@@ -150,11 +166,15 @@ Balance<T> balanceOf(const ForceConstants& k, ForceList<T>* list, T c, T s) {
 
 // What the back carries, in horizontal and vertical parts (PAH, PAV): the
 // thrust P along its direction and the water force normal to the back.
+// The horizontal part pushes on the back; the vertical part is counted
+// down the back for an active thrust and up it for a passive one (the
+// soil pushed up drags the wall up), the sense in which each is usual.
 struct BackThrust {
   double horizontal, vertical;
 };
 inline BackThrust thrustOnBack(const ForceConstants& k, double P, double backWater) {
-  return {P * k.thrustX + backWater * k.cosOmega, P * k.thrustY + backWater * k.sinOmega};
+  return {P * k.thrustX + backWater * k.cosOmega,
+          k.motion * (P * k.thrustY + backWater * k.sinOmega)};
 }
 
 // The sum of the sizes of the forces (|x| + |y| each): the scale against

@@ -40,7 +40,10 @@ std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& 
   if (!w.unbounded && !nonFiniteResults(w).empty()) k.push_back(SolveWarning::kNonFinite);
   if (w.noWedge) k.push_back(SolveWarning::kCrackBelowHeel);
   if (in.seismicGiven && std::isnan(w.KAE_MO)) k.push_back(SolveWarning::kMoNoRoot);
-  if (w.planeDeg < s.phiDeg) k.push_back(SolveWarning::kPlaneBelowPhi);
+  // A passive plane lies below PHI as a rule (45 - PHI/2 on level ground).
+  if (s.pressure == EarthPressure::kActive && w.planeDeg < s.phiDeg) {
+    k.push_back(SolveWarning::kPlaneBelowPhi);
+  }
   if (w.P < 0.0) k.push_back(SolveWarning::kNegativeThrust);
   if (!w.unbounded && w.noLineOfAction && std::isfinite(w.PAH)) {
     k.push_back(SolveWarning::kYbarUndefined);
@@ -81,6 +84,13 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
   std::string text = std::string(warningCode(k)) + ": ";
   switch (k) {
     case SolveWarning::kUnbounded:
+      if (s.pressure == EarthPressure::kPassive) {
+        return text + "no finite passive resistance: no plane bounds it (PHI " +
+               shortest(s.phiDeg) + " + DELTA " + shortest(s.deltaDeg) +
+               " deg turns every plane's reaction against the push), or under kh the ever "
+               "longer flat wedges resist less and less (PSI " + withDecimals(w.psiDeg, 3) +
+               " deg against PHI " + shortest(s.phiDeg) + " deg)";
+      }
       return text + "no finite active thrust: the thrust grows without bound as the plane "
                     "flattens (PSI " + withDecimals(w.psiDeg, 3) + " deg against PHI " +
              shortest(s.phiDeg) + " deg) or as it turns toward the thrust's own direction";

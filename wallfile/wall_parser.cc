@@ -20,6 +20,15 @@
 
 namespace {
 
+struct PressureName {
+  const char* name;
+  EarthPressure pressure;
+};
+constexpr PressureName kPressureNames[] = {
+    {"active", EarthPressure::kActive},
+    {"passive", EarthPressure::kPassive},
+};
+
 // Where in the file, and the error text.
 class Errors {
  public:
@@ -250,6 +259,27 @@ bool readCrack(TableKeys& keys, GeneralSection* s) {
   return keys.number("crack", true, &s->crackDepth);
 }
 
+// What the wall does to the soil: "active" (the default), "passive" or
+// "at-rest". A passive wedge has no crack: a crack other than "none" is
+// refused rather than silently dropped.
+bool readPressure(TableKeys& keys, GeneralSection* s) {
+  std::string text = "active";
+  if (!keys.string("pressure", &text)) return false;
+  for (const PressureName& p : kPressureNames) {
+    if (text == p.name) {
+      s->pressure = p.pressure;
+      if (s->pressure == EarthPressure::kPassive && s->crack != CrackRule::kNone &&
+          keys.table().contains("crack")) {
+        return keys.error("crack", "a passive wedge has no tension crack (the soil pushed up is "
+                                   "in compression to the ground): write \"none\" or leave it out");
+      }
+      if (s->pressure == EarthPressure::kPassive) s->crack = CrackRule::kNone;
+      return true;
+    }
+  }
+  return keys.error("pressure", "must be \"active\" or \"passive\"");
+}
+
 // The node a section's field names ("ground[2]", "strip[1].to",
 // "water.level"; see checkSection), or the nearest table above it that the
 // file holds.
@@ -315,7 +345,7 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   GeneralSection& s = wall->section;
   TableKeys keys(*table, "", &errors);
   s.kv = 0.0;
-  std::vector<std::string_view> allowed = {"title", "height", "batter", "ground", "gamma",
+  std::vector<std::string_view> allowed = {"title", "pressure", "height", "batter", "ground", "gamma",
                                            "phi", "cohesion", "adhesion", "crack", "delta",
                                            "kh", "kv", "load_inertia", "surcharge", "water"};
   for (const LoadKindInfo& kind : kLoadKindInfo) allowed.push_back(kind.name);
@@ -328,7 +358,7 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
       !keys.number("surcharge", false, &s.surcharge) || !readCrack(keys, &s) ||
       !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
       !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
-      !readAllLoads(keys, &s) || !readWater(keys, &s)) {
+      !readAllLoads(keys, &s) || !readWater(keys, &s) || !readPressure(keys, &s)) {
     return false;
   }
   wall->seismicGiven = table->contains("kh") || table->contains("kv");
