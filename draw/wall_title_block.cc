@@ -120,7 +120,9 @@ std::vector<TitleRow> wallResultRows(const WallSheet& sheet) {
             {"crack zc", formatValue(w.crackDepth, 3), u.length}};
   }
   rows.push_back({"\u03c8", formatValue(w.psiDeg, 3), "deg"});
-  rows.push_back({"KAE (M-O)", std::isnan(w.KAE_MO) ? "no root" : formatValue(w.KAE_MO, 4), ""});
+  rows.push_back({"KAE (M-O)",
+                  !w.moApplies ? "n/a" : std::isnan(w.KAE_MO) ? "no root" : formatValue(w.KAE_MO, 4),
+                  ""});
   rows.push_back({"P static", formatValue(w.Pstatic, 4), u.force});
   if (!w.unbounded) rows.push_back({"\u0394P seismic", formatValue(w.dPseismic, 4), u.force});
   return rows;

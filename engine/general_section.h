@@ -34,6 +34,12 @@ enum class EarthPressure {
   kAtRest,
 };
 
+// The wall file's word for each, in the order of EarthPressure.
+inline constexpr const char* kEarthPressureNames[] = {"active", "passive", "at-rest"};
+inline const char* earthPressureName(EarthPressure p) {
+  return kEarthPressureNames[static_cast<int>(p)];
+}
+
 struct WaterTable {
   double level = 0.0;     // height of the level table above the heel
   double gammaSat = 0.0;  // unit weight of the soil below the table
@@ -63,7 +69,11 @@ struct GeneralSection {
   double kh = 0.0;  // horizontal, toward the wall (active) or away from it (passive):
                     // the sense that lowers the soil's resistance
   double kv = 0.0;          // positive upward: the body force is (1 - kv) W
-  bool loadInertia = false;  // kh and kv act on the surface loads too
+  bool loadInertia = false;  // kh and kv act on the surface loads too (a wall file's default)
+  // Where the seismic increment P - Pstatic acts, as a fraction of the
+  // height above the heel; NaN: where the wedge's own distribution puts it
+  // (the whole thrust integrated as one).
+  double seismicHeight = NAN;
   double surcharge = 0.0;    // uniform, on the whole ground surface
   LoadLists loads;            // by kind (engine/load_kinds.h), each in the file's order
   bool hasWater = false;

@@ -18,24 +18,18 @@ double firstSlopeDeg(const GeneralSection& s) {
   return degrees(std::atan2(s.ground[0].y - s.height, s.ground[0].x - xTop));
 }
 
-WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
+namespace {
+
+// The thrust of the section as it stands: P and everything that follows
+// from it, its critical wedge's exit in *exit; the seismic parts are the
+// caller's.
+WallSolution thrustOf(const GeneralSection& s, WallSolveTrace* trace, ExitPlace* exit) {
   WallSolution w;
   w.crackDepth = sectionCrackDepth(s);
-  w.psiDeg = seismicAngle(s.kh, s.kv);
-  w.KAE_MO = s.pressure == EarthPressure::kPassive
-                 ? mononobeOkabePassive(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s), s.kh,
-                                        s.kv)
-                 : mononobeOkabe(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s), s.kh, s.kv);
-
-  GeneralSection still = s;
-  still.kh = 0.0;
-  still.kv = 0.0;
-  const ThrustMaximum quiet = maximumThrust(makeWedgeFrame(still, s.height, w.crackDepth), nullptr);
-  w.Pstatic = quiet.P;
-
   const WedgeFrame f = makeWedgeFrame(s, s.height, w.crackDepth);
   w.Uwall = f.wallWater;
   const ThrustMaximum m = maximumThrust(f, trace != nullptr ? &trace->search : nullptr);
+  *exit = m.exit;
   if (m.unbounded) {
     w.unbounded = true;
     return w;
@@ -54,8 +48,7 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   w.W = m.forces.W;
   w.Q = m.forces.Q;
   w.U = m.forces.U;
-  w.K = w.P / (0.5 * s.gamma * s.height * s.height);
-  w.dPseismic = w.P - w.Pstatic;
+  w.K = w.P / (0.5 * s.gamma * s.height * s.height * (1.0 - s.kv));
   if (trace != nullptr && !m.noWedge) {
     trace->wedge = wedgeOutline(f, m.exit, m.forces.exit);
     trace->forces = m.forces.list;
@@ -72,5 +65,72 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   w.ybar = h.ybar;
   w.ybarError = h.error / std::fabs(w.PAH);
   w.MOT = w.PAH * w.ybar;
+  return w;
+}
+
+// Mononobe-Okabe's wedge is a triangle under one planar ground: the ground
+// is level, or one slope from T (its one point, level beyond) that the
+// critical plane leaves by (an unbounded thrust grows on that slope too).
+bool mononobeOkabeApplies(const GeneralSection& s, const WallSolution& w, const ExitPlace& exit) {
+  bool loads = false;
+  for (const std::vector<LoadValues>& kind : s.loads) loads = loads || !kind.empty();
+  if (s.hasWater || s.cohesion != 0.0 || s.adhesion != 0.0 || loads) return false;
+  if (s.ground.size() > 1) return false;
+  if (s.ground.empty() || w.unbounded) return true;
+  const bool throughThePoint = w.planeAt == PlaneAt{PlaneSite::kGround, 1};
+  return throughThePoint || (exit.kind == ExitKind::kOnGround && exit.segment == 0);
+}
+
+}  // namespace
+
+WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
+  ExitPlace exit;
+  WallSolution w = thrustOf(s, trace, &exit);
+  w.psiDeg = seismicAngle(s.kh, s.kv);
+  w.moApplies = mononobeOkabeApplies(s, w, exit);
+  if (w.moApplies) {
+    w.KAE_MO = s.pressure == EarthPressure::kPassive
+                   ? mononobeOkabePassive(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s),
+                                          s.kh, s.kv)
+                   : mononobeOkabe(s.phiDeg, s.deltaDeg, s.batterDeg, firstSlopeDeg(s), s.kh,
+                                   s.kv);
+  }
+
+  const bool seismic = s.kh != 0.0 || s.kv != 0.0;
+  WallSolution still = w;
+  if (seismic) {
+    GeneralSection quiet = s;
+    quiet.kh = 0.0;
+    quiet.kv = 0.0;
+    ExitPlace ignored;
+    still = thrustOf(quiet, nullptr, &ignored);
+  }
+  w.Pstatic = still.P;
+  w.ybarStatic = still.ybar;
+  w.dPseismic = w.P - w.Pstatic;
+  if (s.kv != 0.0) {
+    GeneralSection other = s;
+    other.kv = -s.kv;
+    const ThrustMaximum m =
+        maximumThrust(makeWedgeFrame(other, s.height, w.crackDepth), nullptr);
+    if (!m.unbounded) w.PotherKv = m.P;
+  }
+  if (!seismic || w.unbounded || w.noLineOfAction) return w;
+
+  // The increment's part of PAH and of the moment; where the static wall
+  // has no line of action (it needs no support) all of it.
+  const double staticPAH = still.noLineOfAction ? 0.0 : still.PAH;
+  const double staticMOT = still.noLineOfAction ? 0.0 : still.MOT;
+  const double increment = w.PAH - staticPAH;
+  if (!(std::fabs(increment) > kZeroThrust * std::fabs(w.PAH))) return w;
+  if (std::isnan(s.seismicHeight)) {
+    w.ybarSeismic = (w.MOT - staticMOT) / increment;
+  } else {
+    w.ybarSeismic = s.seismicHeight * s.height;
+    w.MOT = staticMOT + increment * w.ybarSeismic;
+    w.ybar = w.MOT / w.PAH;
+    // Only the static part is integrated now.
+    w.ybarError = still.noLineOfAction ? 0.0 : still.ybarError * std::fabs(staticPAH / w.PAH);
+  }
   return w;
 }

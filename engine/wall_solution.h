@@ -30,11 +30,24 @@ struct WallSolution {
   double ybar = NAN;       // height of PAH's line of action above the heel
   double MOT = NAN;        // PAH ybar
   double ybarError = 0.0;  // the estimated error of YBAR (a length)
-  double K = NAN;          // P / (gamma H^2 / 2)
+  double K = NAN;          // P / (gamma H^2 (1 - kv) / 2), as KAE_MO
   double psiDeg = 0.0;
-  double KAE_MO = NAN;     // Mononobe-Okabe for the first ground segment's slope; NaN: no root
+  // Mononobe-Okabe describes the wall: dry cohesionless soil without
+  // adhesion, no loads but a uniform surcharge, level ground or one slope
+  // from the top of the back that the critical plane leaves by.
+  bool moApplies = false;
+  // Mononobe-Okabe's coefficient (passive for a passive wall) for the
+  // first ground segment's slope; NaN where it does not apply or has no root.
+  double KAE_MO = NAN;
   double Pstatic = NAN;    // the same wall with kh = kv = 0
   double dPseismic = NAN;  // P - Pstatic
+  // Where the static thrust acts, and where the seismic increment does:
+  // the increment's own moment over its PAH (seismicHeight NaN) or the
+  // height asked. NaN where there is no line of action, or no increment.
+  double ybarStatic = NAN;
+  double ybarSeismic = NAN;
+  // kv != 0: P with kv of the other sign (NaN when kv = 0 or unbounded).
+  double PotherKv = NAN;
 };
 
 // Every force without a point: NaN where nothing acts.

@@ -164,8 +164,9 @@ TEST(WallSolutionTest, ClosedForms) {
   //
   // Mononobe-Okabe with kv: the wedge's force polygon, P cos(RHO-PHI-OMEGA-
   // DELTA) = W (kh cos(RHO-PHI) + (1-kv) sin(RHO-PHI)), maximised over RHO
-  // in python3 (40-digit mpmath, the root of dP/dRHO), gives K = (1 - kv)
-  // KAE and the plane; KAE agrees with the closed form to 30 digits. The
+  // in python3 (40-digit mpmath, the root of dP/dRHO), gives P / (gamma
+  // H^2 / 2) = (1 - kv) KAE and the plane; K, which divides by (1 - kv)
+  // too, is KAE itself, and agrees with the closed form to 30 digits. The
   // battered pairs differ only in OMEGA's sign (ground rising at 5).
   //
   // Load inertia, H 6, gamma 18, q 10, kh 0.2, kv 0.1: with it the load
@@ -259,22 +260,22 @@ TEST(WallSolutionTest, ClosedForms) {
        2.3727833741653638, NAN, 1e-9},
       {.name = "Mononobe-Okabe kh 0.2, kv +0.1",
        .section = shaken(level(1, 2, 30, 15), 0.2, 0.1),
-       .K = 0.42649798105030088,
+       .K = 0.47388664561144542,
        .plane = 43.77199519605887,
        .kaeMO = 0.47388664561144542},
       {.name = "Mononobe-Okabe kh 0.2, kv -0.1",
        .section = shaken(level(1, 2, 30, 15), 0.2, -0.1),
-       .K = 0.47861416769118734,
+       .K = 0.43510378881017031,
        .plane = 46.537364934428546,
        .kaeMO = 0.43510378881017031},
       {.name = "Mononobe-Okabe, batter +10",
        .section = shaken(planar(30, 15, 10, 5), 0.2, 0.1),
-       .K = 0.5685842826652796,
+       .K = 0.63176031407253289,
        .plane = 42.14668014309763,
        .kaeMO = 0.63176031407253289},
       {.name = "Mononobe-Okabe, batter -10",
        .section = shaken(planar(30, 15, -10, 5), 0.2, 0.1),
-       .K = 0.39632442895091802,
+       .K = 0.44036047661213113,
        .plane = 38.712822477963946,
        .kaeMO = 0.44036047661213113},
       {.name = "surcharge with load inertia",
@@ -577,6 +578,72 @@ TEST(WallSolutionTest, WedgeOutlineWeighsWAndItsCentroidIsTheWeights) {
     EXPECT_TRUE(closeTo(trace.weightAt().y, (cube / 3) / (square / 2), 1e-12));
     EXPECT_TRUE(closeTo(trace.weightAt().x, (xe / (2 * H)) * (cube / 3) / (square / 2), 1e-12));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallSolutionTest, SeismicIncrementActsWhereAsked) {
+  // PHI 30, DELTA 15, vertical, level, dry: the wedge's own distribution
+  // is a triangle at any kh (YBAR = H / 3); the increment put at 0.6 H or
+  // 0.5 H, the static thrust at H / 3, moves YBAR up by these (from
+  // Mononobe-Okabe's coefficients).
+  static const struct {
+    double kh, seismicHeight, ybar;
+  } cases[] = {
+      {0.1, NAN, 1.0 / 3},   {0.2, NAN, 1.0 / 3},   {0.3, NAN, 1.0 / 3},
+      {0.1, 0.6, 0.38152},   {0.2, 0.6, 0.42219},   {0.3, 0.6, 0.45713},
+      {0.1, 0.5, 0.36345},   {0.2, 0.5, 0.38887},   {0.3, 0.5, 0.41070},
+  };
+  for (const auto& c : cases) {
+    GeneralSection s = seismic(c.kh);
+    s.seismicHeight = c.seismicHeight;
+    const WallSolution w = solveWall(s, nullptr);
+    SCOPED_TRACE(testing::Message() << "kh " << c.kh << " at " << c.seismicHeight);
+    EXPECT_NEAR(w.ybar, c.ybar, 5e-6);
+    EXPECT_NEAR(w.ybarStatic, 1.0 / 3, 1e-9);
+    EXPECT_NEAR(w.ybarSeismic, std::isnan(c.seismicHeight) ? 1.0 / 3 : c.seismicHeight, 1e-7);
+    EXPECT_TRUE(closeTo(w.MOT, w.PAH * w.ybar, 1e-15));
+  }
+  // A static wall has no increment.
+  const WallSolution still = solveWall(seismic(0.0), nullptr);
+  EXPECT_TRUE(std::isnan(still.ybarSeismic));
+  EXPECT_EQ(still.ybarStatic, still.ybar);
+}
+
+TEST(WallSolutionTest, KvOfTheOtherSignAndWhereMononobeOkabeApplies) {
+  // P = (1 - kv) KAE gamma H^2 / 2 with KAE from the mpmath maxima.
+  GeneralSection s = seismic(0.2);
+  s.kv = 0.1;
+  const WallSolution w = solveWall(s, nullptr);
+  EXPECT_TRUE(closeTo(w.P, 0.9 * 0.47388664561144542, 1e-9));
+  EXPECT_TRUE(closeTo(w.PotherKv, 1.1 * 0.43510378881017031, 1e-9));
+  EXPECT_TRUE(w.moApplies);
+  EXPECT_TRUE(std::isnan(solveWall(seismic(0.2), nullptr).PotherKv)) << "kv 0 has no other sign";
+  // Mononobe-Okabe does not describe a wall with water, cohesion, a load
+  // other than the surcharge, or ground of two slopes.
+  const auto applies = [](const GeneralSection& g) { return solveWall(g, nullptr).moApplies; };
+  GeneralSection g = seismic(0.1);
+  g.surcharge = 5;
+  EXPECT_TRUE(applies(g));
+  g.loads[kLineLoad] = {{0.5, 2}};
+  EXPECT_FALSE(applies(g));
+  g = seismic(0.1);
+  g.cohesion = 1;
+  EXPECT_FALSE(applies(g));
+  g = seismic(0.1);
+  g.hasWater = true;
+  g.water = {0.5, 2.1, 1, false};
+  EXPECT_FALSE(applies(g));
+  g = seismic(0.1);
+  g.ground = {{0.5, 1.2}, {3, 1.3}};
+  EXPECT_FALSE(applies(g));
+  EXPECT_TRUE(std::isnan(solveWall(g, nullptr).KAE_MO));
+  g.ground = {{1000, 1 + 1000 * std::tan(5 * kDeg)}};  // one slope the plane leaves by
+  EXPECT_TRUE(applies(g));
+  g.ground = {{0.3, 1.1}};  // a short slope the plane runs past
+  EXPECT_FALSE(applies(g));
 }
 
 }  // namespace

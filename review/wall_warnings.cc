@@ -33,13 +33,32 @@ std::string nonFiniteResults(const WallSolution& w) {
   return names;
 }
 
+namespace {
+
+// kv's sign is the designer's to choose: the other one matters where it
+// needs more than this fraction more active thrust, or gives as much less
+// passive resistance.
+constexpr double kKvOtherSignMargin = 0.001;
+
+bool kvOtherSignGoverns(const GeneralSection& s, const WallSolution& w) {
+  if (!(std::isfinite(w.PotherKv) && std::isfinite(w.P))) return false;
+  const double margin = kKvOtherSignMargin * std::fabs(w.P);
+  return s.pressure == EarthPressure::kPassive ? w.PotherKv < w.P - margin
+                                               : w.PotherKv > w.P + margin;
+}
+
+}  // namespace
+
 std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& w) {
   const GeneralSection& s = in.section;
   std::vector<SolveWarning> k;
   if (w.unbounded) k.push_back(SolveWarning::kUnbounded);
   if (!w.unbounded && !nonFiniteResults(w).empty()) k.push_back(SolveWarning::kNonFinite);
   if (w.noWedge) k.push_back(SolveWarning::kCrackBelowHeel);
-  if (in.seismicGiven && std::isnan(w.KAE_MO)) k.push_back(SolveWarning::kMoNoRoot);
+  if (in.seismicGiven && w.moApplies && std::isnan(w.KAE_MO)) {
+    k.push_back(SolveWarning::kMoNoRoot);
+  }
+  if (kvOtherSignGoverns(s, w)) k.push_back(SolveWarning::kKvOtherSign);
   // A passive plane lies below PHI as a rule (45 - PHI/2 on level ground).
   if (s.pressure == EarthPressure::kActive && w.planeDeg < s.phiDeg) {
     k.push_back(SolveWarning::kPlaneBelowPhi);
@@ -59,6 +78,8 @@ const char* warningCode(SolveWarning k) {
       return "unbounded";
     case SolveWarning::kMoNoRoot:
       return "mo-no-root";
+    case SolveWarning::kKvOtherSign:
+      return "kv-other-sign";
     case SolveWarning::kPlaneBelowPhi:
       return "plane-below-phi";
     case SolveWarning::kNegativeThrust:
@@ -99,6 +120,14 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
              withDecimals(firstSlopeDeg(s), 3) + " deg is steeper than PHI - PSI = " +
              withDecimals(s.phiDeg - w.psiDeg, 3) + " deg, or the thrust is turned too far); "
              "the trial wedge's P stands alone";
+    case SolveWarning::kKvOtherSign: {
+      const bool passive = s.pressure == EarthPressure::kPassive;
+      return text + "with kv " + shortest(-s.kv) + " (the other sign) P would be " +
+             withDecimals(w.PotherKv, 4) + ", " +
+             withDecimals(100.0 * std::fabs(w.PotherKv - w.P) / std::fabs(w.P), 2) + " % " +
+             (passive ? "less" : "more") + " than the " + withDecimals(w.P, 4) +
+             " of kv " + shortest(s.kv) + " as written";
+    }
     case SolveWarning::kPlaneBelowPhi:
       return text + "the critical plane at " + withDecimals(w.planeDeg, 3) +
              " deg lies below PHI " + shortest(s.phiDeg) + " deg";

@@ -15,6 +15,7 @@ enum class SolveWarning {
   kNonFinite,       // a result that is not finite although the thrust is bounded
   kCrackBelowHeel,  // no plane cuts a wedge: no soil thrust, only the water
   kMoNoRoot,        // kh or kv given, and Mononobe-Okabe has no root
+  kKvOtherSign,     // kv of the other sign needs more (active) or gives less (passive)
   kPlaneBelowPhi,   // the critical plane lies below PHI
   kNegativeThrust,  // P < 0: the section needs no support
   kYbarUndefined,   // PAH zero (to rounding) or P < 0: no YBAR, no MOT

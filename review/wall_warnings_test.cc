@@ -86,4 +86,38 @@ TEST(SolveWarningsTest, EachResultStateIsFlagged) {
   EXPECT_EQ(nonFiniteResults(inf), "MOT Infinity");
 }
 
+TEST(SolveWarningsTest, KvOfTheOtherSignNamedWhereItGoverns) {
+  // Active: the other sign needing more than 0.1 % more thrust is flagged;
+  // passive: giving more than 0.1 % less resistance.
+  static const struct {
+    EarthPressure pressure;
+    double other;  // PotherKv against P = 50
+    bool flagged;
+  } cases[] = {
+      {EarthPressure::kActive, 50.06, true},   {EarthPressure::kActive, 50.04, false},
+      {EarthPressure::kActive, 40, false},     {EarthPressure::kPassive, 49.94, true},
+      {EarthPressure::kPassive, 49.96, false}, {EarthPressure::kPassive, 60, false},
+      {EarthPressure::kActive, NAN, false},
+  };
+  for (const auto& c : cases) {
+    WallInput in;
+    in.section.height = 6;
+    in.section.phiDeg = 30;
+    in.section.kv = 0.1;
+    in.section.pressure = c.pressure;
+    WallSolution w = clean();
+    w.PotherKv = c.other;
+    bool flagged = false;
+    for (const SolveWarning k : wallWarnings(in, w)) flagged = flagged || k == SolveWarning::kKvOtherSign;
+    EXPECT_EQ(flagged, c.flagged) << c.other;
+    if (flagged) {
+      const std::string text = explainWarning(SolveWarning::kKvOtherSign, in, w);
+      EXPECT_TRUE(text.starts_with("kv-other-sign: with kv -0.1 (the other sign) P would be " +
+                                   std::string(c.pressure == EarthPressure::kPassive ? "49.9400"
+                                                                                     : "50.0600")))
+          << text;
+    }
+  }
+}
+
 }  // namespace

@@ -53,7 +53,10 @@ TEST_F(SolveCliTest, EachWarningFromItsOwnWall) {
       {"clean", "phi = 30\ndelta = 10", ""},
       {"clean, seismic", "phi = 30\ndelta = 15\nkh = 0.1", ""},
       {"unbounded", "phi = 30\ndelta = 15\nkh = 0.6", "unbounded;mo-no-root"},
-      {"mo-no-root", "phi = 30\ndelta = 0\nkh = 0.2\nground = [[10.0, 11.0]]", "mo-no-root"},
+      // The slope is steeper than PHI - PSI, but the critical plane runs
+      // past it to the level beyond: Mononobe-Okabe does not describe the
+      // wall (KAE_MO empty), so its missing root is no warning.
+      {"mo not describing", "phi = 30\ndelta = 0\nkh = 0.2\nground = [[10.0, 11.0]]", ""},
       {"plane-below-phi", "phi = 30\ndelta = 15\nkh = 0.25\nground = [[1000, 273.9492]]",
        "plane-below-phi"},
       {"negative-thrust", "phi = 20\ndelta = 0\ncohesion = 30\ncrack = \"none\"",
@@ -160,8 +163,8 @@ TEST_F(SolveCliTest, AFileWithoutWallsIsFlaggedInARowOfItsOwn) {
     EXPECT_EQ(records[1][0], "clean.toml");
     std::vector<std::string> fileRow(records[0].size());
     fileRow[0] = "none.toml";
-    fileRow[20] = "no-walls";
-    EXPECT_EQ(records[0][20], "warnings");
+    fileRow[23] = "no-walls";
+    EXPECT_EQ(records[0][23], "warnings");
     EXPECT_EQ(records[2], fileRow) << c.name;
 
     const ProcessResult json = run({"--format", "json", "none.toml"});
@@ -337,7 +340,7 @@ TEST_F(SolveCliTest, TheOutputFileAppearsWholeAtTheEnd) {
 
 TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
   // One wall of each kind of result: a finite one, an unbounded one, one
-  // without a Mononobe-Okabe root; a title to quote.
+  // where Mononobe-Okabe does not apply; a title to quote.
   write("w.toml", "units = \"m-kN\"\n" +
                       std::string("[[wall]]\ntitle = \"A, \\\"quoted\\\" \\u00e9\"\nheight = 6\n"
                                   "gamma = 18\nphi = 30\ndelta = 10\n[[wall.line]]\nx = 2\nq = 50\n") +
@@ -353,9 +356,9 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
   const auto& walls = doc["walls"];
   ASSERT_EQ(walls.size(), 3u);
   const std::vector<std::string> names = {
-      "file", "wall", "title", "P", "PAH", "PAV", "plane_deg", "plane_at", "W", "Q", "U",
-      "U_wall", "crack_depth", "ybar", "MOT", "K", "psi_deg", "KAE_MO", "P_static",
-      "dP_seismic", "warnings", "line"};
+      "file", "wall", "title", "pressure", "P", "PAH", "PAV", "plane_deg", "plane_at", "W",
+      "Q", "U", "U_wall", "crack_depth", "ybar", "MOT", "K", "psi_deg", "KAE_MO", "P_static",
+      "dP_seismic", "ybar_static", "ybar_seismic", "warnings", "line"};
   std::vector<std::string> keys;
   for (auto it = walls[0].begin(); it != walls[0].end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, names);
@@ -365,7 +368,8 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
   EXPECT_TRUE(walls[1]["ybar"].is_null());
   EXPECT_TRUE(walls[1]["plane_at"].is_null());
   EXPECT_TRUE(walls[2]["KAE_MO"].is_null());
-  EXPECT_EQ(walls[2]["warnings"], nlohmann::json::array({"mo-no-root"}));
+  EXPECT_EQ(walls[2]["warnings"], nlohmann::json::array());
+  EXPECT_EQ(walls[1]["warnings"], nlohmann::json::array({"unbounded", "mo-no-root"}));
 
   // CSV: the header, then each record's fields as JSON has them, numbers
   // read back to the same double.

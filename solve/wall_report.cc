@@ -25,9 +25,11 @@ WallReport fileWithoutWalls(std::string_view file, bool emptyFile) {
 
 const std::vector<std::string_view>& reportColumns() {
   static const std::vector<std::string_view> names = {
-      "file",  "wall",        "title", "P",    "PAH", "PAV",     "plane_deg", "plane_at",
-      "W",     "Q",           "U",     "U_wall", "crack_depth", "ybar", "MOT", "K",
-      "psi_deg", "KAE_MO",    "P_static", "dP_seismic", "warnings", "line"};
+      "file",        "wall",     "title",    "pressure",   "P",           "PAH",
+      "PAV",         "plane_deg", "plane_at", "W",          "Q",           "U",
+      "U_wall",      "crack_depth", "ybar",   "MOT",        "K",           "psi_deg",
+      "KAE_MO",      "P_static", "dP_seismic", "ybar_static", "ybar_seismic", "warnings",
+      "line"};
   return names;
 }
 
@@ -68,6 +70,7 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       Field::Text(r.file),
       Field::Integer(r.number),
       Field::Text(r.input->title, kTitleTextWidth),
+      Field::Text(earthPressureName(r.input->section.pressure)),
       result(w.P),
       result(w.PAH),
       result(w.PAV),
@@ -85,6 +88,8 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       maybe(w.KAE_MO),
       maybe(w.Pstatic),
       result(w.dPseismic),
+      maybe(w.ybarStatic),
+      maybe(w.ybarSeismic),
       Field::List(codes),
       Field::Integer(r.input->line),
   };

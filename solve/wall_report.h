@@ -29,13 +29,13 @@ WallReport reportWall(std::string_view file, int number, const WallInput& in);
 // The row of `file`, which holds no wall, flagged kNoWalls.
 WallReport fileWithoutWalls(std::string_view file, bool emptyFile);
 
-// file, wall, title, P, PAH, PAV, plane_deg, plane_at, W, Q, U, U_wall,
-// crack_depth, ybar, MOT, K, psi_deg, KAE_MO, P_static, dP_seismic,
-// warnings, line.
+// file, wall, title, pressure, P, PAH, PAV, plane_deg, plane_at, W, Q, U,
+// U_wall, crack_depth, ybar, MOT, K, psi_deg, KAE_MO, P_static, dP_seismic,
+// ybar_static, ybar_seismic, warnings, line.
 const std::vector<std::string_view>& reportColumns();
 
 // How many leading columns the text table shows (all but line).
-inline constexpr std::size_t kTextColumns = 21;
+inline constexpr std::size_t kTextColumns = 24;
 
 // The row; *texts and *codes hold what its fields refer to and must
 // outlive them.

@@ -245,7 +245,7 @@ TEST(Companions, HostileTitlesPassThroughEveryOutput) {
   expectTitles(csvTitles(readFile(dir.file("solve.csv"))), "pawedge-solve --format csv");
   expectTitles(jsonTitles(nlohmann::json::parse(readFile(dir.file("solve.json"))).at("walls")),
                "pawedge-solve --format json");
-  expectTitleColumn(readFile(dir.file("solve.text")), "hostile.toml", "   12.9451");
+  expectTitleColumn(readFile(dir.file("solve.text")), "hostile.toml", "active  ");
 
   for (const char* input : {"hostile.dat", "hostile.toml"}) {
     SCOPED_TRACE(input);

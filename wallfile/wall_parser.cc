@@ -20,15 +20,6 @@
 
 namespace {
 
-struct PressureName {
-  const char* name;
-  EarthPressure pressure;
-};
-constexpr PressureName kPressureNames[] = {
-    {"active", EarthPressure::kActive},
-    {"passive", EarthPressure::kPassive},
-};
-
 // Where in the file, and the error text.
 class Errors {
  public:
@@ -265,9 +256,9 @@ bool readCrack(TableKeys& keys, GeneralSection* s) {
 bool readPressure(TableKeys& keys, GeneralSection* s) {
   std::string text = "active";
   if (!keys.string("pressure", &text)) return false;
-  for (const PressureName& p : kPressureNames) {
-    if (text == p.name) {
-      s->pressure = p.pressure;
+  for (std::size_t i = 0; i < std::size(kEarthPressureNames); ++i) {
+    if (text == kEarthPressureNames[i]) {
+      s->pressure = static_cast<EarthPressure>(i);
       if (s->pressure == EarthPressure::kPassive && s->crack != CrackRule::kNone &&
           keys.table().contains("crack")) {
         return keys.error("crack", "a passive wedge has no tension crack (the soil pushed up is "
@@ -277,7 +268,27 @@ bool readPressure(TableKeys& keys, GeneralSection* s) {
       return true;
     }
   }
-  return keys.error("pressure", "must be \"active\" or \"passive\"");
+  return keys.error("pressure", "must be \"active\", \"passive\" or \"at-rest\"");
+}
+
+// Where the seismic increment acts: "wedge" (where the wedge's own
+// distribution puts it, the default) or a fraction of the height in (0, 1].
+bool readSeismicHeight(TableKeys& keys, GeneralSection* s) {
+  s->seismicHeight = NAN;
+  const toml::node* node = keys.table().get("seismic_height");
+  if (node == nullptr) return true;
+  if (const auto* text = node->as_string()) {
+    if (text->get() == "wedge") return true;
+  } else if (node->is_number()) {
+    double v;
+    if (!keys.number("seismic_height", true, &v)) return false;
+    if (v > 0.0 && v <= 1.0) {
+      s->seismicHeight = v;
+      return true;
+    }
+  }
+  return keys.error("seismic_height",
+                    "must be \"wedge\" or a fraction of the height above 0 and at most 1");
 }
 
 // The node a section's field names ("ground[2]", "strip[1].to",
@@ -345,9 +356,12 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   GeneralSection& s = wall->section;
   TableKeys keys(*table, "", &errors);
   s.kv = 0.0;
+  // Conventional practice treats a surcharge as soil: with its inertia.
+  s.loadInertia = true;
   std::vector<std::string_view> allowed = {"title", "pressure", "height", "batter", "ground", "gamma",
                                            "phi", "cohesion", "adhesion", "crack", "delta",
-                                           "kh", "kv", "load_inertia", "surcharge", "water"};
+                                           "kh", "kv", "load_inertia", "seismic_height",
+                                           "surcharge", "water"};
   for (const LoadKindInfo& kind : kLoadKindInfo) allowed.push_back(kind.name);
   if (!keys.only(allowed) ||
       !keys.string("title", &wall->title) || !keys.number("height", true, &s.height) ||
@@ -358,7 +372,8 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
       !keys.number("surcharge", false, &s.surcharge) || !readCrack(keys, &s) ||
       !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
       !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
-      !readAllLoads(keys, &s) || !readWater(keys, &s) || !readPressure(keys, &s)) {
+      !readAllLoads(keys, &s) || !readWater(keys, &s) || !readPressure(keys, &s) ||
+      !readSeismicHeight(keys, &s)) {
     return false;
   }
   wall->seismicGiven = table->contains("kh") || table->contains("kv");

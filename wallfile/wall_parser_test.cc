@@ -156,7 +156,7 @@ TEST(WallParserTest, ErrorsNameFileLineColumnAndKey) {
       {13, "delta = -80", ""},  // fine: PHI + OMEGA + DELTA = -45
       {11, "adhesion = -1", "w.toml:11:12: adhesion: must be at least 0"},
       {4, "title = 3", "w.toml:4:9: title: must be a string"},
-      {4, "pressure = \"sideways\"", "w.toml:4:12: pressure: must be \"active\" or \"passive\""},
+      {4, "pressure = \"sideways\"", "w.toml:4:12: pressure: must be \"active\", \"passive\" or \"at-rest\""},
       {4, "pressure = \"passive\"", "w.toml:12:9: crack: a passive wedge has no tension crack"},
       {4, "title = \"unterminated", "w.toml:4:"},  // a syntax error, placed in the file
       {0, "[other]\nx = 1", "w.toml:30:2: other: unknown key"},
