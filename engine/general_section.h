@@ -78,6 +78,7 @@ struct GeneralSection {
   LoadLists loads;            // by kind (engine/load_kinds.h), each in the file's order
   bool hasWater = false;
   WaterTable water;
+  double ocr = 1.0;  // at rest: the overconsolidation ratio
 };
 
 // The x of the top of the back T = (x, height): the back rises from the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/at_rest.h"
 #include "engine/mononobe_okabe.h"
 #include "engine/trial_wedge.h"
 
@@ -81,9 +82,57 @@ bool mononobeOkabeApplies(const GeneralSection& s, const WallSolution& w, const 
   return throughThePoint || (exit.kind == ExitKind::kOnGround && exit.segment == 0);
 }
 
+// The thrust of a wall that cannot move. Precondition: checkAtRest.
+WallSolution atRestSolution(const GeneralSection& s, WallSolveTrace* trace) {
+  const AtRestThrust t = atRestThrust(s, s.ocr);
+  WallSolution w;
+  w.atRest = true;
+  w.Uwall = s.hasWater ? wallWaterForce(s.water.level, s.height, 0.0, s.water.gammaW) : 0.0;
+  w.PAH = t.PAH;
+  w.P = t.PAH - w.Uwall;
+  w.PAV = 0.0;
+  w.ybar = t.ybar;
+  w.MOT = t.M;
+  w.K = t.K0;
+  w.Pstatic = w.P;
+  w.dPseismic = 0.0;
+  w.ybarStatic = w.ybar;
+  if (trace != nullptr) {
+    // PAH(s) of the top s of the back: p is linear between T, the water
+    // table and the heel, so its integral is exact at any depth.
+    const auto pressure = [&](double z) {
+      if (!t.hasWaterTable || z <= t.waterDepth) {
+        const double end = t.hasWaterTable ? t.waterDepth : s.height;
+        const double pEnd = t.hasWaterTable ? t.pWater : t.pHeel;
+        return t.pTop + (pEnd - t.pTop) * (z / end);
+      }
+      return t.pWater + (t.pHeel - t.pWater) * ((z - t.waterDepth) / (s.height - t.waterDepth));
+    };
+    constexpr int kSamples = 64;
+    double above = 0.0, previousDepth = 0.0, previousP = t.pTop;
+    for (int i = 1; i <= kSamples; ++i) {
+      const double depth = s.height * i / kSamples;
+      // A sample at the table too, so that every piece is a trapezoid.
+      if (t.hasWaterTable && previousDepth < t.waterDepth && depth > t.waterDepth) {
+        above += 0.5 * (previousP + t.pWater) * (t.waterDepth - previousDepth);
+        trace->pressure.push_back({t.waterDepth, above});
+        previousDepth = t.waterDepth;
+        previousP = t.pWater;
+      }
+      const double p = pressure(depth);
+      above += 0.5 * (previousP + p) * (depth - previousDepth);
+      trace->pressure.push_back({depth, above});
+      previousDepth = depth;
+      previousP = p;
+    }
+  }
+  return w;
+}
+
 }  // namespace
 
 WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
+  if (s.pressure == EarthPressure::kAtRest) return atRestSolution(s, trace);
   ExitPlace exit;
   WallSolution w = thrustOf(s, trace, &exit);
   w.psiDeg = seismicAngle(s.kh, s.kv);

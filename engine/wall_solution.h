@@ -19,6 +19,9 @@ struct WallSolution {
   // PAH is zero, or zero to rounding: the thrust has no line of action and
   // YBAR and MOT are NaN.
   bool noLineOfAction = false;
+  // At rest: no wedge (no plane, W, Q or U); P is K0's thrust on the
+  // soil's effective stress and the surcharge, K is K0.
+  bool atRest = false;
   double P = NAN;          // the active thrust, at OMEGA + DELTA below the horizontal
   double PAH = NAN;        // P cos(OMEGA + DELTA) + Uwall cos OMEGA
   double PAV = NAN;        // P sin(OMEGA + DELTA) + Uwall sin OMEGA

@@ -647,3 +647,36 @@ TEST(WallSolutionTest, KvOfTheOtherSignAndWhereMononobeOkabeApplies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WallSolutionTest, AtRestHasNoWedgeAndCarriesItsWater) {
+  // K0 = (1 - sin 30) 2^0.5 on a 6 high wall, water 2 above the heel, a
+  // surcharge of 10: P is K0's thrust on the effective stress and the
+  // surcharge, PAH adds the water on the back.
+  GeneralSection s = level(6, 19, 30, 0);
+  s.pressure = EarthPressure::kAtRest;
+  s.ocr = 2;
+  s.surcharge = 10;
+  s.hasWater = true;
+  s.water = {2, 20, 9.81, false};
+  WallSolveTrace trace;
+  const WallSolution w = solveWall(s, &trace);
+  const double K0 = 0.5 * std::sqrt(2.0), dry = 4, wet = 2;
+  const double P = K0 * (10 * 6 + 19 * dry * dry / 2 + 19 * dry * wet + (20 - 9.81) * wet * wet / 2);
+  EXPECT_TRUE(w.atRest);
+  EXPECT_TRUE(closeTo(w.K, K0, 1e-15));
+  EXPECT_TRUE(closeTo(w.P, P, 1e-14));
+  EXPECT_TRUE(closeTo(w.Uwall, 9.81 * wet * wet / 2, 1e-15));
+  EXPECT_TRUE(closeTo(w.PAH, w.P + w.Uwall, 1e-15));
+  EXPECT_EQ(w.PAV, 0.0);
+  EXPECT_TRUE(std::isnan(w.planeDeg));
+  // The drawing's PAH(s) ends at the whole wall's, through the water table.
+  ASSERT_FALSE(trace.pressure.empty());
+  EXPECT_TRUE(closeTo(trace.pressure.back().PAH, w.PAH, 1e-13));
+  bool atTable = false;
+  for (const ThrustSample& t : trace.pressure) atTable = atTable || t.depth == dry;
+  EXPECT_TRUE(atTable);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/wall_solution.h"
+#include "review/unit_checks.h"
 #include "tabular/number_text.h"
 
 std::string nonFiniteResults(const WallSolution& w) {
@@ -14,10 +15,10 @@ std::string nonFiniteResults(const WallSolution& w) {
       {"P", w.P, true},
       {"PAH", w.PAH, true},
       {"PAV", w.PAV, true},
-      {"plane_deg", w.planeDeg, !w.noWedge},
-      {"W", w.W, true},
-      {"Q", w.Q, true},
-      {"U", w.U, true},
+      {"plane_deg", w.planeDeg, !w.noWedge && !w.atRest},
+      {"W", w.W, !w.atRest},
+      {"Q", w.Q, !w.atRest},
+      {"U", w.U, !w.atRest},
       {"U_wall", w.Uwall, true},
       {"crack_depth", w.crackDepth, true},
       {"ybar", w.ybar, !w.noLineOfAction},
@@ -69,6 +70,7 @@ std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& 
   }
   if (std::fabs(s.deltaDeg) > s.phiDeg) k.push_back(SolveWarning::kDeltaBeyondPhi);
   if (w.ybarError > kYbarTolerance * s.height) k.push_back(SolveWarning::kYbarAccuracy);
+  if (!unitFindings(in.units, s).empty()) k.push_back(SolveWarning::kImplausibleUnits);
   return k;
 }
 
@@ -94,6 +96,8 @@ const char* warningCode(SolveWarning k) {
       return "ybar-undefined";
     case SolveWarning::kYbarAccuracy:
       return "ybar-accuracy";
+    case SolveWarning::kImplausibleUnits:
+      return kImplausibleUnitsCode;
     case SolveWarning::kNoWalls:
       return "no-walls";
   }
@@ -154,6 +158,13 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
       return text + "ybar is integrated to about " + shortest(w.ybarError) + " (" +
              shortest(w.ybarError / s.height) + " of the height), short of " +
              shortest(kYbarTolerance) + " of the height";
+    case SolveWarning::kImplausibleUnits: {
+      std::string findings;
+      for (const UnitFinding& f : unitFindings(in.units, s)) {
+        findings += (findings.empty() ? "" : "; ") + f.text;
+      }
+      return text + findings + " (the file says units = \"" + in.units + "\")";
+    }
     case SolveWarning::kNoWalls:
       break;
   }

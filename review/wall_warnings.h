@@ -21,6 +21,7 @@ enum class SolveWarning {
   kYbarUndefined,   // PAH zero (to rounding) or P < 0: no YBAR, no MOT
   kDeltaBeyondPhi,  // |DELTA| > PHI
   kYbarAccuracy,    // YBAR short of its stated accuracy
+  kImplausibleUnits,  // a number out of place in the file's units
   kNoWalls,         // the file holds no wall at all: its row stands for the file
 };
 

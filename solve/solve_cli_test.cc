@@ -66,9 +66,11 @@ TEST_F(SolveCliTest, EachWarningFromItsOwnWall) {
       {"crack-below-heel", "phi = 20\ndelta = 0\ncohesion = 40",
        "crack-below-heel;ybar-undefined"},
       {"delta-beyond-phi", "phi = 30\ndelta = 35", "delta-beyond-phi"},
+      {"implausible-units", "phi = 0.52\ndelta = 0", "implausible-units"},
+      {"kv-other-sign", "phi = 30\ndelta = 15\nkh = 0.2\nkv = 0.1", "kv-other-sign"},
   };
   for (const auto& c : cases) {
-    write("w.toml", wall(c.keys));
+    write("w.toml", "units = \"m-kN\"\n" + wall(c.keys));
     const ProcessResult r = run({"--format", "csv", "w.toml"});
     EXPECT_EQ(r.exitStatus, *c.warnings == '\0' ? 0 : 1) << c.name << "\n" << r.err;
     EXPECT_EQ(r.err, "") << c.name;

@@ -63,7 +63,9 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
   // A value that needs the thrust is absent when there is none.
   const auto result = [&](double v) { return w.unbounded ? Field::Absent() : Field::Number(v); };
   // Values that need a wedge, or a line of action, are absent without one.
-  const auto ofWedge = [&](double v) { return w.noWedge ? Field::Absent() : result(v); };
+  const auto ofWedge = [&](double v) { return w.noWedge || w.atRest ? Field::Absent() : result(v); };
+  // A wall at rest has no wedge to weigh.
+  const auto ofTrial = [&](double v) { return w.atRest ? Field::Absent() : result(v); };
   const auto ofLine = [&](double v) { return w.noLineOfAction ? Field::Absent() : result(v); };
   const auto maybe = [](double v) { return std::isnan(v) ? Field::Absent() : Field::Number(v); };
   return {
@@ -75,10 +77,10 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       result(w.PAH),
       result(w.PAV),
       ofWedge(w.planeDeg),
-      w.unbounded || w.noWedge ? Field::Absent() : Field::Text((*texts)[0]),
-      result(w.W),
-      result(w.Q),
-      result(w.U),
+      w.unbounded || w.noWedge || w.atRest ? Field::Absent() : Field::Text((*texts)[0]),
+      ofTrial(w.W),
+      ofTrial(w.Q),
+      ofTrial(w.U),
       Field::Number(w.Uwall),
       Field::Number(w.crackDepth),
       ofLine(w.ybar),

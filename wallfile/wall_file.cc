@@ -49,6 +49,7 @@ class Parts {
       ok = parsePreamble(part_, path_, units_, status_);
     } else {
       ok = parseWall(part_, first_, path_, &wall_, status_);
+      wall_.units = *units_;
       if (ok && !onWall_(wall_, status_)) {
         handlerStopped_ = true;
         ok = false;

@@ -8,6 +8,7 @@
 
 struct WallInput {
   int line = 0;       // the line of its [[wall]] header
+  std::string units;  // its file's units (kUnitNames)
   std::string title;  // as written (any bytes the file holds)
   GeneralSection section;
   bool seismicGiven = false;  // kh or kv stands in the file

@@ -15,6 +15,7 @@
 #define TOML_ASSERT(expr) static_assert(true)
 #include <toml++/toml.h>
 
+#include "engine/at_rest.h"
 #include "engine/section_check.h"
 #include "wallfile/ascii_toml.h"
 
@@ -361,7 +362,7 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   std::vector<std::string_view> allowed = {"title", "pressure", "height", "batter", "ground", "gamma",
                                            "phi", "cohesion", "adhesion", "crack", "delta",
                                            "kh", "kv", "load_inertia", "seismic_height",
-                                           "surcharge", "water"};
+                                           "surcharge", "water", "ocr"};
   for (const LoadKindInfo& kind : kLoadKindInfo) allowed.push_back(kind.name);
   if (!keys.only(allowed) ||
       !keys.string("title", &wall->title) || !keys.number("height", true, &s.height) ||
@@ -373,12 +374,17 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
       !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
       !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
       !readAllLoads(keys, &s) || !readWater(keys, &s) || !readPressure(keys, &s) ||
-      !readSeismicHeight(keys, &s)) {
+      !readSeismicHeight(keys, &s) || !keys.number("ocr", false, &s.ocr)) {
     return false;
+  }
+  if (table->contains("ocr") && s.pressure != EarthPressure::kAtRest) {
+    return keys.error("ocr", "applies only to an at-rest wall (pressure = \"at-rest\")");
   }
   wall->seismicGiven = table->contains("kh") || table->contains("kv");
   // The section's own rules, told at the key they name.
-  if (const Status fault = checkSection(s); !fault.ok()) {
+  const Status fault =
+      s.pressure == EarthPressure::kAtRest ? checkAtRest(s, s.ocr) : checkSection(s);
+  if (!fault.ok()) {
     return errors.at(nodeOf(*table, fault.what())->source(), fault.what(), fault.message());
   }
   return true;

@@ -158,6 +158,13 @@ TEST(WallParserTest, ErrorsNameFileLineColumnAndKey) {
       {4, "title = 3", "w.toml:4:9: title: must be a string"},
       {4, "pressure = \"sideways\"", "w.toml:4:12: pressure: must be \"active\", \"passive\" or \"at-rest\""},
       {4, "pressure = \"passive\"", "w.toml:12:9: crack: a passive wedge has no tension crack"},
+      {4, "pressure = \"at-rest\"", "w.toml:6:10: batter: must be 0 for an at-rest thrust"},
+      {4, "ocr = 2", "w.toml:4:7: ocr: applies only to an at-rest wall"},
+      {13, "delta = 15.0\nseismic_height = 0", "w.toml:14:18: seismic_height: must be \"wedge\" or"},
+      {13, "delta = 15.0\nseismic_height = \"top\"", "w.toml:14:18: seismic_height: must be"},
+      {13, "delta = 15.0\nseismic_height = 0.6", ""},
+      {13, "delta = 15.0\nseismic_height = 1", ""},  // the top of the back
+      {13, "delta = 15.0\nseismic_height = 1.01", "w.toml:14:18: seismic_height: must be"},
       {4, "title = \"unterminated", "w.toml:4:"},  // a syntax error, placed in the file
       {0, "[other]\nx = 1", "w.toml:30:2: other: unknown key"},
   };
