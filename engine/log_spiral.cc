@@ -161,8 +161,7 @@ SpiralTrial trial(const SpiralFrame& f, double theta) {
   if (!(perP > 0)) return t;  // the wall would not drive the rotation
   const double rest = t.inverseRc * (weightMoment + rankineMoment) + cross(f.d, W + R);
   t.P = -rest / perP;
-  t.admissible = t.P > 0;
-  if (!t.admissible) t.P = kInf;
+  t.admissible = true;
   return t;
 }
 

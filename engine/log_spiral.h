@@ -42,9 +42,10 @@
 // the arc, its points C + r_C d (expm1(phi tan PHI) e^{i phi} + e^{i phi} - 1)
 // so that nothing cancels when the arc is nearly straight, integrated by
 // 24-point Gauss-Legendre quadrature. A pole position is admissible when
-// P's moment about O is positive (the wall drives the rotation, the soil
-// moving up along the spiral toward D) and P is positive; P -> +inf where
-// P's line passes through O.
+// P's moment about O is positive: the wall drives the rotation, the soil
+// moving up along the spiral toward D, against its weight and the Rankine
+// zone, and P > 0. P -> +inf where P's line passes through O; past it a
+// vanishing P would turn the soil against its motion.
 //
 // The minimum. The passive thrust is the least P over THETA in [0,
 // THETA_MAX), THETA_MAX = PSI1 + 135 - PHI/2 - OMEGA (past it the spiral
@@ -56,10 +57,19 @@
 // At DELTA = DELTA_R the Rankine zone reaches the back, its stress field is
 // exact, the spiral degenerates to the plane (THETA = 0) and P is Rankine's
 // thrust, which is also the least planar wedge. For DELTA > DELTA_R P falls
-// from the plane into the spirals and the minimum is inside the range. For
-// DELTA < DELTA_R P rises from the plane: the least P would run to THETA = 0,
-// a plane at the slip line's angle, which is not the critical plane; the
-// planar wedge governs and the spiral reports nothing.
+// from the plane into the spirals (or the plane is not admissible at all)
+// and the minimum lies inside the range. For DELTA < DELTA_R P rises from
+// the plane: the least P would run to THETA = 0, a plane at the slip line's
+// angle, which is not the critical plane; the planar wedge governs and the
+// spiral reports nothing.
+//
+// Beside the plane. The spiral is no bound of the planar wedge: the plane
+// its family tends to is the slip line's, not the critical one, so with
+// DELTA a little above DELTA_R < 0 (a rising slope, the wall's friction
+// upward) it can exceed the least plane by a small fraction. With DELTA >= 0
+// it has lain below in every section sampled where the least plane is
+// finite (PHI 15 to 50, |OMEGA| < 25, |BETA| < 0.9 PHI). The caller takes
+// the lesser.
 //
 // Where the thrust acts. With no cohesion, load, water or seismic force and
 // ground that is one plane from T, the section has no length but H: the

@@ -51,14 +51,21 @@ TEST(LogSpiralTest, VerticalWallUnderLevelGround) {
 TEST(LogSpiralTest, SlopesAndBattersAgainstAnIndependentReference) {
   // KP found another way: moments about the pole itself, the spiral's
   // sector by its closed-form integrals, in 50-digit mpmath, the least P
-  // by golden section to 1e-20 of THETA.
+  // by golden section to 1e-20 of THETA. With DELTA >= 0 the spiral never
+  // lies above the least plane, and under a rising slope it lies below it
+  // even at DELTA = 0 (3.97 against 4.08): the plane is exact only where the
+  // Rankine zone reaches the back. Under the falling slope, pole positions
+  // past the one where P's line runs through the pole balance with a
+  // vanishing P, the wall turning the soil against its motion.
   static const struct {
     double phi, delta, omega, beta, kp;
   } cases[] = {
+      {30, 0, 0, 10, 3.9735167779816497},
       {30, 20, 0, 10, 7.3811021284713091},
       {35, 20, 10, -10, 3.4612598970103768},
       {30, 15, -10, 15, 9.6147663015151943},
       {25, 25, 15, 5, 4.0236610824062634},
+      {10, 9, 0, -8, 1.2327148355009474},
   };
   for (const auto& c : cases) {
     const LogSpiralPassive r = logSpiralPassive(slopeSection(c.phi, c.delta, c.omega, c.beta));
@@ -75,7 +82,7 @@ TEST(LogSpiralTest, MeetsThePlanarWedgeWhereTheRankineZoneReachesTheBack) {
   // a vertical back; on a battered one under level ground
   // tan DELTA = (K' - 1) sin OMEGA cos OMEGA / (K' cos^2 OMEGA + sin^2 OMEGA))
   // the planar wedge is exact and the spiral is that plane; with more wall
-  // friction the spiral lies below the plane.
+  // friction the spiral leaves it.
   const double kRankine = (1 + std::sin(30 * kDeg)) / (1 - std::sin(30 * kDeg));
   const auto rankineDelta = [&](double omega) {
     const double o = omega * kDeg;
@@ -101,8 +108,7 @@ TEST(LogSpiralTest, MeetsThePlanarWedgeWhereTheRankineZoneReachesTheBack) {
         EXPECT_NEAR(r.KP, coulomb, 1e-12 * coulomb) << "OMEGA " << c.omega << " BETA " << c.beta;
         EXPECT_EQ(r.sweepDeg, 0.0);
       } else {
-        EXPECT_LT(r.KP, coulomb * (1 - 1e-4)) << "OMEGA " << c.omega << " BETA " << c.beta;
-        EXPECT_GT(r.sweepDeg, 0.0);
+        EXPECT_GT(r.sweepDeg, 1.0) << "OMEGA " << c.omega << " BETA " << c.beta;
       }
     }
   }
