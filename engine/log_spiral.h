@@ -25,14 +25,14 @@
 // C - B = r_C d (1 - exp(-z THETA)) and C = T + c d, so with
 // tau = conj(d) (T - B) and q = 1 - exp(-z THETA),
 //   1 / r_C = Im q / Im tau,   c = r_C Re q - Re tau.
-// THETA -> 0 sends the pole to infinity along d (t -> -inf from T): the
+// THETA -> 0 sends the pole off to infinity up the line through T: the
 // spiral becomes the plane through the heel along e.
 //
 // The balance. The soil between the back, the ground from T to F above C,
 // the vertical F C and the spiral carries its weight W, the Rankine zone's
 // thrust on F C, R = -gamma h^2 / 2 (S_xx, S_xy) at h/3 above C (h = F C),
-// the thrust P of the wall at DELTA to the back's normal, pushing the soil
-// up the back, at H/3 above the heel, and the spiral's reaction, at PHI to
+// the thrust P of the wall at DELTA to the back's normal, its friction down
+// the back (the soil rises against the wall), at H/3 above the heel, and the spiral's reaction, at PHI to
 // every normal, so along a radius, through O. Moments about O, each force
 // taken about C and moved by C - O = r_C d, divided by r_C:
 //   (1/r_C) sum (X - C) x F + d x sum F = 0,   F over W, R, P.
