@@ -203,3 +203,30 @@ TEST(PassiveWedgeTest, SaysSoWhereNoPlaneBoundsTheResistance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PassiveWedgeTest, TheLesserOfThePlaneAndTheSpiralGoverns) {
+  // Vertical back, level ground, PHI 30: the spiral's K_P 4.0203 at
+  // DELTA = PHI / 3 lies below the plane's, which the row keeps as P_planar;
+  // at DELTA 0 both are Rankine's 3.
+  GeneralSection s = passive(4, 18, 30, 10);
+  WallSolveTrace trace;
+  const WallSolution w = solveWall(s, &trace);
+  const double half = 0.5 * 18 * 16;
+  EXPECT_TRUE(w.logSpiralGoverns);
+  EXPECT_NEAR(w.K, 4.0203, 1e-4);
+  EXPECT_EQ(w.P, w.PlogSpiral);
+  EXPECT_TRUE(relativelyClose(w.Pplanar, half * mononobeOkabePassive(30, 10, 0, 0, 0, 0), 1e-12));
+  EXPECT_TRUE(relativelyClose(w.PAH, w.P * std::cos(10 * kDeg), 1e-15));
+  EXPECT_TRUE(relativelyClose(w.ybar, 4.0 / 3, 1e-15));
+  EXPECT_TRUE(std::isnan(w.planeDeg));
+  EXPECT_FALSE(trace.logSpiral.empty());
+  EXPECT_TRUE(trace.wedge.empty());
+
+  const WallSolution rankine = solveWall(passive(4, 18, 30, 0), nullptr);
+  EXPECT_TRUE(relativelyClose(rankine.P, 3 * half, 1e-12));
+  EXPECT_TRUE(relativelyClose(rankine.PlogSpiral, 3 * half, 1e-12));
+}
+
+}  // namespace

@@ -145,6 +145,36 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
                                    s.kv);
   }
 
+  if (!w.unbounded && !w.atRest) w.Pplanar = w.P;
+  if (s.pressure == EarthPressure::kPassive && !w.unbounded) {
+    const LogSpiralPassive spiral = logSpiralPassive(s);
+    w.spiral = spiral.verdict;
+    if (spiral.defined()) w.PlogSpiral = spiral.P;
+    // The spiral is defined only for dry, unloaded, static walls: no water
+    // on the back, one triangular distribution.
+    if (spiral.defined() && spiral.P < w.P) {
+      w.logSpiralGoverns = true;
+      w.P = spiral.P;
+      const BackThrust back = thrustOnBack(makeWedgeFrame(s, s.height, 0.0).forces, w.P, 0.0);
+      w.PAH = back.horizontal;
+      w.PAV = back.vertical;
+      w.planeDeg = NAN;
+      w.planeAt = PlaneAt{};
+      w.W = w.Q = w.U = NAN;
+      w.K = w.P / (0.5 * s.gamma * s.height * s.height);
+      w.ybar = spiral.ybar;
+      w.MOT = w.PAH * w.ybar;
+      w.ybarError = 0.0;
+      if (trace != nullptr) {
+        trace->wedge.clear();
+        trace->forces = {};
+        trace->forcesAt = unplacedForces();
+        trace->logSpiral = spiral.surface;
+        trace->logSpiralPole = spiral.pole;
+      }
+    }
+  }
+
   const bool seismic = s.kh != 0.0 || s.kv != 0.0;
   WallSolution still = w;
   if (seismic) {

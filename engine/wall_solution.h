@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/general_section.h"
+#include "engine/log_spiral.h"
 #include "engine/thrust_height.h"
 #include "engine/thrust_maximum.h"
 
@@ -51,6 +52,13 @@ struct WallSolution {
   double ybarSeismic = NAN;
   // kv != 0: P with kv of the other sign (NaN when kv = 0 or unbounded).
   double PotherKv = NAN;
+  // The least plane's P, and for a passive wall the log spiral's where it
+  // is computed (engine/log_spiral.h); P is the smaller. Where the spiral
+  // governs there is no plane, and W, Q and U are the plane's no more.
+  double Pplanar = NAN;
+  double PlogSpiral = NAN;
+  bool logSpiralGoverns = false;
+  SpiralVerdict spiral = SpiralVerdict::kSlope;  // passive walls: why there is no PlogSpiral
 };
 
 // Every force without a point: NaN where nothing acts.
@@ -73,6 +81,10 @@ struct WallSolveTrace {
   // on each one's line of action (NaN where it does not act).
   ForceList<double> forces{};
   std::array<PlanePoint<double>, kForceKinds> forcesAt = unplacedForces();
+  // Where the log spiral governs: its slip surface from the heel to the
+  // ground, and its pole (engine/log_spiral.h); else empty.
+  std::vector<PlanePoint<double>> logSpiral;
+  PlanePoint<double> logSpiralPole{NAN, NAN};
   // Where the weight W acts, as for kh W.
   PlanePoint<double> weightAt() const {
     return forcesAt[static_cast<std::size_t>(ForceKind::kWeight)];

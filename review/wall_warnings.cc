@@ -15,10 +15,10 @@ std::string nonFiniteResults(const WallSolution& w) {
       {"P", w.P, true},
       {"PAH", w.PAH, true},
       {"PAV", w.PAV, true},
-      {"plane_deg", w.planeDeg, !w.noWedge && !w.atRest},
-      {"W", w.W, !w.atRest},
-      {"Q", w.Q, !w.atRest},
-      {"U", w.U, !w.atRest},
+      {"plane_deg", w.planeDeg, !w.noWedge && !w.atRest && !w.logSpiralGoverns},
+      {"W", w.W, !w.atRest && !w.logSpiralGoverns},
+      {"Q", w.Q, !w.atRest && !w.logSpiralGoverns},
+      {"U", w.U, !w.atRest && !w.logSpiralGoverns},
       {"U_wall", w.Uwall, true},
       {"crack_depth", w.crackDepth, true},
       {"ybar", w.ybar, !w.noLineOfAction},
@@ -48,6 +48,15 @@ bool kvOtherSignGoverns(const GeneralSection& s, const WallSolution& w) {
                                                : w.PotherKv > w.P + margin;
 }
 
+// With wall friction beyond PHI / 3 the passive surface curves below the
+// heel and a plane overstates the resistance; say so where the log spiral
+// could not be computed to check it (and the plane is not the limit the
+// spiral runs to).
+bool planarPassiveOverstates(const GeneralSection& s, const WallSolution& w) {
+  return s.pressure == EarthPressure::kPassive && !w.unbounded && std::isnan(w.PlogSpiral) &&
+         w.spiral != SpiralVerdict::kPlanarGoverns && s.deltaDeg > s.phiDeg / 3.0;
+}
+
 }  // namespace
 
 std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& w) {
@@ -69,6 +78,7 @@ std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& 
     k.push_back(SolveWarning::kYbarUndefined);
   }
   if (std::fabs(s.deltaDeg) > s.phiDeg) k.push_back(SolveWarning::kDeltaBeyondPhi);
+  if (planarPassiveOverstates(s, w)) k.push_back(SolveWarning::kPlanarPassive);
   if (w.ybarError > kYbarTolerance * s.height) k.push_back(SolveWarning::kYbarAccuracy);
   if (!unitFindings(in.units, s).empty()) k.push_back(SolveWarning::kImplausibleUnits);
   return k;
@@ -88,6 +98,8 @@ const char* warningCode(SolveWarning k) {
       return "negative-thrust";
     case SolveWarning::kDeltaBeyondPhi:
       return "delta-beyond-phi";
+    case SolveWarning::kPlanarPassive:
+      return "planar-passive";
     case SolveWarning::kNonFinite:
       return "non-finite";
     case SolveWarning::kCrackBelowHeel:
@@ -141,6 +153,13 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
     case SolveWarning::kDeltaBeyondPhi:
       return text + "the wall friction DELTA " + shortest(s.deltaDeg) +
              " deg exceeds PHI " + shortest(s.phiDeg) + " deg in size";
+    case SolveWarning::kPlanarPassive:
+      return text + "with wall friction DELTA " + shortest(s.deltaDeg) + " deg above PHI/3 (" +
+             withDecimals(s.phiDeg / 3.0, 3) +
+             " deg) the true passive surface curves below the heel and a plane overstates the "
+             "resistance; the log spiral is computed only for dry cohesionless soil without "
+             "loads or kh, under level ground or one slope from the top, so the planar P stands "
+             "unchecked";
     case SolveWarning::kNonFinite:
       return text + "not finite: " + nonFiniteResults(w) +
              " (the wall's numbers are beyond what the computation carries)";

@@ -20,6 +20,7 @@ enum class SolveWarning {
   kNegativeThrust,  // P < 0: the section needs no support
   kYbarUndefined,   // PAH zero (to rounding) or P < 0: no YBAR, no MOT
   kDeltaBeyondPhi,  // |DELTA| > PHI
+  kPlanarPassive,   // a passive plane with DELTA > PHI / 3 and no log spiral to check it
   kYbarAccuracy,    // YBAR short of its stated accuracy
   kImplausibleUnits,  // a number out of place in the file's units
   kNoWalls,         // the file holds no wall at all: its row stands for the file

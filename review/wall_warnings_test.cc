@@ -120,4 +120,31 @@ TEST(SolveWarningsTest, KvOfTheOtherSignNamedWhereItGoverns) {
   }
 }
 
+TEST(SolveWarningsTest, PlanarPassiveWhereNoSpiralChecksThePlane) {
+  static const struct {
+    double delta;
+    double PlogSpiral;
+    SpiralVerdict spiral;
+    bool flagged;
+  } cases[] = {
+      {10.001, NAN, SpiralVerdict::kWater, true},        // just above PHI / 3
+      {10, NAN, SpiralVerdict::kWater, false},           // PHI / 3 itself
+      {15, 40, SpiralVerdict::kDefined, false},          // the spiral checked it
+      {15, NAN, SpiralVerdict::kPlanarGoverns, false},   // the plane is the spiral's limit
+  };
+  for (const auto& c : cases) {
+    WallInput in;
+    in.section.height = 6;
+    in.section.phiDeg = 30;
+    in.section.deltaDeg = c.delta;
+    in.section.pressure = EarthPressure::kPassive;
+    WallSolution w = clean();
+    w.PlogSpiral = c.PlogSpiral;
+    w.spiral = c.spiral;
+    bool flagged = false;
+    for (const SolveWarning k : wallWarnings(in, w)) flagged = flagged || k == SolveWarning::kPlanarPassive;
+    EXPECT_EQ(flagged, c.flagged) << c.delta;
+  }
+}
+
 }  // namespace

@@ -165,8 +165,8 @@ TEST_F(SolveCliTest, AFileWithoutWallsIsFlaggedInARowOfItsOwn) {
     EXPECT_EQ(records[1][0], "clean.toml");
     std::vector<std::string> fileRow(records[0].size());
     fileRow[0] = "none.toml";
-    fileRow[23] = "no-walls";
-    EXPECT_EQ(records[0][23], "warnings");
+    fileRow[26] = "no-walls";
+    EXPECT_EQ(records[0][26], "warnings");
     EXPECT_EQ(records[2], fileRow) << c.name;
 
     const ProcessResult json = run({"--format", "json", "none.toml"});
@@ -360,7 +360,8 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
   const std::vector<std::string> names = {
       "file", "wall", "title", "pressure", "P", "PAH", "PAV", "plane_deg", "plane_at", "W",
       "Q", "U", "U_wall", "crack_depth", "ybar", "MOT", "K", "psi_deg", "KAE_MO", "P_static",
-      "dP_seismic", "ybar_static", "ybar_seismic", "warnings", "line"};
+      "dP_seismic", "ybar_static", "ybar_seismic", "P_planar", "P_logspiral", "governs",
+      "warnings", "line"};
   std::vector<std::string> keys;
   for (auto it = walls[0].begin(); it != walls[0].end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, names);

@@ -28,8 +28,8 @@ const std::vector<std::string_view>& reportColumns() {
       "file",        "wall",     "title",    "pressure",   "P",           "PAH",
       "PAV",         "plane_deg", "plane_at", "W",          "Q",           "U",
       "U_wall",      "crack_depth", "ybar",   "MOT",        "K",           "psi_deg",
-      "KAE_MO",      "P_static", "dP_seismic", "ybar_static", "ybar_seismic", "warnings",
-      "line"};
+      "KAE_MO",      "P_static", "dP_seismic", "ybar_static", "ybar_seismic", "P_planar",
+      "P_logspiral", "governs",  "warnings", "line"};
   return names;
 }
 
@@ -63,9 +63,13 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
   // A value that needs the thrust is absent when there is none.
   const auto result = [&](double v) { return w.unbounded ? Field::Absent() : Field::Number(v); };
   // Values that need a wedge, or a line of action, are absent without one.
-  const auto ofWedge = [&](double v) { return w.noWedge || w.atRest ? Field::Absent() : result(v); };
+  const auto ofWedge = [&](double v) {
+    return w.noWedge || w.atRest || w.logSpiralGoverns ? Field::Absent() : result(v);
+  };
   // A wall at rest has no wedge to weigh.
-  const auto ofTrial = [&](double v) { return w.atRest ? Field::Absent() : result(v); };
+  const auto ofTrial = [&](double v) {
+    return w.atRest || w.logSpiralGoverns ? Field::Absent() : result(v);
+  };
   const auto ofLine = [&](double v) { return w.noLineOfAction ? Field::Absent() : result(v); };
   const auto maybe = [](double v) { return std::isnan(v) ? Field::Absent() : Field::Number(v); };
   return {
@@ -77,7 +81,9 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       result(w.PAH),
       result(w.PAV),
       ofWedge(w.planeDeg),
-      w.unbounded || w.noWedge || w.atRest ? Field::Absent() : Field::Text((*texts)[0]),
+      w.unbounded || w.noWedge || w.atRest ? Field::Absent()
+      : w.logSpiralGoverns                 ? Field::Text("log-spiral")
+                                           : Field::Text((*texts)[0]),
       ofTrial(w.W),
       ofTrial(w.Q),
       ofTrial(w.U),
@@ -92,6 +98,10 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       result(w.dPseismic),
       maybe(w.ybarStatic),
       maybe(w.ybarSeismic),
+      maybe(w.Pplanar),
+      maybe(w.PlogSpiral),
+      w.atRest || w.unbounded ? Field::Absent()
+                              : Field::Text(w.logSpiralGoverns ? "log-spiral" : "planar"),
       Field::List(codes),
       Field::Integer(r.input->line),
   };
