@@ -161,9 +161,9 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
       w.planeDeg = NAN;
       w.planeAt = PlaneAt{};
       w.W = w.Q = w.U = NAN;
-      w.K = w.P / (0.5 * s.gamma * s.height * s.height);
+      w.K = spiral.KP;  // kv is 0 here
       w.ybar = spiral.ybar;
-      w.MOT = w.PAH * w.ybar;
+      w.MOT = back.horizontal * spiral.ybar;
       w.ybarError = 0.0;
       if (trace != nullptr) {
         trace->wedge.clear();
