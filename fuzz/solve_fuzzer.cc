@@ -33,6 +33,10 @@ double groundAt(const GeneralSection& s, double x) {
 }
 
 void checkForcePolygon(const GeneralSection& s) {
+  if (s.pressure == EarthPressure::kAtRest) return;  // no wedge
+  // A passive wedge is pushed up: the reaction, the wall's friction,
+  // cohesion, adhesion and kh turn.
+  const double motion = s.pressure == EarthPressure::kPassive ? -1.0 : 1.0;
   const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
   const ThrustMaximum m = maximumThrust(f, nullptr);
   if (m.unbounded || m.noWedge || !std::isfinite(m.P)) return;
@@ -41,13 +45,15 @@ void checkForcePolygon(const GeneralSection& s) {
   const double length = std::hypot(t.exit.x, t.exit.y);
   const double c = length > 0 ? t.exit.x / length : std::cos(m.rhoDeg * kDeg);
   const double sn = length > 0 ? t.exit.y / length : std::sin(m.rhoDeg * kDeg);
-  const double o = s.batterDeg * kDeg, od = (s.batterDeg + s.deltaDeg) * kDeg;
+  const double o = s.batterDeg * kDeg, od = (s.batterDeg + motion * s.deltaDeg) * kDeg;
+  const double phi = motion * s.phiDeg;
   const double loadH = s.loadInertia ? s.kh * t.Q : 0.0;
   const double loadV = s.loadInertia ? (1 - s.kv) * t.Q : t.Q;
-  // Adhesion holds the wedge back only on planes steeper than PHI + OMEGA.
-  const double steeper = sn * std::cos((s.phiDeg + s.batterDeg) * kDeg) -
-                         c * std::sin((s.phiDeg + s.batterDeg) * kDeg);
-  const double adhesion = steeper > 0 ? s.adhesion * f.wallLength : 0.0;
+  // Adhesion holds the wedge back only on planes steeper than PHI + OMEGA
+  // (-PHI + OMEGA for a passive wedge).
+  const double steeper = sn * std::cos((phi + s.batterDeg) * kDeg) -
+                         c * std::sin((phi + s.batterDeg) * kDeg);
+  const double adhesion = steeper > 0 ? motion * s.adhesion * f.wallLength : 0.0;
   // The crack's water from the crack's own length, the ground over the
   // exit less the exit's height.
   const double crack = groundAt(s, t.exit.x) - t.exit.y;
@@ -55,8 +61,8 @@ void checkForcePolygon(const GeneralSection& s) {
       s.hasWater && s.water.crackFilled ? 0.5 * s.water.gammaW * crack * crack : 0.0;
   const double forces[][2] = {
       {m.P * std::cos(od), m.P * std::sin(od)},                  // the back's thrust
-      {-s.kh * t.W - loadH, -(1 - s.kv) * t.W - loadV},            // weight and loads
-      {s.cohesion * t.L * c, s.cohesion * t.L * sn},               // cohesion, up the plane
+      {-motion * (s.kh * t.W + loadH), -(1 - s.kv) * t.W - loadV},      // weight and loads
+      {motion * s.cohesion * t.L * c, motion * s.cohesion * t.L * sn},       // cohesion, against the motion
       {-t.U * sn, t.U * c},                                        // pore force, normal
       {-adhesion * std::sin(o), adhesion * std::cos(o)},
       {f.wallWater * std::cos(o), f.wallWater * std::sin(o)},      // water on the back
@@ -69,7 +75,7 @@ void checkForcePolygon(const GeneralSection& s) {
     scale += std::fabs(v[0]) + std::fabs(v[1]);
   }
   // The reaction lies along (-sin(RHO - PHI), cos(RHO - PHI)).
-  const double sp = std::sin(s.phiDeg * kDeg), cp = std::cos(s.phiDeg * kDeg);
+  const double sp = std::sin(phi * kDeg), cp = std::cos(phi * kDeg);
   const double along = x * (c * cp + sn * sp) + y * (sn * cp - c * sp);
   if (!(std::fabs(along) <= 1e-8 * scale + 1e-300)) std::abort();
 }
