@@ -2,8 +2,6 @@
 // pawedge-solve's walls, laid out with the widths cairo gives the
 // drawing's own font: no label crosses a drawn line or arrow, overlaps
 // another label or leaves its room.
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "draw/cairo_pen.h"
 #include "draw/drawing_title.h"
 #include "draw/input_kind.h"
 #include "draw/label_collisions.h"
 #include "draw/section_labels.h"
 #include "draw/sheet.h"
+#include "draw/text_measure_test_support.h"
 #include "draw/wall_labels.h"
 #include "draw/wall_sheet.h"
 #include "input/problem_file_reader.h"
@@ -26,30 +24,6 @@
 #include "status/user_message.h"
 
 namespace {
-
-class CairoMeasure {
- public:
-  CairoMeasure()
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
-        cr_(cairo_create(surface_)) {}
-  ~CairoMeasure() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
-    // As the tool does at its end: cairo and fontconfig keep their caches
-    // for the life of the process, which a leak check would count.
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-  TextMeasure measure() {
-    return [this](const std::string& t, double size, bool bold) {
-      return textWidth(cr_, t, size, bold);
-    };
-  }
-
- private:
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
-};
 
 std::vector<std::string> exampleFiles() {
   std::vector<std::string> files;
@@ -68,8 +42,7 @@ std::string startOf(const std::string& path) {
 }
 
 TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
-  CairoMeasure cairo;
-  const TextMeasure measure = cairo.measure();
+  const TextMeasure& measure = sheetTextMeasure();
   int problems = 0, walls = 0;
   const std::vector<std::string> files = exampleFiles();
   ASSERT_GE(files.size(), 3u);
@@ -81,7 +54,7 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
     Status failure;
       int number = 0;
       const auto check = [&](const WallInput& wall, Status*) {
-        const WallSheet sheet = buildWallSheet(wall, units, "example", ++number);
+        const WallSheet sheet = buildWallSheet(wall, units, "example", ++number, measure);
         const SectionLabels labels = layoutWallLabels(sheet, measure);
         for (const std::string& fault :
              labelCollisions(labels.labels, wallSectionLines(sheet), wallAxesBox(sheet))) {
@@ -99,7 +72,7 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
     ProblemRecord record;
     for (int number = 1; reader.next(&record, &status); ++number) {
       const Sheet sheet =
-          buildSheet(record.values, "example", number, drawingTitle(record.separator));
+          buildSheet(record.values, "example", number, measure, drawingTitle(record.separator));
       const SectionLabels labels = layoutSectionLabels(sheet, measure);
       // Names of points may stand in the margin beside the wall.
       for (const std::string& fault :

@@ -46,7 +46,11 @@ Colour labelColour(LabelRole role) {
     case LabelRole::kInertia:
       return colours::kInertia;
     case LabelRole::kBreak:
+    case LabelRole::kMuted:
       return colours::kFrame;
+    case LabelRole::kWarning:
+      return colours::kWarningInk;
+    case LabelRole::kText:
     case LabelRole::kPoint:
     case LabelRole::kSurcharge:
     case LabelRole::kLoad:
@@ -78,20 +82,18 @@ void drawSectionAxes(cairo_t* cr, const Mapping& m, const Extent& e, const AxisT
            Align::kRight);
 }
 
-void drawWarningBox(cairo_t* cr, const Rect& box, const std::vector<std::string>& warnings) {
-  if (warnings.empty()) return;
+void drawLabels(cairo_t* cr, const std::vector<PlacedLabel>& labels) {
+  for (const PlacedLabel& label : labels) {
+    drawTextAlong(cr, label.box.at, label.box.angle, label.text, label.size,
+                  labelColour(label.role), Align::kLeft, label.bold);
+  }
+}
+
+void drawWarningBox(cairo_t* cr, const Rect& box, const std::vector<PlacedLabel>& lines) {
+  if (lines.empty()) return;
   fillRect(cr, box, colours::kWarningFill);
   strokeRect(cr, box, colours::kWarningInk, 1.2);
-  double y = box.y + 4 + 0.75 * kWarningLineHeight;
-  for (const std::string& w : warnings) {
-    const std::string text = "WARNING: " + w;
-    // A long warning is set smaller rather than cut or run past the box.
-    const double room = box.w - 16;
-    const double width = textWidth(cr, text, 10, true);
-    const double size = width > room ? 10 * room / width : 10;
-    drawText(cr, {box.x + 8, y}, text, size, colours::kWarningInk, Align::kLeft, true);
-    y += kWarningLineHeight;
-  }
+  drawLabels(cr, lines);
 }
 
 void renderSection(cairo_t* cr, const Sheet& sheet) {
@@ -179,9 +181,6 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
   // A pale ground under the thrust's figures keeps them legible.
   const Rect& ground = labels.thrustGround;
   if (ground.w > 0) fillRect(cr, ground, {1, 1, 1, 0.75});
-  for (const PlacedLabel& label : labels.labels) {
-    drawTextAlong(cr, label.box.at, label.box.angle, label.text, label.size,
-                  labelColour(label.role), Align::kLeft, label.bold);
-  }
-  drawWarningBox(cr, sheet.layout.warningBox, sheet.warnings);
+  drawLabels(cr, labels.labels);
+  drawWarningBox(cr, sheet.layout.warningBox, sheet.warningLabels);
 }

@@ -19,11 +19,14 @@ struct Sheet {
   SectionGeometry section;
   std::vector<std::string> warnings;
   SheetLayout layout;
+  std::vector<PlacedLabel> warningLabels;  // the warnings' lines in their box
 };
 
-// Runs the search on the problem and lays out its drawing. title: as
-// drawingTitle makes it; line: the problem line as its file holds it.
+// Runs the search on the problem and lays out its drawing, its text as
+// `measure` sets it. title: as drawingTitle makes it; line: the problem
+// line as its file holds it.
 Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
-                 std::string_view title = {}, std::string_view line = {});
+                 const TextMeasure& measure, std::string_view title = {},
+                 std::string_view line = {});
 
 #endif  // PAWEDGE_DRAW_SHEET_H_

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "draw/label_placer.h"
+#include "draw/text_wrap.h"
 
 namespace {
 
@@ -15,6 +19,9 @@ constexpr double kRightColumn = 254.0;  // width of the plot and the title block
 constexpr double kPlotHeight = 200.0;
 // Room inside a panel for the axis labels: left, bottom, top, right.
 constexpr double kAxisLeft = 44.0, kAxisBottom = 30.0, kAxisTop = 32.0, kAxisRight = 10.0;
+
+// The warnings' text from the box's sides.
+constexpr double kWarningInset = 8.0;
 
 Rect inset(const Rect& r, double left, double top, double right, double bottom) {
   return {r.x + left, r.y + top, r.w - left - right, r.h - top - bottom};
@@ -41,7 +48,7 @@ Extent paddedEachAxis(Extent e, double fraction, double minimumX, double minimum
   return e;
 }
 
-SheetFrame sheetFrame(std::size_t warningCount) {
+SheetFrame sheetFrame(std::size_t warningLines) {
   SheetFrame f;
   f.page = {0, 0, kPageWidth, kPageHeight};
   const double rightX = kPageWidth - kMargin - kRightColumn;
@@ -51,12 +58,38 @@ SheetFrame sheetFrame(std::size_t warningCount) {
                   kPageHeight - 2 * kMargin - kPlotHeight - kGap};
   // The section: warnings on top, axes left and below.
   const double warningHeight =
-      warningCount == 0 ? 0.0 : 8.0 + kWarningLineHeight * static_cast<double>(warningCount);
+      warningLines == 0 ? 0.0 : 8.0 + kWarningLineHeight * static_cast<double>(warningLines);
   f.warningBox = {f.sectionPanel.x + 6, f.sectionPanel.y + 6, f.sectionPanel.w - 12,
                   warningHeight};
   f.sectionArea = inset(f.sectionPanel, kAxisLeft, 24 + warningHeight, kAxisRight, kAxisBottom);
   f.plotArea = inset(f.plotPanel, kAxisLeft, kAxisTop, kAxisRight, kAxisBottom);
   return f;
+}
+
+std::vector<std::string> warningLines(const std::vector<std::string>& warnings,
+                                      const TextMeasure& measure) {
+  const double room = sheetFrame(1).warningBox.w - 2 * kWarningInset;
+  std::vector<std::string> lines;
+  for (const std::string& w : warnings) {
+    for (std::string& line : wrapText("WARNING: " + w, kWarningTextSize, true, room, measure)) {
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
+std::vector<PlacedLabel> warningLabels(const Rect& box, const std::vector<std::string>& lines,
+                                       const TextMeasure& measure) {
+  std::vector<PlacedLabel> labels;
+  double y = box.y + 4 + 0.75 * kWarningLineHeight;
+  for (const std::string& line : lines) {
+    const Point at{box.x + kWarningInset, y};
+    labels.push_back({LabelRole::kWarning, line, kWarningTextSize, true,
+                      {at, 0, measure(line, kWarningTextSize, true), kAscent * kWarningTextSize,
+                       kDescent * kWarningTextSize}});
+    y += kWarningLineHeight;
+  }
+  return labels;
 }
 
 double sectionTickStep(const Extent& e) {
@@ -72,9 +105,9 @@ double weightScaleLimit(const ProblemInput& in, const Extent& section) {
 }
 
 SheetLayout layoutSheet(const ProblemAnalysis& a, const SectionGeometry& s,
-                        std::size_t warningCount) {
+                        std::size_t warningLines) {
   SheetLayout l;
-  const SheetFrame f = sheetFrame(warningCount);
+  const SheetFrame f = sheetFrame(warningLines);
   l.page = f.page;
   l.sectionPanel = f.sectionPanel;
   l.plotPanel = f.plotPanel;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/text_measure_test_support.h"
 #include "draw/wall_title_block.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   s.phiDeg = 30;
   s.deltaDeg = 10;
   s.loads[kTrapezoidLoad] = {{1, 4, 12, 3}};
-  const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1);
+  const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1, sheetTextMeasure());
   ASSERT_EQ(sheet.section.rows.size(), 1u);
   const LoadRow& row = sheet.section.rows[0];
   EXPECT_EQ(row.kind, kTrapezoidLoad);
