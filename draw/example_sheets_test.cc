@@ -1,9 +1,12 @@
 // Every sheet of every file in examples/, pawedge's problems and
-// pawedge-solve's walls, laid out with the widths cairo gives the
-// drawing's own font: no label crosses a drawn line or arrow, overlaps
-// another label or leaves its room.
+// pawedge-solve's walls, and walls that crowd a sheet, laid out with the
+// widths cairo gives the drawing's own font: no label crosses a drawn line
+// or arrow, overlaps another label or leaves its room, none is cut, and
+// the warnings stand at the body size or larger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "draw/input_kind.h"
 #include "draw/label_collisions.h"
 #include "draw/section_labels.h"
+#include "draw/sheet_layout.h"
 #include "draw/sheet.h"
 #include "draw/text_measure_test_support.h"
 #include "draw/wall_labels.h"
@@ -32,6 +36,45 @@ std::vector<std::string> exampleFiles() {
     if (entry.is_regular_file()) files.push_back(entry.path().string());
   }
   return files;
+}
+
+// Every text of a wall's sheet beyond the section's labels: the title
+// block's, the plot's (clear of the plot's frame) and the warnings'.
+std::vector<std::string> textFaults(const WallSheet& sheet) {
+  const SheetFrame& f = sheet.layout.frame;
+  const Rect& a = f.plotArea;
+  const std::vector<Segment> plotFrame = {{{a.x, a.y}, {a.x + a.w, a.y}},
+                                          {{a.x + a.w, a.y}, {a.x + a.w, a.y + a.h}},
+                                          {{a.x + a.w, a.y + a.h}, {a.x, a.y + a.h}},
+                                          {{a.x, a.y + a.h}, {a.x, a.y}}};
+  std::vector<std::string> faults = setTextCollisions(sheet.titleBlock.labels, {}, f.titleBlock);
+  for (std::string& fault : setTextCollisions(sheet.plotTexts.labels, plotFrame, f.plotPanel)) {
+    faults.push_back("plot: " + fault);
+  }
+  for (std::string& fault : setTextCollisions(sheet.warningLabels, {}, f.warningBox)) {
+    faults.push_back("warning: " + fault);
+  }
+  for (const PlacedLabel& w : sheet.warningLabels) {
+    if (w.size < kBodyTextSize) faults.push_back("'" + w.text + "' is set below the body size");
+  }
+  for (const std::vector<PlacedLabel>* labels :
+       {&sheet.titleBlock.labels, &sheet.plotTexts.labels, &sheet.warningLabels}) {
+    for (const PlacedLabel& l : *labels) {
+      if (l.text.find("\u2026") != std::string::npos) faults.push_back("'" + l.text + "' is cut");
+    }
+  }
+  if (sheet.warnings.empty() != sheet.warningLabels.empty()) faults.push_back("no red box");
+  return faults;
+}
+
+// The section's labels and every other text of the sheet.
+void checkWallSheet(const WallSheet& sheet, const std::string& name) {
+  const SectionLabels labels = layoutWallLabels(sheet, sheetTextMeasure());
+  for (const std::string& fault :
+       labelCollisions(labels.labels, wallSectionLines(sheet), wallAxesBox(sheet))) {
+    ADD_FAILURE() << name << ": " << fault;
+  }
+  for (const std::string& fault : textFaults(sheet)) ADD_FAILURE() << name << ": " << fault;
 }
 
 std::string startOf(const std::string& path) {
@@ -55,11 +98,7 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
       int number = 0;
       const auto check = [&](const WallInput& wall, Status*) {
         const WallSheet sheet = buildWallSheet(wall, units, "example", ++number, measure);
-        const SectionLabels labels = layoutWallLabels(sheet, measure);
-        for (const std::string& fault :
-             labelCollisions(labels.labels, wallSectionLines(sheet), wallAxesBox(sheet))) {
-          ADD_FAILURE() << "wall " << number << " (" << wall.title << "): " << fault;
-        }
+        checkWallSheet(sheet, "wall " + std::to_string(number) + " (" + wall.title + ")");
         ++walls;
         return true;
       };
@@ -79,11 +118,64 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
            labelCollisions(labels.labels, sectionLines(sheet), sheet.layout.sectionPanel)) {
         ADD_FAILURE() << "problem " << number << " (" << sheet.title << "): " << fault;
       }
+      for (const PlacedLabel& w : sheet.warningLabels) {
+        EXPECT_GE(w.size, kBodyTextSize) << "problem " << number << ": " << w.text;
+        EXPECT_TRUE(boxInside(w.box, sheet.layout.warningBox)) << w.text;
+      }
       ++problems;
     }
   }
   EXPECT_GE(problems, 24);
   EXPECT_GE(walls, 6);
+}
+
+// A wall with `count` strips and as many line loads over the same ground.
+WallInput wallOfManyLoads(int count) {
+  WallInput in;
+  in.title = "LOADS OF EVERY WIDTH";
+  GeneralSection& s = in.section;
+  s.height = 20;
+  s.ground = {{10, 25}, {30, 28}};
+  s.gamma = 0.12;
+  s.phiDeg = 32;
+  s.deltaDeg = 15;
+  for (int i = 0; i < count; ++i) {
+    const double x = 4.0 + (i * 7) % 60;
+    s.loads[kStripLoad].push_back({x, x + 4, 0.2 + 0.05 * (i % 7)});
+    s.loads[kLineLoad].push_back({3.0 + std::fmod(i * 5.3, 70.0), 1.0 + 0.5 * (i % 5)});
+  }
+  return in;
+}
+
+TEST(ExampleSheetsTest, CrowdedSheetsKeepEveryTextWholeAndClear) {
+  const std::string path =
+      std::string(std::getenv("PAWEDGE_SOURCE")) + "/draw/testdata/crowded-walls.toml";
+  WallFile file(path);
+  std::string units;
+  Status failure;
+  int number = 0;
+  const auto check = [&](const WallInput& wall, Status*) {
+    const WallSheet sheet = buildWallSheet(wall, units, "crowded", ++number, sheetTextMeasure());
+    checkWallSheet(sheet, wall.title);
+    // The centroid of the pressure diagram is named beside its mark: the
+    // dashed line at YBAR.
+    const Segment mark = ybarLine(sheet);
+    for (const PlacedLabel& l : layoutWallLabels(sheet, sheetTextMeasure()).labels) {
+      if (l.role != LabelRole::kYbar) continue;
+      const LabelBox& b = l.box;
+      EXPECT_LE(b.at.x, mark.b.x) << wall.title;
+      EXPECT_GE(b.at.x + b.width, mark.a.x) << wall.title;
+      EXPECT_LE(std::max(b.at.y - b.ascent - mark.a.y, mark.a.y - (b.at.y + b.descent)), 30.0)
+          << wall.title << ": " << l.text;
+    }
+    return true;
+  };
+  ASSERT_TRUE(file.read(&units, check, &failure)) << userMessage(failure);
+  EXPECT_EQ(number, 4);
+  for (int count : {8, 300}) {
+    checkWallSheet(buildWallSheet(wallOfManyLoads(count), "ft-kip", "many", 1, sheetTextMeasure()),
+                   std::to_string(count) + " of each");
+  }
 }
 
 }  // namespace

@@ -55,18 +55,18 @@ void LabelPlacer::placeName(LabelRole role, Point p, const std::string& text,
   keep({role, text, size, bold, candidates[i]});
 }
 
-void LabelPlacer::placeNear(LabelRole role, Point p, const std::vector<std::string>& texts,
-                            const std::vector<NameSpot>& spots, double size, bool bold) {
-  if (!isFinite(p) || texts.empty()) return;
-  for (std::size_t t = 0; t + 1 < texts.size(); ++t) {
-    const std::vector<LabelBox> candidates = nameCandidates(p, texts[t], spots, size, bold);
+bool LabelPlacer::placeNearIfFree(LabelRole role, Point p, const std::vector<std::string>& texts,
+                                  const std::vector<NameSpot>& spots, double size, bool bold) {
+  if (!isFinite(p) || spots.empty()) return false;
+  for (const std::string& text : texts) {
+    const std::vector<LabelBox> candidates = nameCandidates(p, text, spots, size, bold);
     const LabelBox& b = candidates[pickLabelPlace(candidates, lines_, placed_, namesWithin_)];
     if (isFree(b, namesWithin_)) {
-      keep({role, texts[t], size, bold, b});
-      return;
+      keep({role, text, size, bold, b});
+      return true;
     }
   }
-  placeName(role, p, texts.back(), spots, size, bold);
+  return false;
 }
 
 bool LabelPlacer::isFree(const LabelBox& b, const Rect& within) const {

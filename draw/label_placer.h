@@ -57,9 +57,9 @@ class LabelPlacer {
                  bool bold = true);
 
   // The first of `texts` that has a free spot of `spots` around p, at the
-  // first such spot; with none free, the first text where it meets least.
-  void placeNear(LabelRole role, Point p, const std::vector<std::string>& texts,
-                 const std::vector<NameSpot>& spots, double size, bool bold);
+  // first such spot; false, and nothing placed, when none has.
+  bool placeNearIfFree(LabelRole role, Point p, const std::vector<std::string>& texts,
+                       const std::vector<NameSpot>& spots, double size, bool bold);
 
   // A label along the page segment a-b: centred at a fraction of the way,
   // its baseline a distance below the line as the text reads (negative:

@@ -101,10 +101,8 @@ void renderWallSection(cairo_t* cr, const WallSheet& sheet) {
       drawLine(cr, outline[i - 1], outline[i], colours::kPressure, 0.9);
     }
     drawLine(cr, outline.front(), outline.back(), colours::kPressure, 1.2);
-    const Point from = page({s.pressureLeft, s.ybarMark.y});
-    const Point to = page({s.ybarMark.x + 0.02 * (l.sectionExtent.x1 - l.sectionExtent.x0),
-                           s.ybarMark.y});
-    drawLine(cr, from, to, colours::kPressure, 1.0, {4, 2});
+    const Segment mark = ybarLine(sheet);
+    drawLine(cr, mark.a, mark.b, colours::kPressure, 1.0, {4, 2});
     drawDot(cr, page(s.ybarMark), 2.5, colours::kPressure);
   }
   for (std::size_t i = 0; i < s.ground.size(); ++i) {

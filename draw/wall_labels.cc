@@ -65,6 +65,13 @@ Rect wallAxesBox(const WallSheet& sheet) {
   return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
+Segment ybarLine(const WallSheet& sheet) {
+  const WallSection& s = sheet.section;
+  const ToPage page{sheet.layout.section};
+  const double past = 0.02 * (sheet.layout.sectionExtent.x1 - sheet.layout.sectionExtent.x0);
+  return {page({s.pressureLeft, s.ybarMark.y}), page({s.ybarMark.x + past, s.ybarMark.y})};
+}
+
 std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
   const WallSection& s = sheet.section;
   const ToPage page{sheet.layout.section};
@@ -93,11 +100,7 @@ std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
   for (std::size_t i = 1; i < p.size(); ++i) lines.push_back({page(p[i - 1]), page(p[i])});
   if (!p.empty()) {
     lines.push_back({page(p.front()), page(p.back())});
-    // The mark of YBAR across the diagram.
-    lines.push_back({page({s.pressureLeft, s.ybarMark.y}),
-                     page({s.ybarMark.x + 0.02 * (sheet.layout.sectionExtent.x1 -
-                                                  sheet.layout.sectionExtent.x0),
-                           s.ybarMark.y})});
+    lines.push_back(ybarLine(sheet));
   }
   return lines;
 }
@@ -150,15 +153,20 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
         "area = PAH = " + withUnit(w.PAH, 3, u.force)};
     if (w.Uwall != 0.0) lines.push_back("soil and water on the back");
     placer.placeBlock({LabelRole::kPressure}, lines, {topLeft.x, topLeft.y - 16}, false);
-    // Left of the mark along its dashed line first, inside the diagram,
-    // a line lower or higher where the diagram is narrow.
-    std::vector<NameSpot> spots = {kUpLeft,          kDownLeft,        {-6, 22, true},
-                                   {-6, -14, true},  {-6, 31, true},   {-6, -23, true},
-                                   kUpRight,         kDownRight};
-    for (const NameSpot& spot : ringSpots()) spots.push_back(spot);
+    // Beside the mark, left of it along its dashed line first, inside the
+    // diagram, then a line lower or higher where the diagram is narrow;
+    // else along the dashed line.
+    const std::vector<NameSpot> spots = {kUpLeft,         kDownLeft,       {-6, 22, true},
+                                         {-6, -14, true}, {-6, 31, true},  {-6, -23, true},
+                                         kUpRight,        kDownRight};
     const std::string ybar = "\u0233 = " + withUnit(w.ybar, 3, u.length);
-    placer.placeNear(LabelRole::kYbar, page(s.ybarMark), {"centroid " + ybar, ybar}, spots,
-                     kLabelTextSize, false);
+    const std::vector<std::string> texts = {"centroid " + ybar, ybar};
+    if (!placer.placeNearIfFree(LabelRole::kYbar, page(s.ybarMark), texts, spots, kLabelTextSize,
+                                false)) {
+      const Segment mark = ybarLine(sheet);
+      placer.placeAlong(LabelRole::kYbar, mark.a, mark.b, texts,
+                        {0.5, 0.3, 0.7, 0.15, 0.85, 0.05, 0.95});
+    }
   }
 
   if (s.hasWedge) {
