@@ -132,4 +132,33 @@ TEST(WallSectionTest, ThePlotOfPIsScaledToTheMaximum) {
   EXPECT_EQ(marked, outside);
 }
 
+// A sheet flags every result it shows that is not finite, those that
+// pawedge-solve's own warning leaves out too.
+TEST(WallSectionTest, NoNaNStandsOnASheetUnflagged) {
+  WallSolution finite;
+  finite.Pstatic = 1;
+  finite.dPseismic = 0.5;
+  WallSolution both = finite, unbounded = finite;
+  both.Pstatic = NAN;
+  both.dPseismic = INFINITY;
+  unbounded.unbounded = true;
+  unbounded.dPseismic = NAN;  // not shown for an unbounded wall
+  static const struct {
+    const WallSolution* w;
+    std::vector<std::string> warnings;
+  } cases[] = {{&finite, {}},
+               {&both, {"not finite: P static NaN, \u0394P seismic Infinity"}},
+               {&unbounded, {}}};
+  for (const auto& c : cases) EXPECT_EQ(wallSheetWarnings({}, WallInput{}, *c.w), c.warnings);
+
+  // Results beyond what the arithmetic carries get the red box.
+  WallInput in;
+  in.section.height = 1e100;
+  in.section.gamma = 1e300;
+  in.section.phiDeg = 30;
+  const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1, sheetTextMeasure());
+  ASSERT_FALSE(std::isfinite(sheet.solution.P));
+  EXPECT_FALSE(sheet.warningLabels.empty());
+}
+
 }  // namespace

@@ -171,6 +171,24 @@ WallSheetLayout layoutWallSheet(const WallSheet& w, std::size_t warningLines,
 
 }  // namespace
 
+std::vector<std::string> wallSheetWarnings(const std::vector<SolveWarning>& kinds,
+                                           const WallInput& in, const WallSolution& w) {
+  std::vector<std::string> warnings;
+  for (SolveWarning k : kinds) warnings.push_back(explainWarning(k, in, w));
+  const struct {
+    const char* name;
+    double value;
+    bool shown;
+  } results[] = {{"P static", w.Pstatic, true}, {"\u0394P seismic", w.dPseismic, !w.unbounded}};
+  std::string names;
+  for (const auto& r : results) {
+    if (!r.shown || std::isfinite(r.value)) continue;
+    names += (names.empty() ? "" : ", ") + std::string(r.name) + " " + formatValue(r.value, 4);
+  }
+  if (!names.empty()) warnings.push_back("not finite: " + names);
+  return warnings;
+}
+
 WallSheet buildWallSheet(const WallInput& in, std::string_view units, std::string_view source,
                          int number, const TextMeasure& measure) {
   WallSheet w;
@@ -181,7 +199,7 @@ WallSheet buildWallSheet(const WallInput& in, std::string_view units, std::strin
   w.input = in;
   w.solution = solveWall(in.section, &w.trace);
   w.warningKinds = wallWarnings(in, w.solution);
-  for (SolveWarning k : w.warningKinds) w.warnings.push_back(explainWarning(k, in, w.solution));
+  w.warnings = wallSheetWarnings(w.warningKinds, in, w.solution);
   w.section = buildWallSection(in.section, w.solution, w.trace);
   const std::vector<std::string> lines = warningLines(w.warnings, measure);
   w.layout = layoutWallSheet(w, lines.size(), measure, &w.plotTexts);

@@ -70,6 +70,13 @@ struct WallSheet {
   WallTitleBlockText titleBlock;
 };
 
+// The sheet's warnings: pawedge-solve's, each in its words, then in the
+// sheet's own the results it shows beyond those pawedge-solve's
+// non-finite warning names (the static thrust and the seismic increment)
+// that are not finite: no NaN stands on a sheet unflagged.
+std::vector<std::string> wallSheetWarnings(const std::vector<SolveWarning>& kinds,
+                                           const WallInput& in, const WallSolution& w);
+
 // Solves the wall and lays out its drawing, its text as `measure` sets it.
 // units: the file's ("ft-kip", "m-kN").
 WallSheet buildWallSheet(const WallInput& in, std::string_view units, std::string_view source,
