@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kLabel = 9.0;  // text size of labels on the section
+constexpr double kHatchSpacing = 8.0, kHatchLength = 5.0;  // along the back, points
 
 // A point of the section on the page.
 struct ToPage {
@@ -119,9 +120,16 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
     }(), colours::kWedge);
   }
 
-  // The wall: a thick stroke on the back face from the origin to C.
+  // The wall's back from the origin to C, hatched on the wall's side: the
+  // problem gives no thickness.
   const Point o = page(s.origin), c = page(s.C);
-  fillPolygon(cr, {offset(o, -7, 0), o, c, offset(c, -7, 0)}, {0.55, 0.55, 0.58});
+  const double back = std::hypot(c.x - o.x, c.y - o.y);
+  const int strokes = static_cast<int>(back / kHatchSpacing);
+  for (int i = 0; i <= strokes && back > 0; ++i) {
+    const Point at{o.x + (c.x - o.x) * i * kHatchSpacing / back,
+                   o.y + (c.y - o.y) * i * kHatchSpacing / back};
+    drawLine(cr, at, offset(at, -kHatchLength, kHatchLength), colours::kInk, 0.8);
+  }
   drawLine(cr, o, c, colours::kInk, 2.0);
 
   // The ground surface and the surcharge on its level part.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/cairo_pen.h"
+#include "draw/text_wrap.h"
 #include "draw/title_block.h"
 
 namespace {
@@ -24,28 +25,6 @@ void drawRows(cairo_t* cr, const Rect& box, const std::vector<TitleRow>& rows, d
 
 }  // namespace
 
-// The text at the largest size from `size` down to kSmallest that fits
-// `room`; at the smallest, cut at a character and ended with an ellipsis.
-void drawFitted(cairo_t* cr, Point at, std::string text, double size, double room, Colour c,
-                bool bold) {
-  constexpr double kSmallest = 7.0;
-  const double width = textWidth(cr, text, size, bold);
-  if (width > room) size = std::fmax(kSmallest, size * room / width);
-  if (textWidth(cr, text, size, bold) > room) {
-    const std::string ellipsis = "\u2026";
-    while (!text.empty() && textWidth(cr, text + ellipsis, size, bold) > room) {
-      // Drop one whole UTF-8 character: its continuation bytes, then its lead.
-      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-        text.pop_back();
-      }
-      if (!text.empty()) text.pop_back();
-    }
-    text += ellipsis;
-  }
-  drawText(cr, at, text, size, c, Align::kLeft, bold);
-}
-
-
 void renderTitleBlock(cairo_t* cr, const Sheet& sheet) {
   const Rect& box = sheet.layout.titleBlock;
   strokeRect(cr, box, colours::kInk, 1.0);
@@ -54,8 +33,20 @@ void renderTitleBlock(cairo_t* cr, const Sheet& sheet) {
            Align::kLeft, true);
   y += 15;
   if (!sheet.title.empty()) {
-    drawFitted(cr, {box.x + 12, y}, sheet.title, 10, box.w - 24, colours::kInk, true);
-    y += 13;
+    // Wrapped, not cut; a title of more than two lines a size smaller.
+    const TextMeasure measure = [cr](const std::string& t, double size, bool bold) {
+      return textWidth(cr, t, size, bold);
+    };
+    double size = 10;
+    std::vector<std::string> lines = wrapText(sheet.title, size, true, box.w - 24, measure);
+    if (lines.size() > 2) {
+      size = 8.5;
+      lines = wrapText(sheet.title, size, true, box.w - 24, measure);
+    }
+    for (const std::string& line : lines) {
+      drawText(cr, {box.x + 12, y}, line, size, colours::kInk, Align::kLeft, true);
+      y += 1.3 * size;
+    }
   }
   drawText(cr, {box.x + 12, y}, sheet.source + ", problem " + std::to_string(sheet.number),
            10, colours::kInk);
