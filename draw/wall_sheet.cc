@@ -22,8 +22,9 @@ constexpr double kPlotLegendPitch = 9.5;
 
 std::string plotLegend(const WallSheet& w) {
   const WallSolution& s = w.solution;
-  std::string legend = std::to_string(w.trace.search.trials.size()) + " trials \u00b7 " +
-                       std::to_string(w.trace.search.kinksDeg.size()) + " kinks (dotted)";
+  const std::size_t trials = w.trace.search.trials.size(), kinks = w.trace.search.kinksDeg.size();
+  std::string legend = std::to_string(trials) + (trials == 1 ? " trial \u00b7 " : " trials \u00b7 ") +
+                       std::to_string(kinks) + (kinks == 1 ? " kink (dotted)" : " kinks (dotted)");
   if (!s.unbounded) {
     legend += " \u00b7 max P " + formatValue(s.P, 3) + " at " + formatValue(s.planeDeg, 2) +
               "\u00b0 (o)";
