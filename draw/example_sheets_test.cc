@@ -38,33 +38,65 @@ std::vector<std::string> exampleFiles() {
   return files;
 }
 
-// Every text of a wall's sheet beyond the section's labels: the title
-// block's, the plot's (clear of the plot's frame) and the warnings'.
-std::vector<std::string> textFaults(const WallSheet& sheet) {
-  const SheetFrame& f = sheet.layout.frame;
-  const Rect& a = f.plotArea;
-  const std::vector<Segment> plotFrame = {{{a.x, a.y}, {a.x + a.w, a.y}},
-                                          {{a.x + a.w, a.y}, {a.x + a.w, a.y + a.h}},
-                                          {{a.x + a.w, a.y + a.h}, {a.x, a.y + a.h}},
-                                          {{a.x, a.y + a.h}, {a.x, a.y}}};
-  std::vector<std::string> faults = setTextCollisions(sheet.titleBlock.labels, {}, f.titleBlock);
-  for (std::string& fault : setTextCollisions(sheet.plotTexts.labels, plotFrame, f.plotPanel)) {
-    faults.push_back("plot: " + fault);
-  }
-  for (std::string& fault : setTextCollisions(sheet.warningLabels, {}, f.warningBox)) {
-    faults.push_back("warning: " + fault);
-  }
-  for (const PlacedLabel& w : sheet.warningLabels) {
-    if (w.size < kBodyTextSize) faults.push_back("'" + w.text + "' is set below the body size");
-  }
-  for (const std::vector<PlacedLabel>* labels :
-       {&sheet.titleBlock.labels, &sheet.plotTexts.labels, &sheet.warningLabels}) {
-    for (const PlacedLabel& l : *labels) {
+// The texts of a sheet beyond the section's labels, each block in its
+// room: the title block's, the plot's (clear of the plot's frame) and the
+// warnings', none cut, the warnings at the body size or larger.
+struct TextRoom {
+  const std::vector<PlacedLabel>* labels;
+  Rect room;
+  std::vector<Segment> lines;
+};
+
+std::vector<Segment> frameOf(const Rect& a) {
+  return {{{a.x, a.y}, {a.x + a.w, a.y}},
+          {{a.x + a.w, a.y}, {a.x + a.w, a.y + a.h}},
+          {{a.x + a.w, a.y + a.h}, {a.x, a.y + a.h}},
+          {{a.x, a.y + a.h}, {a.x, a.y}}};
+}
+
+std::vector<std::string> textFaults(const std::vector<TextRoom>& rooms,
+                                    const std::vector<std::string>& warnings,
+                                    const std::vector<PlacedLabel>& warningLabels) {
+  std::vector<std::string> faults;
+  for (const TextRoom& r : rooms) {
+    for (std::string& fault : setTextCollisions(*r.labels, r.lines, r.room)) {
+      faults.push_back(std::move(fault));
+    }
+    for (const PlacedLabel& l : *r.labels) {
       if (l.text.find("\u2026") != std::string::npos) faults.push_back("'" + l.text + "' is cut");
     }
   }
-  if (sheet.warnings.empty() != sheet.warningLabels.empty()) faults.push_back("no red box");
+  for (const PlacedLabel& w : warningLabels) {
+    if (w.size < kBodyTextSize) faults.push_back("'" + w.text + "' is set below the body size");
+  }
+  if (warnings.empty() != warningLabels.empty()) faults.push_back("no red box");
   return faults;
+}
+
+std::vector<std::string> textFaults(const WallSheet& sheet) {
+  const SheetFrame& f = sheet.layout.frame;
+  return textFaults({{&sheet.titleBlock.labels, f.titleBlock, {}},
+                     {&sheet.plotTexts.labels, f.plotPanel, frameOf(f.plotArea)},
+                     {&sheet.warningLabels, f.warningBox, {}}},
+                    sheet.warnings, sheet.warningLabels);
+}
+
+// A problem's sheet: its section's labels (names of points may stand in
+// the margin beside the wall) and its other texts.
+void checkProblemSheet(const Sheet& sheet, const std::string& name) {
+  const SectionLabels labels = layoutSectionLabels(sheet, sheetTextMeasure());
+  for (const std::string& fault :
+       labelCollisions(labels.labels, sectionLines(sheet), sheet.layout.sectionPanel)) {
+    ADD_FAILURE() << name << ": " << fault;
+  }
+  const SheetLayout& l = sheet.layout;
+  for (const std::string& fault :
+       textFaults({{&sheet.text.titleBlock, l.titleBlock, {}},
+                   {&sheet.text.plot, l.plotPanel, frameOf(l.plotArea)},
+                   {&sheet.warningLabels, l.warningBox, {}}},
+                  sheet.warnings, sheet.warningLabels)) {
+    ADD_FAILURE() << name << ": " << fault;
+  }
 }
 
 // The section's labels and every other text of the sheet.
@@ -112,16 +144,7 @@ TEST(ExampleSheetsTest, NoLabelCrossesALineOrAnotherLabel) {
     for (int number = 1; reader.next(&record, &status); ++number) {
       const Sheet sheet =
           buildSheet(record.values, "example", number, measure, drawingTitle(record.separator));
-      const SectionLabels labels = layoutSectionLabels(sheet, measure);
-      // Names of points may stand in the margin beside the wall.
-      for (const std::string& fault :
-           labelCollisions(labels.labels, sectionLines(sheet), sheet.layout.sectionPanel)) {
-        ADD_FAILURE() << "problem " << number << " (" << sheet.title << "): " << fault;
-      }
-      for (const PlacedLabel& w : sheet.warningLabels) {
-        EXPECT_GE(w.size, kBodyTextSize) << "problem " << number << ": " << w.text;
-        EXPECT_TRUE(boxInside(w.box, sheet.layout.warningBox)) << w.text;
-      }
+      checkProblemSheet(sheet, "problem " + std::to_string(number) + " (" + sheet.title + ")");
       ++problems;
     }
   }
@@ -175,6 +198,20 @@ TEST(ExampleSheetsTest, CrowdedSheetsKeepEveryTextWholeAndClear) {
   for (int count : {8, 300}) {
     checkWallSheet(buildWallSheet(wallOfManyLoads(count), "ft-kip", "many", 1, sheetTextMeasure()),
                    std::to_string(count) + " of each");
+  }
+
+  // Problems with a long title, with many warnings, and with trials off
+  // the plot's scale (PHI 0 drives WACGB towards 1e306).
+  static const struct {
+    ProblemInput in;
+    const char* title;
+  } problems[] = {
+      {{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25},
+       "WALL 7 OF THE NORTH ABUTMENT: SLOPE 2:1 TO A BENCH AT 10 FT, 0.25 KSF ON THE BENCH"},
+      {{4, 20, 22, 10, 37, 0.12, 0, 26.565, 0.25}, "PHI 0, G OFF THE SLOPE"},
+  };
+  for (const auto& p : problems) {
+    checkProblemSheet(buildSheet(p.in, "crowded", 1, sheetTextMeasure(), p.title), p.title);
   }
 }
 

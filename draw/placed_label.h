@@ -24,6 +24,8 @@ enum class LabelRole {
   kText,      // the title block's and the plot's own words
   kMuted,     // units, axes' figures and names
   kWarning,   // a warning, and a note of what is off the scale
+  kWABD,      // the trial plot's two series, named in its legend
+  kWACGB,
 };
 
 struct PlacedLabel {

@@ -32,6 +32,10 @@ Colour labelColour(LabelRole role) {
       return colours::kMaxPlane;
     case LabelRole::kD:
       return colours::kBD;
+    case LabelRole::kWABD:
+      return colours::kWABD;
+    case LabelRole::kWACGB:
+      return colours::kWACGB;
     case LabelRole::kPhi:
       return colours::kPhiLine;
     case LabelRole::kSlope:

@@ -15,5 +15,6 @@ Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
   const std::vector<std::string> lines = warningLines(s.warnings, measure);
   s.layout = layoutSheet(s.analysis, s.section, lines.size());
   s.warningLabels = warningLabels(s.layout.warningBox, lines, measure);
+  s.text = layoutProblemSheetText(s.analysis, s.layout, s.title, s.source, number, measure);
   return s;
 }

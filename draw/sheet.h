@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/problem_analysis.h"
+#include "draw/problem_sheet_text.h"
 #include "draw/section_geometry.h"
 #include "draw/sheet_layout.h"
 
@@ -20,6 +21,7 @@ struct Sheet {
   std::vector<std::string> warnings;
   SheetLayout layout;
   std::vector<PlacedLabel> warningLabels;  // the warnings' lines in their box
+  ProblemSheetText text;                   // the title block's and the plot's
 };
 
 // Runs the search on the problem and lays out its drawing, its text as
