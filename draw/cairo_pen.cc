@@ -106,6 +106,27 @@ double textWidth(cairo_t* cr, const std::string& text, double size, bool bold) {
   return extents.x_advance;
 }
 
+void useUnhintedMetrics(cairo_t* cr) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_get_font_options(cr, options);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+CairoTextMeasure::CairoTextMeasure()
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cr_(cairo_create(surface_)) {
+  useUnhintedMetrics(cr_);
+  measure_ = [cr = cr_](const std::string& text, double size, bool bold) {
+    return textWidth(cr, text, size, bold);
+  };
+}
+
+CairoTextMeasure::~CairoTextMeasure() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
 void drawText(cairo_t* cr, Point at, const std::string& text, double size, Colour c,
               Align align, bool bold) {
   if (!isFinite(at)) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/page_mapping.h"
+#include "draw/placed_label.h"
 
 struct Colour {
   double r, g, b, a = 1.0;
@@ -59,5 +60,25 @@ void drawText(cairo_t* cr, Point at, const std::string& text, double size, Colou
 void drawTextAlong(cairo_t* cr, Point at, double angle, const std::string& text, double size,
                    Colour c, Align align = Align::kLeft, bool bold = false);
 double textWidth(cairo_t* cr, const std::string& text, double size, bool bold = false);
+
+// Widths as a page of any of the three formats sets the text: advances
+// unhinted, so that a vector page and a pixel page agree with the layout.
+void useUnhintedMetrics(cairo_t* cr);
+
+// Measures text on a context of its own, for laying out a sheet before
+// any page exists. measure() is valid while the object lives.
+class CairoTextMeasure {
+ public:
+  CairoTextMeasure();
+  ~CairoTextMeasure();
+  CairoTextMeasure(const CairoTextMeasure&) = delete;
+  CairoTextMeasure& operator=(const CairoTextMeasure&) = delete;
+  const TextMeasure& measure() const { return measure_; }
+
+ private:
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  TextMeasure measure_;
+};
 
 #endif  // PAWEDGE_DRAW_CAIRO_PEN_H_

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "draw/cairo_pen.h"
 #include "draw/draw_options.h"
 #include "draw/drawing_file.h"
 #include "draw/drawing_name.h"
@@ -44,6 +45,7 @@ class DrawRun {
 
   const DrawOptions& options_;
   const Complaint& complain_;
+  CairoTextMeasure text_;
 };
 
 // The kind of the input: by its first block of bytes when it is a regular
@@ -89,7 +91,7 @@ int DrawRun::drawWalls(const std::string& stem) {
   const auto draw = [&](const WallInput& wall, Status* stop) {
     ++number;
     const std::string path = drawingPath(options_.outputDir, stem, number, options_.format);
-    const WallSheet sheet = buildWallSheet(wall, units, stem, number);
+    const WallSheet sheet = buildWallSheet(wall, units, stem, number, text_.measure());
     return writeDrawing(sheet, options_.format, path, stop);
   };
   if (!file.read(&units, draw, &failure)) return fail(failure);
@@ -128,7 +130,8 @@ int DrawRun::drawAll() {
     const std::string path = drawingPath(options_.outputDir, stem, number, options_.format);
     const std::string title = problem.separatorCut ? separatorTitleOfCut(problem.separator)
                                                    : problem.separator;
-    const Sheet sheet = buildSheet(problem.values, stem, number, drawingTitle(title), problem.line);
+    const Sheet sheet = buildSheet(problem.values, stem, number, text_.measure(),
+                                   drawingTitle(title), problem.line);
     if (!writeDrawing(sheet, options_.format, path, &status)) return fail(status);
   }
 }

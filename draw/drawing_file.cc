@@ -48,6 +48,7 @@ cairo_status_t drawTo(const std::string& title, const Renderer& render, DrawingF
       break;
   }
   cairo_t* cr = cairo_create(surface);
+  useUnhintedMetrics(cr);
   if (format == DrawingFormat::kPng) cairo_scale(cr, kPngPixelsPerPoint, kPngPixelsPerPoint);
   render(cr);
   cairo_show_page(cr);

@@ -15,4 +15,11 @@
 std::vector<std::string> labelCollisions(const std::vector<PlacedLabel>& labels,
                                          const std::vector<Segment>& lines, const Rect& within);
 
+// Text set in lines and columns, as a title block's: no text overlaps
+// another's (their extents, without the room kept around a label, may
+// touch), crosses a line or leaves `within`. Texts are level.
+std::vector<std::string> setTextCollisions(const std::vector<PlacedLabel>& labels,
+                                           const std::vector<Segment>& lines,
+                                           const Rect& within);
+
 #endif  // PAWEDGE_DRAW_LABEL_COLLISIONS_H_

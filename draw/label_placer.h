@@ -17,6 +17,12 @@ inline constexpr double kLabelTextSize = 9.0;  // labels along lines, the thrust
 inline constexpr double kNameTextSize = 10.0;  // names of points, in bold
 inline constexpr double kAscent = 0.78, kDescent = 0.24;
 
+// A line of text set on the page: the baseline's left end, middle or right
+// end at `at`.
+enum class TextAnchor { kLeft, kCentre, kRight };
+PlacedLabel setText(LabelRole role, const std::string& text, double size, bool bold, Point at,
+                    TextAnchor anchor, const TextMeasure& measure);
+
 // Where the name of a point may stand around it: the offset of the
 // baseline's reference and whether the text ends (right) or starts there.
 struct NameSpot {
@@ -43,10 +49,17 @@ class LabelPlacer {
     return {at, angle, measure_(text, size, bold), kAscent * size, kDescent * size};
   }
 
-  // The name of a point at the first free spot of `spots`; nothing for a
-  // point that is not finite.
+  // The name of a point at the first free spot of `spots` (bold at
+  // kNameTextSize unless told otherwise); nothing for a point that is not
+  // finite.
   void placeName(LabelRole role, Point p, const std::string& text,
-                 const std::vector<NameSpot>& spots);
+                 const std::vector<NameSpot>& spots, double size = kNameTextSize,
+                 bool bold = true);
+
+  // The first of `texts` that has a free spot of `spots` around p, at the
+  // first such spot; false, and nothing placed, when none has.
+  bool placeNearIfFree(LabelRole role, Point p, const std::vector<std::string>& texts,
+                       const std::vector<NameSpot>& spots, double size, bool bold);
 
   // A label along the page segment a-b: centred at a fraction of the way,
   // its baseline a distance below the line as the text reads (negative:
@@ -56,9 +69,11 @@ class LabelPlacer {
 
   // A label of one or more lines (the first bold when titleBold) near the
   // page point `anchor`: the block's middle on rings around it, nearer
-  // first, then the corners of `within`. Returns the block's frame.
+  // first, then the corners of `within`. Returns the block's frame. With
+  // onlyIfFree, a block that has no free place near the anchor (no
+  // corners) is left out, and its frame has no width.
   Rect placeBlock(const std::vector<LabelRole>& roles, const std::vector<std::string>& lines,
-                  Point anchor, bool titleBold);
+                  Point anchor, bool titleBold, bool onlyIfFree = false);
 
   // A label placed: later labels keep clear of it.
   void keep(const PlacedLabel& label) {
@@ -75,6 +90,12 @@ class LabelPlacer {
   }
 
  private:
+  std::vector<LabelBox> nameCandidates(Point p, const std::string& text,
+                                       const std::vector<NameSpot>& spots, double size,
+                                       bool bold) const;
+  // Inside `within`, clear of every line and every label placed.
+  bool isFree(const LabelBox& b, const Rect& within) const;
+
   const TextMeasure& measure_;
   std::vector<Segment> lines_;
   std::vector<LabelBox> placed_;

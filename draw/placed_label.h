@@ -21,6 +21,11 @@ enum class LabelRole {
   kInertia,   // kh W
   kPressure,  // the pressure diagram's figures
   kBreak,     // the note where the ground is broken off
+  kText,      // the title block's and the plot's own words
+  kMuted,     // units, axes' figures and names
+  kWarning,   // a warning, and a note of what is off the scale
+  kWABD,      // the trial plot's two series, named in its legend
+  kWACGB,
 };
 
 struct PlacedLabel {

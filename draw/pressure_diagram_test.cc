@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/text_measure_test_support.h"
 #include "draw/wall_sheet.h"
 #include "wallfile/wall_file.h"
 #include "status/user_message.h"
@@ -43,7 +44,7 @@ TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarOnEveryExampleWall
     Status failure;
   int drawn = 0;
   const auto check = [&](const WallInput& wall, Status*) {
-    const WallSheet sheet = buildWallSheet(wall, units, "solve-walls", 1);
+    const WallSheet sheet = buildWallSheet(wall, units, "solve-walls", 1, sheetTextMeasure());
     SCOPED_TRACE(wall.title);
     if (sheet.solution.unbounded) {
       EXPECT_TRUE(sheet.section.pressureOutline.empty());

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kLabel = 9.0;  // text size of labels on the section
+constexpr double kHatchSpacing = 8.0, kHatchLength = 5.0;  // along the back, points
 
 // A point of the section on the page.
 struct ToPage {
@@ -31,6 +32,10 @@ Colour labelColour(LabelRole role) {
       return colours::kMaxPlane;
     case LabelRole::kD:
       return colours::kBD;
+    case LabelRole::kWABD:
+      return colours::kWABD;
+    case LabelRole::kWACGB:
+      return colours::kWACGB;
     case LabelRole::kPhi:
       return colours::kPhiLine;
     case LabelRole::kSlope:
@@ -46,7 +51,11 @@ Colour labelColour(LabelRole role) {
     case LabelRole::kInertia:
       return colours::kInertia;
     case LabelRole::kBreak:
+    case LabelRole::kMuted:
       return colours::kFrame;
+    case LabelRole::kWarning:
+      return colours::kWarningInk;
+    case LabelRole::kText:
     case LabelRole::kPoint:
     case LabelRole::kSurcharge:
     case LabelRole::kLoad:
@@ -78,20 +87,18 @@ void drawSectionAxes(cairo_t* cr, const Mapping& m, const Extent& e, const AxisT
            Align::kRight);
 }
 
-void drawWarningBox(cairo_t* cr, const Rect& box, const std::vector<std::string>& warnings) {
-  if (warnings.empty()) return;
+void drawLabels(cairo_t* cr, const std::vector<PlacedLabel>& labels) {
+  for (const PlacedLabel& label : labels) {
+    drawTextAlong(cr, label.box.at, label.box.angle, label.text, label.size,
+                  labelColour(label.role), Align::kLeft, label.bold);
+  }
+}
+
+void drawWarningBox(cairo_t* cr, const Rect& box, const std::vector<PlacedLabel>& lines) {
+  if (lines.empty()) return;
   fillRect(cr, box, colours::kWarningFill);
   strokeRect(cr, box, colours::kWarningInk, 1.2);
-  double y = box.y + 4 + 0.75 * kWarningLineHeight;
-  for (const std::string& w : warnings) {
-    const std::string text = "WARNING: " + w;
-    // A long warning is set smaller rather than cut or run past the box.
-    const double room = box.w - 16;
-    const double width = textWidth(cr, text, 10, true);
-    const double size = width > room ? 10 * room / width : 10;
-    drawText(cr, {box.x + 8, y}, text, size, colours::kWarningInk, Align::kLeft, true);
-    y += kWarningLineHeight;
-  }
+  drawLabels(cr, lines);
 }
 
 void renderSection(cairo_t* cr, const Sheet& sheet) {
@@ -117,9 +124,16 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
     }(), colours::kWedge);
   }
 
-  // The wall: a thick stroke on the back face from the origin to C.
+  // The wall's back from the origin to C, hatched on the wall's side: the
+  // problem gives no thickness.
   const Point o = page(s.origin), c = page(s.C);
-  fillPolygon(cr, {offset(o, -7, 0), o, c, offset(c, -7, 0)}, {0.55, 0.55, 0.58});
+  const double back = std::hypot(c.x - o.x, c.y - o.y);
+  const int strokes = static_cast<int>(back / kHatchSpacing);
+  for (int i = 0; i <= strokes && back > 0; ++i) {
+    const Point at{o.x + (c.x - o.x) * i * kHatchSpacing / back,
+                   o.y + (c.y - o.y) * i * kHatchSpacing / back};
+    drawLine(cr, at, offset(at, -kHatchLength, kHatchLength), colours::kInk, 0.8);
+  }
   drawLine(cr, o, c, colours::kInk, 2.0);
 
   // The ground surface and the surcharge on its level part.
@@ -179,9 +193,6 @@ void renderSection(cairo_t* cr, const Sheet& sheet) {
   // A pale ground under the thrust's figures keeps them legible.
   const Rect& ground = labels.thrustGround;
   if (ground.w > 0) fillRect(cr, ground, {1, 1, 1, 0.75});
-  for (const PlacedLabel& label : labels.labels) {
-    drawTextAlong(cr, label.box.at, label.box.angle, label.text, label.size,
-                  labelColour(label.role), Align::kLeft, label.bold);
-  }
-  drawWarningBox(cr, sheet.layout.warningBox, sheet.warnings);
+  drawLabels(cr, labels.labels);
+  drawWarningBox(cr, sheet.layout.warningBox, sheet.warningLabels);
 }

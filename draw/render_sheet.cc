@@ -4,85 +4,12 @@
 #include <string>
 
 #include "draw/cairo_pen.h"
-#include "draw/title_block.h"
-
-namespace {
-
-constexpr double kRow = 11.5;  // line spacing, points
-constexpr double kText = 9.0;  // text size
-
-// label | value (right-aligned) | unit
-void drawRows(cairo_t* cr, const Rect& box, const std::vector<TitleRow>& rows, double* y) {
-  const double labelX = box.x + 12, valueX = box.x + 150, unitX = box.x + 156;
-  for (const TitleRow& r : rows) {
-    drawText(cr, {labelX, *y}, r.label, kText, colours::kInk);
-    drawText(cr, {valueX, *y}, r.value, kText, colours::kInk, Align::kRight);
-    drawText(cr, {unitX, *y}, r.unit, kText, colours::kFrame);
-    *y += kRow;
-  }
-}
-
-}  // namespace
-
-// The text at the largest size from `size` down to kSmallest that fits
-// `room`; at the smallest, cut at a character and ended with an ellipsis.
-void drawFitted(cairo_t* cr, Point at, std::string text, double size, double room, Colour c,
-                bool bold) {
-  constexpr double kSmallest = 7.0;
-  const double width = textWidth(cr, text, size, bold);
-  if (width > room) size = std::fmax(kSmallest, size * room / width);
-  if (textWidth(cr, text, size, bold) > room) {
-    const std::string ellipsis = "\u2026";
-    while (!text.empty() && textWidth(cr, text + ellipsis, size, bold) > room) {
-      // Drop one whole UTF-8 character: its continuation bytes, then its lead.
-      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-        text.pop_back();
-      }
-      if (!text.empty()) text.pop_back();
-    }
-    text += ellipsis;
-  }
-  drawText(cr, at, text, size, c, Align::kLeft, bold);
-}
-
 
 void renderTitleBlock(cairo_t* cr, const Sheet& sheet) {
   const Rect& box = sheet.layout.titleBlock;
   strokeRect(cr, box, colours::kInk, 1.0);
-  double y = box.y + 20;
-  drawText(cr, {box.x + 12, y}, "Trial-wedge thrust on the wall", 12, colours::kInk,
-           Align::kLeft, true);
-  y += 15;
-  if (!sheet.title.empty()) {
-    drawFitted(cr, {box.x + 12, y}, sheet.title, 10, box.w - 24, colours::kInk, true);
-    y += 13;
-  }
-  drawText(cr, {box.x + 12, y}, sheet.source + ", problem " + std::to_string(sheet.number),
-           10, colours::kInk);
-  y += 8;
-  drawLine(cr, {box.x, y}, {box.x + box.w, y}, colours::kInk, 0.6);
-  y += 14;
-
-  drawText(cr, {box.x + 12, y}, "Input", kText, colours::kInk, Align::kLeft, true);
-  y += kRow;
-  drawRows(cr, box, inputRows(sheet.analysis.input), &y);
-  y += 4;
-
-  const std::vector<TitleRow> results = resultRows(sheet.analysis);
-  drawText(cr, {box.x + 12, y}, "Converged trial", kText, colours::kInk, Align::kLeft, true);
-  y += kRow;
-  if (results.empty()) {
-    drawText(cr, {box.x + 12, y}, "none: the search did not converge", kText,
-             colours::kWarningInk);
-    y += kRow;
-  } else {
-    drawRows(cr, box, results, &y);
-  }
-  const int trials = static_cast<int>(sheet.analysis.trials.size());
-  drawText(cr, {box.x + 12, y},
-           std::to_string(trials) + " trials, " +
-               std::to_string(sheet.analysis.outcome.failedTrials) + " failed",
-           kText, colours::kFrame);
+  drawLine(cr, {box.x, sheet.text.ruleY}, {box.x + box.w, sheet.text.ruleY}, colours::kInk, 0.6);
+  drawLabels(cr, sheet.text.titleBlock);
 }
 
 void renderSheet(cairo_t* cr, const Sheet& sheet) {

@@ -23,13 +23,12 @@ void renderTrialPlot(cairo_t* cr, const Sheet& sheet);
 void renderTitleBlock(cairo_t* cr, const Sheet& sheet);
 
 // Pieces both kinds of sheet draw: the grid and axes of a section drawn to
-// scale in `unit`, the red box of warnings, a text fitted to its room (set
-// smaller, then cut with an ellipsis), and the colour of a label's role.
+// scale in `unit`, labels as placed, the red box of warnings with its
+// lines, and the colour of a label's role.
 void drawSectionAxes(cairo_t* cr, const Mapping& m, const Extent& e, const AxisTicks& xs,
                      const AxisTicks& ys, const std::string& unit);
-void drawWarningBox(cairo_t* cr, const Rect& box, const std::vector<std::string>& warnings);
-void drawFitted(cairo_t* cr, Point at, std::string text, double size, double room, Colour c,
-                bool bold);
+void drawLabels(cairo_t* cr, const std::vector<PlacedLabel>& labels);
+void drawWarningBox(cairo_t* cr, const Rect& box, const std::vector<PlacedLabel>& lines);
 Colour labelColour(LabelRole role);
 
 #endif  // PAWEDGE_DRAW_RENDER_SHEET_H_

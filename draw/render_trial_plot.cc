@@ -3,7 +3,6 @@
 
 #include "draw/cairo_pen.h"
 #include "draw/render_sheet.h"
-#include "draw/title_block.h"
 
 namespace {
 
@@ -48,26 +47,15 @@ void renderTrialPlot(cairo_t* cr, const Sheet& sheet) {
   const SheetLayout& l = sheet.layout;
   const Rect& a = l.plotArea;
   strokeRect(cr, l.plotPanel, colours::kInk, 1.0);
-  drawText(cr, {l.plotPanel.x + 10, l.plotPanel.y + 15}, "Trials", 10, colours::kInk,
-           Align::kLeft, true);
-  drawText(cr, {l.plotPanel.x + 10, a.y - 5}, "pale to full: in search order", 7.5,
-           colours::kFrame);
-
   for (double x : l.plotX.values) {
     const double px = l.plot.toPage({x, 0}).x;
     drawLine(cr, {px, a.y}, {px, a.y + a.h}, colours::kGrid, 0.5);
-    drawText(cr, {px, a.y + a.h + 11}, tickLabel(x, l.plotX.step), 7.5,
-             colours::kFrame, Align::kCentre);
   }
   for (double y : l.plotY.values) {
     const double py = l.plot.toPage({0, y}).y;
     drawLine(cr, {a.x, py}, {a.x + a.w, py}, colours::kGrid, 0.5);
-    drawText(cr, {a.x - 4, py + 3}, tickLabel(y, l.plotY.step), 7.5,
-             colours::kFrame, Align::kRight);
   }
   strokeRect(cr, a, colours::kFrame, 0.8);
-  drawText(cr, {a.x + a.w, a.y + a.h + 23}, "THETA, deg", 8, colours::kFrame, Align::kRight);
-  drawText(cr, {a.x + 3, a.y + 9}, "k/ft", 7.5, colours::kFrame);
 
   // Clip, so that a trial far outside the plotted range cannot spill.
   cairo_save(cr);
@@ -81,33 +69,11 @@ void renderTrialPlot(cairo_t* cr, const Sheet& sheet) {
   drawSeries(cr, l.plotWACGB, colours::kWACGB, true);
   cairo_restore(cr);
 
-  bool anyOnScale = false;
-  for (std::size_t i = 0; i < l.plotWABD.size(); ++i) {
-    for (const PlotMark& m : {l.plotWABD[i], l.plotWACGB[i]}) {
-      anyOnScale = anyOnScale || (isFinite(m.at) && m.off == OffScale::kNo);
-    }
+  // The legend's marks before the series' names.
+  for (const PlacedLabel& label : sheet.text.plot) {
+    const Point mark{label.box.at.x - 6, label.box.at.y - 3};
+    if (label.role == LabelRole::kWABD) drawDot(cr, mark, 2.2, colours::kWABD);
+    if (label.role == LabelRole::kWACGB) drawSquare(cr, mark, 2.0, colours::kWACGB);
   }
-  if (l.plotOffScaleTrials > 0) {
-    const int n = l.plotOffScaleTrials;
-    drawText(cr, {a.x + a.w, a.y - 5},
-             "arrows at the edge: " + std::to_string(n) + (n == 1 ? " trial" : " trials") +
-                 " off the scale",
-             7.5, colours::kWarningInk, Align::kRight);
-  }
-  if (!anyOnScale) {
-    drawText(cr, {a.x + 0.5 * a.w, a.y + 0.5 * a.h}, "no WABD or WACGB on a finite scale", 9,
-             colours::kWarningInk, Align::kCentre);
-  }
-
-  // Legend and the converged THETA, on the title line.
-  const double ly = l.plotPanel.y + 15, lx = l.plotPanel.x + l.plotPanel.w - 10;
-  drawText(cr, {lx, ly}, "WACGB", 8, colours::kWACGB, Align::kRight);
-  drawSquare(cr, {lx - 36, ly - 3}, 2.0, colours::kWACGB);
-  drawText(cr, {lx - 44, ly}, "WABD", 8, colours::kWABD, Align::kRight);
-  drawDot(cr, {lx - 74, ly - 3}, 2.2, colours::kWABD);
-  if (sheet.analysis.outcome.result) {
-    drawText(cr, {a.x, a.y + a.h + 23},
-             "- - converged at THETA " + formatValue(sheet.analysis.outcome.result->THETA, 4),
-             8, colours::kTrialPlane);
-  }
+  drawLabels(cr, sheet.text.plot);
 }

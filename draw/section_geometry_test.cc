@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/sheet.h"
+#include "draw/text_measure_test_support.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class WorkedExampleTest : public testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExampleTest, WedgeMatchesTheAnalysis) {
   const Example& ex = GetParam();
-  const Sheet sheet = buildSheet(ex.in, "walls", 1);
+  const Sheet sheet = buildSheet(ex.in, "walls", 1, sheetTextMeasure());
   const SectionGeometry& s = sheet.section;
   ASSERT_TRUE(sheet.analysis.outcome.result);
   const WedgeResult& r = *sheet.analysis.outcome.result;
@@ -93,7 +94,7 @@ TEST_P(WorkedExampleTest, WedgeMatchesTheAnalysis) {
 }
 
 TEST_P(WorkedExampleTest, SectionIsToScaleInsideItsPanel) {
-  const Sheet sheet = buildSheet(GetParam().in, "walls", 1);
+  const Sheet sheet = buildSheet(GetParam().in, "walls", 1, sheetTextMeasure());
   const SectionGeometry& s = sheet.section;
   const SheetLayout& l = sheet.layout;
   EXPECT_EQ(l.section.sx, l.section.sy);
@@ -127,7 +128,7 @@ TEST_P(WorkedExampleTest, PlotShowsEveryTrialInSearchOrder) {
     for (std::size_t i = 0; i < THETAs.size(); ++i) EXPECT_NEAR(THETAs[i], ex.THETAs[i], 1e-9);
   }
 
-  const Sheet sheet = buildSheet(ex.in, "walls", 1);
+  const Sheet sheet = buildSheet(ex.in, "walls", 1, sheetTextMeasure());
   const SheetLayout& l = sheet.layout;
   ASSERT_EQ(l.plotWABD.size(), THETAs.size());
   ASSERT_EQ(l.plotWACGB.size(), THETAs.size());
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, WorkedExampleTest, testing::ValuesIn(kExample
                          });
 
 TEST(SectionGeometryTest, UnconvergedSearchDrawsNoWedgeOrThrust) {
-  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}, "walls", 1);
+  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}, "walls", 1, sheetTextMeasure());
   const SectionGeometry& s = sheet.section;
   ASSERT_FALSE(sheet.analysis.outcome.result);
   EXPECT_FALSE(s.hasWedge);
@@ -169,7 +170,7 @@ TEST(SectionGeometryTest, UnconvergedSearchDrawsNoWedgeOrThrust) {
 
 TEST(SectionGeometryTest, SurchargeArrowsStandOnTheLevelSurface) {
   ProblemInput in{4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25};
-  SectionGeometry s = buildSheet(in, "w", 1).section;
+  SectionGeometry s = buildSheet(in, "w", 1, sheetTextMeasure()).section;
   ASSERT_FALSE(s.surchargeHeads.empty());
   for (Point h : s.surchargeHeads) {
     EXPECT_EQ(h.y, in.YG);
@@ -177,7 +178,7 @@ TEST(SectionGeometryTest, SurchargeArrowsStandOnTheLevelSurface) {
     EXPECT_LT(h.x, s.levelEnd.x);
   }
   in.WSC = 0;
-  EXPECT_TRUE(buildSheet(in, "w", 1).section.surchargeHeads.empty());
+  EXPECT_TRUE(buildSheet(in, "w", 1, sheetTextMeasure()).section.surchargeHeads.empty());
 }
 
 TEST(SectionGeometryTest, OffSlopeGShowsTheSlopeAtBetaAsLongAsCG) {
@@ -190,7 +191,7 @@ TEST(SectionGeometryTest, OffSlopeGShowsTheSlopeAtBetaAsLongAsCG) {
       {{4, 20, 22, 10, 27, 0.12, 30, 90, 0.25}, true},       // vertical slope
   };
   for (const auto& c : cases) {
-    const SectionGeometry s = buildSheet(c.in, "w", 1).section;
+    const SectionGeometry s = buildSheet(c.in, "w", 1, sheetTextMeasure()).section;
     EXPECT_EQ(s.offSlope, c.offSlope) << c.in.YG << " " << c.in.BETA;
     if (!s.offSlope) continue;
     const double dx = s.slopeEnd.x - s.C.x, dy = s.slopeEnd.y - s.C.y;
@@ -227,7 +228,7 @@ TEST(SectionGeometryTest, MaxThrustPlaneEndsOnTheGround) {
   }
   // Level ground under a surcharge: the maximum-thrust plane at 60 degrees
   // while the search settles on a flatter one.
-  const Sheet sheet = buildSheet({4, 15, 15, 0, 15, 0.12, 30, 0, 0.25}, "level", 1);
+  const Sheet sheet = buildSheet({4, 15, 15, 0, 15, 0.12, 30, 0, 0.25}, "level", 1, sheetTextMeasure());
   ASSERT_TRUE(sheet.section.hasMaxPlane);
   EXPECT_NEAR(sheet.analysis.maxThrust->planeDeg, 60, 1e-3);
   EXPECT_NEAR(sheet.section.maxPlaneExit.x, 15 / std::sqrt(3.0), 1e-3);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/sheet.h"
+#include "draw/text_measure_test_support.h"
 #include "draw/title_block.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(SectionLabelsTest, LabelsCrossNoLineNoArrowAndNoOtherLabel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Sheet sheet = buildSheet(c.in, "walls", 1);
+    const Sheet sheet = buildSheet(c.in, "walls", 1, sheetTextMeasure());
     const SectionLabels labels = layoutSectionLabels(sheet, approximateWidth);
     const std::vector<Segment> lines = sectionLines(sheet);
     const SheetLayout& l = sheet.layout;
@@ -82,7 +83,7 @@ TEST(SectionLabelsTest, CoincidentCAndGShareOneName) {
       {0, 22, {"O", "C = G"}},
   };
   for (const auto& c : cases) {
-    const Sheet sheet = buildSheet({4, 20, 22, c.XG, c.YG, 0.12, 30, 26.565, 0.25}, "w", 1);
+    const Sheet sheet = buildSheet({4, 20, 22, c.XG, c.YG, 0.12, 30, 26.565, 0.25}, "w", 1, sheetTextMeasure());
     std::vector<std::string> names;
     for (const PlacedLabel& p : labelsWith(layoutSectionLabels(sheet, approximateWidth),
                                            LabelRole::kPoint)) {
@@ -93,7 +94,7 @@ TEST(SectionLabelsTest, CoincidentCAndGShareOneName) {
 }
 
 TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
-  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
+  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1, sheetTextMeasure());
   const auto plane = labelsWith(layoutSectionLabels(sheet, approximateWidth), LabelRole::kPlane);
   ASSERT_EQ(plane.size(), 1u);
   // The full text, or its short form where the full one finds no room.
@@ -101,7 +102,7 @@ TEST(SectionLabelsTest, PlaneIsLabelledWithItsAngleAboveTheHorizontal) {
 }
 
 TEST(SectionLabelsTest, TheMaximumThrustWedgeJoinsTheThrustsFigures) {
-  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1);
+  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 30, 26.565, 0.25}, "w", 1, sheetTextMeasure());
   const SectionLabels labels = layoutSectionLabels(sheet, approximateWidth);
   // In the block of the thrust's figures: the wedge's plane and PAH, then
   // the height at which its thrust acts.

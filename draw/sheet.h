@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/problem_analysis.h"
+#include "draw/problem_sheet_text.h"
 #include "draw/section_geometry.h"
 #include "draw/sheet_layout.h"
 
@@ -19,11 +20,15 @@ struct Sheet {
   SectionGeometry section;
   std::vector<std::string> warnings;
   SheetLayout layout;
+  std::vector<PlacedLabel> warningLabels;  // the warnings' lines in their box
+  ProblemSheetText text;                   // the title block's and the plot's
 };
 
-// Runs the search on the problem and lays out its drawing. title: as
-// drawingTitle makes it; line: the problem line as its file holds it.
+// Runs the search on the problem and lays out its drawing, its text as
+// `measure` sets it. title: as drawingTitle makes it; line: the problem
+// line as its file holds it.
 Sheet buildSheet(const ProblemInput& in, std::string_view source, int number,
-                 std::string_view title = {}, std::string_view line = {});
+                 const TextMeasure& measure, std::string_view title = {},
+                 std::string_view line = {});
 
 #endif  // PAWEDGE_DRAW_SHEET_H_

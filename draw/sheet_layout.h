@@ -5,17 +5,24 @@
 #define PAWEDGE_DRAW_SHEET_LAYOUT_H_
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "draw/page_mapping.h"
+#include "draw/placed_label.h"
 #include "draw/problem_analysis.h"
 #include "draw/section_geometry.h"
 
 // A4 landscape, in points.
 inline constexpr double kPageWidth = 842.0;
 inline constexpr double kPageHeight = 595.0;
-// Height of one warning line on the page.
-inline constexpr double kWarningLineHeight = 14.0;
+// The size of the section's labels, the body text of a sheet: nothing a
+// reader must not miss is set smaller.
+inline constexpr double kBodyTextSize = 9.0;
+// Warnings stand out: bold, above the body size, wrapped to the box and
+// never set smaller to fit it.
+inline constexpr double kWarningTextSize = 10.0;
+inline constexpr double kWarningLineHeight = 13.0;
 
 // Which trials the trial plot's axes are scaled to. A search that runs away
 // (PHI 0 drives THETA towards 0 and WACGB towards 1e306) must not squash
@@ -62,7 +69,16 @@ struct SheetFrame {
   Rect plotPanel, plotArea;
   Rect titleBlock;
 };
-SheetFrame sheetFrame(std::size_t warningCount);
+// warningLines: the lines of the warnings as warningLines sets them.
+SheetFrame sheetFrame(std::size_t warningLines);
+
+// Each warning, headed "WARNING: ", in lines that fit the warning box.
+std::vector<std::string> warningLines(const std::vector<std::string>& warnings,
+                                      const TextMeasure& measure);
+
+// The lines set in the box, from its top.
+std::vector<PlacedLabel> warningLabels(const Rect& box, const std::vector<std::string>& lines,
+                                       const TextMeasure& measure);
 
 // Ticks of about maxTicks intervals over [lo, hi].
 AxisTicks ticksFor(double lo, double hi, int maxTicks);
@@ -99,6 +115,6 @@ struct SheetLayout {
 };
 
 SheetLayout layoutSheet(const ProblemAnalysis& a, const SectionGeometry& s,
-                        std::size_t warningCount);
+                        std::size_t warningLines);
 
 #endif  // PAWEDGE_DRAW_SHEET_LAYOUT_H_

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/sheet.h"
+#include "draw/text_measure_test_support.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(PlotScaleTest, AxesSpanOnlyReasonableFiniteValues) {
 
 TEST(PlotScaleTest, RunawaySearchAtPhiZeroKeepsAReadableAxis) {
   // THETA runs to 0 and WACGB up to the largest doubles; WABD is NaN.
-  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}, "phi0", 1);
+  const Sheet sheet = buildSheet({4, 20, 22, 10, 27, 0.12, 0, 26.565, 0.25}, "phi0", 1, sheetTextMeasure());
   const SheetLayout& l = sheet.layout;
   ASSERT_FALSE(sheet.analysis.outcome.result);
   EXPECT_LT(l.plotExtent.y1, 1e4);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Past this many loads the section names no more of them: the title block
+// does, and the arrows keep their place.
+constexpr int kMostLoadLabels = 20;
+
 struct ToPage {
   const Mapping& m;
   Point operator()(Point p) const { return isFinite(p) ? m.toPage(p) : Point{NAN, NAN}; }
@@ -61,13 +65,19 @@ Rect wallAxesBox(const WallSheet& sheet) {
   return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
+Segment ybarLine(const WallSheet& sheet) {
+  const WallSection& s = sheet.section;
+  const ToPage page{sheet.layout.section};
+  const double past = 0.02 * (sheet.layout.sectionExtent.x1 - sheet.layout.sectionExtent.x0);
+  return {page({s.pressureLeft, s.ybarMark.y}), page({s.ybarMark.x + past, s.ybarMark.y})};
+}
+
 std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
   const WallSection& s = sheet.section;
   const ToPage page{sheet.layout.section};
   std::vector<Segment> lines;
-  for (std::size_t i = 0; i < s.wallBody.size(); ++i) {
-    lines.push_back({page(s.wallBody[i]), page(s.wallBody[(i + 1) % s.wallBody.size()])});
-  }
+  lines.push_back({page(s.heel), page(s.top)});
+  for (const LoadArrow& a : s.backHatch) addArrow(&lines, page, a);
   for (std::size_t i = 1; i < s.ground.size(); ++i) {
     lines.push_back({page(s.ground[i - 1]), page(s.ground[i])});
   }
@@ -90,11 +100,7 @@ std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
   for (std::size_t i = 1; i < p.size(); ++i) lines.push_back({page(p[i - 1]), page(p[i])});
   if (!p.empty()) {
     lines.push_back({page(p.front()), page(p.back())});
-    // The mark of YBAR across the diagram.
-    lines.push_back({page({s.pressureLeft, s.ybarMark.y}),
-                     page({s.ybarMark.x + 0.02 * (sheet.layout.sectionExtent.x1 -
-                                                  sheet.layout.sectionExtent.x0),
-                           s.ybarMark.y})});
+    lines.push_back(ybarLine(sheet));
   }
   return lines;
 }
@@ -117,28 +123,50 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
     placer.placeName(LabelRole::kPoint, page(s.ground[i]), std::to_string(i), spots);
   }
 
-  // The thrust's figures: they matter most and need the most room.
+  // The thrust's figures: they matter most and need the most room. With
+  // water on the back the arrow at YBAR is the resultant of P and Uw.
   if (s.hasWedge) {
     const double tilt = g.batterDeg + g.deltaDeg;
-    std::vector<std::string> lines = {
-        "P = " + withUnit(w.P, 3, u.force) + " at " + formatValue(tilt, 2) + "\u00b0",
-        "PAH = " + withUnit(w.PAH, 3, u.force), "PAV = " + withUnit(w.PAV, 3, u.force),
-        "\u0233 = " + withUnit(w.ybar, 3, u.length), "MOT = " + withUnit(w.MOT, 3, u.moment)};
+    const std::string P =
+        "P = " + withUnit(w.P, 3, u.force) + " at " + formatValue(tilt, 2) + "\u00b0";
+    std::vector<std::string> lines;
+    if (s.thrustIsResultant) {
+      lines = {"resultant of P and Uw at \u0233", P,
+               "PAH = " + withUnit(w.PAH, 3, u.force) + " with Uw",
+               "PAV = " + withUnit(w.PAV, 3, u.force) + " with Uw"};
+    } else {
+      lines = {P, "PAH = " + withUnit(w.PAH, 3, u.force), "PAV = " + withUnit(w.PAV, 3, u.force)};
+    }
+    lines.push_back("\u0233 = " + withUnit(w.ybar, 3, u.length));
+    lines.push_back("MOT = " + withUnit(w.MOT, 3, u.moment));
     placer.labels().thrustGround = placer.placeBlock(
         {LabelRole::kThrustTitle, LabelRole::kThrust}, lines, page(s.thrust.tail), true);
   }
 
-  // The pressure diagram: its area and where its centroid lies.
+  // The pressure diagram: its area and where its centroid lies, named
+  // beside its mark.
   if (!s.pressureOutline.empty()) {
     const Point topLeft = page({s.pressureBase - 0.5 * s.pressure.pMax * s.pressureScale,
                                 g.height});
-    placer.placeBlock({LabelRole::kPressure},
-                      {"p(s) = dPAH/ds, max " + withUnit(s.pressure.pMax, 3, u.pressure),
-                       "area = PAH = " + withUnit(w.PAH, 3, u.force)},
-                      {topLeft.x, topLeft.y - 16}, false);
-    placer.placeBlock({LabelRole::kYbar}, {"centroid \u0233 = " + withUnit(w.ybar, 3, u.length)},
-                      page({s.ybarMark.x - 0.5 * s.pressure.pMax * s.pressureScale, s.ybarMark.y}),
-                      false);
+    std::vector<std::string> lines = {
+        "p(s) = dPAH/ds, max " + withUnit(s.pressure.pMax, 3, u.pressure),
+        "area = PAH = " + withUnit(w.PAH, 3, u.force)};
+    if (w.Uwall != 0.0) lines.push_back("soil and water on the back");
+    placer.placeBlock({LabelRole::kPressure}, lines, {topLeft.x, topLeft.y - 16}, false);
+    // Beside the mark, left of it along its dashed line first, inside the
+    // diagram, then a line lower or higher where the diagram is narrow;
+    // else along the dashed line.
+    const std::vector<NameSpot> spots = {kUpLeft,         kDownLeft,       {-6, 22, true},
+                                         {-6, -14, true}, {-6, 31, true},  {-6, -23, true},
+                                         kUpRight,        kDownRight};
+    const std::string ybar = "\u0233 = " + withUnit(w.ybar, 3, u.length);
+    const std::vector<std::string> texts = {"centroid " + ybar, ybar};
+    if (!placer.placeNearIfFree(LabelRole::kYbar, page(s.ybarMark), texts, spots, kLabelTextSize,
+                                false)) {
+      const Segment mark = ybarLine(sheet);
+      placer.placeAlong(LabelRole::kYbar, mark.a, mark.b, texts,
+                        {0.5, 0.3, 0.7, 0.15, 0.85, 0.05, 0.95});
+    }
   }
 
   if (s.hasWedge) {
@@ -157,23 +185,39 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
                       {"kh\u00b7W = " + withUnit(g.kh * w.W, 3, u.force)}, page(s.inertia.head),
                       false);
   }
+  // The loads' values, each beside its arrows where there is room; the
+  // title block lists them all the same.
+  int unlabelled = 0, tried = 0;
+  const auto labelLoad = [&](const std::string& text, Point at) {
+    if (tried++ >= kMostLoadLabels ||
+        placer.placeBlock({LabelRole::kLoad}, {text}, page(at), false, true).w == 0) {
+      ++unlabelled;
+    }
+  };
   for (const LoadRow& r : s.rows) {
     const LoadArrow& mid = r.arrows[r.arrows.size() / 2];
-    const std::string text =
-        r.isSurcharge ? "surcharge q = " + withUnit(g.surcharge, 3, u.pressure)
-                      : loadLabelText(r.kind, r.index, g.loads[r.kind][r.index - 1], u);
-    placer.placeBlock({LabelRole::kLoad}, {text}, page(mid.tail), false);
+    labelLoad(r.isSurcharge ? "surcharge q = " + withUnit(g.surcharge, 3, u.pressure)
+                            : loadLabelText(r.kind, r.index, g.loads[r.kind][r.index - 1], u),
+              mid.tail);
   }
   for (const PointLoadArrow& a : s.points) {
-    placer.placeBlock({LabelRole::kLoad},
-                      {loadLabelText(a.kind, a.index, g.loads[a.kind][a.index - 1], u)},
-                      page(a.arrow.tail), false);
+    labelLoad(loadLabelText(a.kind, a.index, g.loads[a.kind][a.index - 1], u), a.arrow.tail);
   }
+  // The table named at its mark, Uw at its arrow.
   if (s.hasWater) {
-    std::vector<std::string> lines = {"water table " + withUnit(g.water.level, 2, u.length)};
-    if (w.Uwall > 0) lines.push_back("Uw = " + withUnit(w.Uwall, 3, u.force));
-    const Point at = isFinite(s.waterForce.tail) ? s.waterForce.tail : s.waterTo;
-    placer.placeBlock({LabelRole::kWater}, lines, page(at), false);
+    placer.placeBlock({LabelRole::kWater}, {"water table " + withUnit(g.water.level, 2, u.length)},
+                      page(s.waterTo), false);
+    if (w.Uwall > 0) {
+      const Point at = isFinite(s.waterForce.tail) ? s.waterForce.tail : s.waterTo;
+      placer.placeBlock({LabelRole::kWater}, {"Uw = " + withUnit(w.Uwall, 3, u.force)}, page(at),
+                        false);
+    }
+  }
+  if (unlabelled > 0) {
+    placer.placeBlock({LabelRole::kLoad},
+                      {std::to_string(unlabelled) + (unlabelled == 1 ? " load" : " loads") +
+                       " without a label here: see the title block"},
+                      page({s.ground.back().x, s.ground.back().y}), false);
   }
   if (s.broken) {
     const Point end = s.ground.back();

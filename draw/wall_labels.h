@@ -16,6 +16,9 @@
 // pressure diagram and its base.
 std::vector<Segment> wallSectionLines(const WallSheet& sheet);
 
+// The dashed mark of YBAR across the pressure diagram, on the page.
+Segment ybarLine(const WallSheet& sheet);
+
 // The frame of the section's axes on the page.
 Rect wallAxesBox(const WallSheet& sheet);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/text_measure_test_support.h"
 #include "draw/wall_title_block.h"
 
 namespace {
@@ -39,7 +40,8 @@ TEST(WallLabelsTest, PlaneSitesAndLoadsInWords) {
 
 // A trapezoid on level ground, as the drawing shows it: a row of arrows
 // each as long as the intensity under it is of the largest, and its rows
-// in the title block.
+// in the title block; a line load's size and place on rows of their own,
+// each with its unit.
 TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   WallInput in;
   GeneralSection& s = in.section;
@@ -48,7 +50,8 @@ TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   s.phiDeg = 30;
   s.deltaDeg = 10;
   s.loads[kTrapezoidLoad] = {{1, 4, 12, 3}};
-  const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1);
+  s.loads[kLineLoad] = {{5, 2}};
+  const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1, sheetTextMeasure());
   ASSERT_EQ(sheet.section.rows.size(), 1u);
   const LoadRow& row = sheet.section.rows[0];
   EXPECT_EQ(row.kind, kTrapezoidLoad);
@@ -72,6 +75,14 @@ TEST(WallLabelsTest, ATrapezoidsArrowsAndRows) {
   ASSERT_NE(at + 1, rows.end());
   EXPECT_EQ((at + 1)->label, "  from, to");
   EXPECT_EQ((at + 1)->value, "(1, 4)");
+
+  const auto line = std::find_if(rows.begin(), rows.end(),
+                                 [](const TitleRow& r) { return r.label == "line 1"; });
+  ASSERT_NE(line, rows.end());
+  ASSERT_NE(line + 1, rows.end());
+  const std::vector<std::string> shown = {line->value, line->unit, (line + 1)->label,
+                                          (line + 1)->value, (line + 1)->unit};
+  EXPECT_EQ(shown, (std::vector<std::string>{"2.000", "kN/m", "  at x", "5", "m"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "engine/angles.h"
 
@@ -21,7 +23,12 @@ constexpr double kLineLoadLength = 0.14;
 constexpr double kThrustLength = 0.22;
 constexpr double kInertiaLength = 0.14;
 constexpr double kWaterForceLength = 0.12;
-constexpr double kWallThickness = 0.06;
+constexpr double kHatchLength = 0.025;  // the strokes on the wall's side of the back
+constexpr double kHatchSpacing = 0.03;
+// Loads over the same ground stand in at most this many layers; more
+// share the top one.
+constexpr int kMostLayers = 6;
+constexpr double kLayerStep = 1.25;  // of a distributed load's arrow
 constexpr double kPressureGap = 0.05;    // between the wall and the diagram's base
 constexpr double kPressureWidth = 0.28;  // of the largest pressure
 constexpr double kMargin = 0.04;
@@ -96,33 +103,63 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
   d.broken = d.pointsBeyond > 0;
   d.ground.push_back({right, groundHeightAt(s, right)});
 
-  // The wall behind its back.
-  const double t = kWallThickness * size;
-  d.wallBody = {d.heel, d.top, {d.top.x - t, d.top.y}, {-t, 0.0}};
+  // The back, hatched on the wall's side.
+  const double hatch = kHatchLength * size;
+  {
+    const double length = std::hypot(d.top.x, d.top.y);
+    const int n = std::max(2, static_cast<int>(std::floor(length / (kHatchSpacing * size))));
+    for (int i = 0; i <= n; ++i) {
+      const Point at{d.top.x * i / n, d.top.y * i / n};
+      d.backHatch.push_back({at, {at.x - hatch * std::cos(std::numbers::pi / 4),
+                                  at.y - hatch * std::sin(std::numbers::pi / 4)}});
+    }
+  }
 
-  // Distributed loads, stacked: the surcharge next to the ground, each
-  // other load a row above the rows before it. A load whose intensity
-  // varies from qFrom at `from` to qTo at `to` has arrows in proportion.
-  const auto row = [&](double from, double to, double qFrom, double qTo, int layer) {
+  // Distributed loads, each arrow standing on the ground: the surcharge
+  // in the lowest layer, each other load in the lowest layer where it
+  // overlaps no load already placed. A load whose intensity varies from
+  // qFrom at `from` to qTo at `to` has arrows in proportion.
+  std::vector<std::vector<std::pair<double, double>>> spans;  // per layer
+  const auto layerFor = [&](double from, double to) {
+    const double margin = 0.5 * kArrowSpacing * size;
+    for (int layer = 0; layer < kMostLayers; ++layer) {
+      if (layer == static_cast<int>(spans.size())) spans.emplace_back();
+      bool free = true;
+      for (const auto& [a, b] : spans[layer]) {
+        free = free && (to + margin < a || from - margin > b);
+      }
+      if (free || layer == kMostLayers - 1) {
+        spans[layer].push_back({from, to});
+        return layer;
+      }
+    }
+    return kMostLayers - 1;
+  };
+  const auto row = [&](double from, double to, double qFrom, double qTo) {
     LoadRow r;
     const double spanFrom = from, span = to - from, largest = std::max(qFrom, qTo);
     from = std::max(from, d.top.x);
     to = std::min(to, right);
+    r.layer = layerFor(from, to);
+    d.layers = std::max(d.layers, r.layer + 1);
     const double spacing = kArrowSpacing * size;
     const int n = std::max(2, static_cast<int>(std::floor((to - from) / spacing)) + 1);
+    // The inner arrows of a higher layer stand between those below it.
+    const double stagger = (r.layer % 3) / 3.0;
     for (int i = 0; i < n; ++i) {
-      const double x = from + (to - from) * i / (n - 1);
-      const double y = groundHeightAt(s, x) + layer * d.arrowLength * 1.25;
+      double x = from + (to - from) * i / (n - 1);
+      if (i > 0 && i + 1 < n) x += stagger * (to - from) / (n - 1);
+      const double ground = groundHeightAt(s, x);
       const double length =
           qFrom == qTo || !(span > 0.0) ? d.arrowLength
                        : d.arrowLength * ((qFrom + (qTo - qFrom) * ((x - spanFrom) / span)) / largest);
-      r.arrows.push_back({{x, y + length}, {x, y}});
+      r.arrows.push_back(
+          {{x, ground + r.layer * kLayerStep * d.arrowLength + length}, {x, ground}});
     }
     return r;
   };
-  int layer = 0;
   if (s.surcharge != 0.0) {
-    LoadRow r = row(d.top.x, right, s.surcharge, s.surcharge, layer++);
+    LoadRow r = row(d.top.x, right, s.surcharge, s.surcharge);
     r.isSurcharge = true;
     d.rows.push_back(r);
   }
@@ -135,20 +172,29 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
       if (!(from < right) || !(to > d.top.x) || (l[kind.qFrom] == 0.0 && l[kind.qTo] == 0.0)) {
         continue;
       }
-      LoadRow r = row(from, to, l[kind.qFrom], l[kind.qTo], layer++);
+      LoadRow r = row(from, to, l[kind.qFrom], l[kind.qTo]);
       r.kind = static_cast<LoadKindId>(k);
       r.index = static_cast<int>(i) + 1;
       d.rows.push_back(r);
     }
   }
+  // A point load stands on the ground and reaches above the distributed
+  // loads over it.
   for (std::size_t k = 0; k < kLoadKindCount; ++k) {
     const LoadKindInfo& kind = kLoadKindInfo[k];
     if (kind.shape != LoadShape::kPoint) continue;
     for (std::size_t i = 0; i < s.loads[k].size(); ++i) {
       const double x = s.loads[k][i][kind.from];
       if (!(x < right) || x < d.top.x) continue;
-      const double y = groundHeightAt(s, x) + layer * d.arrowLength * 1.25;
-      d.points.push_back({{{x, y + kLineLoadLength * size}, {x, y}},
+      const double y = groundHeightAt(s, x);
+      double above = 0.0;
+      for (const LoadRow& r : d.rows) {
+        if (r.arrows.front().head.x <= x && x <= r.arrows.back().head.x) {
+          above = std::max(above, (r.layer * kLayerStep + 1.0) * d.arrowLength);
+        }
+      }
+      const double length = std::max(kLineLoadLength * size, above + 0.5 * d.arrowLength);
+      d.points.push_back({{{x, y + length}, {x, y}},
                           static_cast<LoadKindId>(k),
                           static_cast<int>(i) + 1});
     }
@@ -159,9 +205,9 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     const double level = s.water.level;
     d.waterFrom = {-(std::min(level, H) * tanOmega), level};
     d.waterTo = {right, level};
-    if (w.Uwall > 0.0) {
-      const double h = std::min(level, H) / 3.0;
-      const Point head{-(h * tanOmega), h};
+    const Point head =
+        toPoint(trace.forcesAt[static_cast<std::size_t>(ForceKind::kBackWater)]);
+    if (w.Uwall > 0.0 && isFinite(head)) {
       const double o = s.batterDeg * kRadiansPerDegree, l = kWaterForceLength * size;
       d.waterForce = {{head.x + l * std::cos(o), head.y + l * std::sin(o)}, head};
     }
@@ -176,7 +222,9 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     }
     if (std::isfinite(w.ybar)) {
       const Point head{-(w.ybar * tanOmega), w.ybar};
-      const double a = (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
+      d.thrustIsResultant = w.Uwall != 0.0;
+      const double a = d.thrustIsResultant ? std::atan2(w.PAV, w.PAH)
+                                           : (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
       const double l = kThrustLength * size;
       d.thrust = {{head.x + l * std::cos(a), head.y + l * std::sin(a)}, head};
     }
@@ -191,7 +239,7 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
 
   Extent all = core;
   for (Point p : d.ground) all.add(p);
-  for (Point p : d.wallBody) all.add(p);
+  for (const LoadArrow& a : d.backHatch) all.add(a.head);
   for (const LoadRow& r : d.rows) {
     for (const LoadArrow& a : r.arrows) all.add(a.tail);
   }
@@ -205,7 +253,7 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     // A negative pressure (tension under cohesion) is set off to the right
     // of the base: the base stands far enough left that it stays clear of
     // the wall.
-    d.pressureBase = std::min(d.top.x, 0.0) - t - kPressureGap * size +
+    d.pressureBase = std::min(d.top.x, 0.0) - hatch - kPressureGap * size +
                      d.pressure.pMin * d.pressureScale;
     d.pressureOutline = pressureOutline(d.pressure, H, d.pressureBase, d.pressureScale);
     d.pressureLeft = d.pressureBase;

@@ -22,9 +22,13 @@ struct LoadArrow {
 };
 
 // A distributed load drawn as a row of arrows whose tails a line joins,
-// each as long as the load's intensity under it is of its largest.
+// each standing on the ground. Loads over the same stretch of ground stand
+// in layers: a row's tails lie a layer higher than those of the loads it
+// overlaps, and each arrow is as long as the load's intensity under it is
+// of its largest, from its layer's height.
 struct LoadRow {
   std::vector<LoadArrow> arrows;
+  int layer = 0;
   bool isSurcharge = false;      // else load `index` of `kind`
   LoadKindId kind = kStripLoad;
   int index = 0;                 // 1-based
@@ -40,7 +44,9 @@ struct PointLoadArrow {
 struct WallSection {
   Point heel{0, 0};
   Point top;                  // T
-  std::vector<Point> wallBody;  // the wall behind its back, as a polygon
+  // The back drawn as a line with short strokes on the wall's side: only
+  // the back is an input, not the wall's thickness.
+  std::vector<LoadArrow> backHatch;  // each stroke from the back (tail) into the wall
   std::vector<Point> ground;  // from T to the break or the level end
   bool broken = false;        // the ground goes on beyond the drawing
   int pointsBeyond = 0;       // ground points beyond the break
@@ -48,18 +54,23 @@ struct WallSection {
 
   bool hasWater = false;
   Point waterFrom{NAN, NAN}, waterTo{NAN, NAN};  // the table, from the back
-  LoadArrow waterForce{{NAN, NAN}, {NAN, NAN}};  // on the back, at level / 3
+  LoadArrow waterForce{{NAN, NAN}, {NAN, NAN}};  // Uw, head at the engine's point of it
 
   bool hasCrack = false;
   Point crackFoot{NAN, NAN}, crackTop{NAN, NAN};
 
   std::vector<LoadRow> rows;             // surcharge, then each distributed kind's loads
+  int layers = 0;                        // the rows' layers
   std::vector<PointLoadArrow> points;    // each point load within the drawing
 
   bool hasWedge = false;
   std::vector<Point> wedge;      // the critical wedge's outline
   Point planeEnd{NAN, NAN};      // the plane's upper end
-  LoadArrow thrust{{NAN, NAN}, {NAN, NAN}};   // P at YBAR, head on the back
+  // At YBAR, head on the back: P alone when no water presses on the back;
+  // with water, the resultant of P and Uw, along (PAH, PAV), since YBAR is
+  // the height of that resultant and not of P.
+  LoadArrow thrust{{NAN, NAN}, {NAN, NAN}};
+  bool thrustIsResultant = false;
   bool hasInertia = false;
   LoadArrow inertia{{NAN, NAN}, {NAN, NAN}};  // kh W, tail at the centroid
 

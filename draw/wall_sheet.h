@@ -23,8 +23,10 @@ struct WallSheetLayout {
   Extent sectionExtent;
   AxisTicks sectionX, sectionY;
 
-  // P over the plane's angle RHO: a mark per trial, in the engine's order;
-  // the axes span the finite P within a few times the critical one.
+  // P over the plane's angle RHO: a mark per trial, in the engine's order.
+  // The axes span what matters about the maximum: from the critical P (or
+  // 0) down to 0 or to the least trial within kPlotNearDeg of the critical
+  // plane; a trial beyond is an arrow at the edge.
   Mapping plot;
   Extent plotExtent;
   AxisTicks plotX, plotY;
@@ -33,6 +35,23 @@ struct WallSheetLayout {
   std::vector<double> kinkX;      // page x of each plane the engine took exactly
   Point maximum{NAN, NAN};        // the critical plane's trial, on the page
 };
+
+// The plot's texts, and how many lines its legend takes above the axes.
+struct WallPlotTexts {
+  std::vector<PlacedLabel> labels;
+  Rect room;  // the plot's panel
+};
+
+// The title block's texts, set in the box without a cut.
+struct WallTitleBlockText {
+  std::vector<PlacedLabel> labels;
+  double ruleY = 0;  // the line under the header
+  int listedLoads = 0;  // loads of each kind with rows of their own
+};
+
+// Trials within this many degrees of the critical plane set the plot's
+// lower end.
+inline constexpr double kPlotNearDeg = 15.0;
 
 struct WallSheet {
   std::string source;  // the input file's stem, as drawableText
@@ -46,11 +65,21 @@ struct WallSheet {
   std::vector<std::string> warnings;  // pawedge-solve's explanation of each
   WallSection section;
   WallSheetLayout layout;
+  std::vector<PlacedLabel> warningLabels;
+  WallPlotTexts plotTexts;
+  WallTitleBlockText titleBlock;
 };
 
-// Solves the wall and lays out its drawing. units: the file's ("ft-kip",
-// "m-kN").
+// The sheet's warnings: pawedge-solve's, each in its words, then in the
+// sheet's own the results it shows beyond those pawedge-solve's
+// non-finite warning names (the static thrust and the seismic increment)
+// that are not finite: no NaN stands on a sheet unflagged.
+std::vector<std::string> wallSheetWarnings(const std::vector<SolveWarning>& kinds,
+                                           const WallInput& in, const WallSolution& w);
+
+// Solves the wall and lays out its drawing, its text as `measure` sets it.
+// units: the file's ("ft-kip", "m-kN").
 WallSheet buildWallSheet(const WallInput& in, std::string_view units, std::string_view source,
-                         int number);
+                         int number, const TextMeasure& measure);
 
 #endif  // PAWEDGE_DRAW_WALL_SHEET_H_

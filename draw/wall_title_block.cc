@@ -3,12 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "draw/label_placer.h"
+#include "draw/text_wrap.h"
 #include "draw/wall_labels.h"
 
 namespace {
-
-// At most this many ground points, and loads of each kind, get a row each.
-constexpr std::size_t kListed = 4;
 
 // A value to 2 decimals without the zeros that end them: 10, 27.5.
 std::string brief(double v) {
@@ -24,7 +23,7 @@ std::string pair(double a, double b) { return "(" + brief(a) + ", " + brief(b) +
 
 }  // namespace
 
-std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
+std::vector<TitleRow> wallInputRows(const WallSheet& sheet, std::size_t listed) {
   const GeneralSection& s = sheet.input.section;
   const UnitNames& u = sheet.units;
   std::vector<TitleRow> rows = {
@@ -32,12 +31,12 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
       {"batter \u03c9", formatValue(s.batterDeg, 2), "deg"},
   };
   if (s.ground.empty()) rows.push_back({"ground", "level", ""});
-  for (std::size_t i = 0; i < s.ground.size() && i < kListed; ++i) {
+  for (std::size_t i = 0; i < s.ground.size() && i < listed; ++i) {
     rows.push_back({"ground " + std::to_string(i + 1), pair(s.ground[i].x, s.ground[i].y),
                     u.length});
   }
-  if (s.ground.size() > kListed) {
-    rows.push_back({"", "+" + std::to_string(s.ground.size() - kListed) + " points", ""});
+  if (s.ground.size() > listed) {
+    rows.push_back({"ground", "+" + std::to_string(s.ground.size() - listed) + " points", ""});
   }
   rows.insert(rows.end(), {
       {"\u03b3", formatValue(s.gamma, 4), u.unitWeight},
@@ -60,16 +59,15 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
   if (s.surcharge != 0) rows.push_back({"surcharge", formatValue(s.surcharge, 3), u.pressure});
   // Each kind's loads: a distributed one's intensity and its span, a point
   // load's size and place.
-  bool more = false;
   for (std::size_t k = 0; k < kLoadKindCount; ++k) {
     const LoadKindId id = static_cast<LoadKindId>(k);
     const LoadKindInfo& kind = kLoadKindInfo[k];
-    for (std::size_t i = 0; i < s.loads[k].size() && i < kListed; ++i) {
+    for (std::size_t i = 0; i < s.loads[k].size() && i < listed; ++i) {
       const LoadValues& l = s.loads[k][i];
       const std::string name = std::string(kind.name) + " " + std::to_string(i + 1);
       if (kind.shape == LoadShape::kPoint) {
-        rows.push_back({name, loadIntensityText(id, l) + " at " + brief(l[kind.from]),
-                        loadUnit(id, u)});
+        rows.push_back({name, loadIntensityText(id, l), loadUnit(id, u)});
+        rows.push_back({"  at x", brief(l[kind.from]), u.length});
       } else {
         // A varying intensity briefly, to fit the column.
         const std::string q = kind.qFrom == kind.qTo
@@ -79,14 +77,15 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet) {
         rows.push_back({"  from, to", pair(l[kind.from], l[kind.to]), u.length});
       }
     }
-    more = more || s.loads[k].size() > kListed;
+    if (s.loads[k].size() > listed) {
+      const std::size_t more = s.loads[k].size() - listed;
+      rows.push_back({kind.name, "+" + std::to_string(more) + (listed > 0 ? " more" : ""), ""});
+    }
   }
-  if (more) rows.push_back({"", "more loads", ""});
   if (s.hasWater) {
     rows.push_back({"water", formatValue(s.water.level, 3), u.length});
-    rows.push_back({"\u03b3sat, \u03b3w", formatValue(s.water.gammaSat, 3) + ", " +
-                                              formatValue(s.water.gammaW, 3),
-                    u.unitWeight});
+    rows.push_back({"\u03b3sat", formatValue(s.water.gammaSat, 3), u.unitWeight});
+    rows.push_back({"\u03b3w", formatValue(s.water.gammaW, 3), u.unitWeight});
     if (s.water.crackFilled) rows.push_back({"in crack", "filled", ""});
   }
   return rows;
@@ -96,13 +95,15 @@ std::vector<TitleRow> wallResultRows(const WallSheet& sheet) {
   const WallSolution& w = sheet.solution;
   const UnitNames& u = sheet.units;
   std::vector<TitleRow> rows;
+  // PAH and PAV are the soil's thrust and the water on the back together.
+  const bool water = w.Uwall != 0.0;
   if (!w.unbounded) {
     rows = {
         {"P", formatValue(w.P, 4), u.force},
         {"PAH", formatValue(w.PAH, 4), u.force},
         {"PAV", formatValue(w.PAV, 4), u.force},
         {"plane", w.noWedge ? "no wedge" : formatValue(w.planeDeg, 3), w.noWedge ? "" : "deg"},
-        {"at", w.noWedge ? "" : planeSiteText(w.planeAt), ""},
+        {"plane at", w.noWedge ? "" : planeSiteText(w.planeAt), ""},
         {"W", formatValue(w.W, 4), u.force},
         {"Q", formatValue(w.Q, 4), u.force},
         {"U", formatValue(w.U, 4), u.force},
@@ -114,6 +115,7 @@ std::vector<TitleRow> wallResultRows(const WallSheet& sheet) {
          w.noLineOfAction ? "" : u.moment},
         {"K", formatValue(w.K, 4), ""},
     };
+    if (water) rows.insert(rows.begin() + 3, {"", "PAH and PAV include U wall", ""});
   } else {
     rows = {{"P", "unbounded", ""},
             {"U wall", formatValue(w.Uwall, 4), u.force},
@@ -126,4 +128,140 @@ std::vector<TitleRow> wallResultRows(const WallSheet& sheet) {
   rows.push_back({"P static", formatValue(w.Pstatic, 4), u.force});
   if (!w.unbounded) rows.push_back({"\u0394P seismic", formatValue(w.dPseismic, 4), u.force});
   return rows;
+}
+
+namespace {
+
+constexpr double kInset = 10.0;  // the text from the box's sides
+constexpr double kHeaderSize = 11.0, kTitleSize = 9.5, kSourceSize = 8.5;
+constexpr double kSmallestRowSize = 7.0;
+constexpr double kRowPitch = 1.22;  // line spacing per point of size
+
+// Lines of text one below the other from baseline *y, each fitted to width.
+void addWrapped(std::vector<PlacedLabel>* labels, LabelRole role, const std::string& text,
+                double size, bool bold, double x, double width, double* y,
+                const TextMeasure& measure) {
+  for (const std::string& line : wrapText(text, size, bold, width, measure)) {
+    labels->push_back(setText(role, line, size, bold, {x, *y}, TextAnchor::kLeft, measure));
+    *y += kRowPitch * size;
+  }
+}
+
+// A column of label | value | unit rows from baseline y: the labels' and
+// the units' widths as the widest of them, the values between. A value
+// wider than its room runs on with its unit over the room after the
+// label, wrapped at its blanks. Returns the baseline after the last row.
+// The width a column needs with every value that cannot break (a number,
+// a word) on its row's line.
+double naturalWidth(const std::vector<TitleRow>& rows, double size, const TextMeasure& measure) {
+  double label = 0, value = 0, unit = 0;
+  for (const TitleRow& r : rows) {
+    label = std::fmax(label, measure(r.label, size, false));
+    if (r.value.find(' ') == std::string::npos) value = std::fmax(value, measure(r.value, size, false));
+    unit = std::fmax(unit, measure(r.unit, size, false));
+  }
+  return label + value + unit + 2 * 0.6 * size;
+}
+
+double setColumn(const std::vector<TitleRow>& rows, double x, double width, double y, double size,
+                 const TextMeasure& measure, std::vector<PlacedLabel>* labels) {
+  const double gap = 0.6 * size;
+  double labelWidth = 0, unitWidth = 0;
+  for (const TitleRow& r : rows) {
+    labelWidth = std::fmax(labelWidth, measure(r.label, size, false));
+    unitWidth = std::fmax(unitWidth, measure(r.unit, size, false));
+  }
+  const double valueX = x + labelWidth + gap;
+  const double valueRoom = width - labelWidth - unitWidth - 2 * gap;
+  const double unitX = x + width - unitWidth;
+  for (const TitleRow& r : rows) {
+    if (!r.label.empty()) {
+      labels->push_back(setText(LabelRole::kText, r.label, size, false, {x, y}, TextAnchor::kLeft,
+                                measure));
+    }
+    if (measure(r.value, size, false) <= valueRoom) {
+      if (!r.value.empty()) {
+        labels->push_back(setText(LabelRole::kText, r.value, size, false, {valueX, y},
+                                  TextAnchor::kLeft, measure));
+      }
+      if (!r.unit.empty()) {
+        labels->push_back(setText(LabelRole::kMuted, r.unit, size, false, {unitX, y},
+                                  TextAnchor::kLeft, measure));
+      }
+      y += kRowPitch * size;
+    } else {
+      const std::string text = r.unit.empty() ? r.value : r.value + " " + r.unit;
+      addWrapped(labels, LabelRole::kText, text, size, false, valueX, x + width - valueX, &y,
+                 measure);
+    }
+  }
+  return y;
+}
+
+}  // namespace
+
+WallTitleBlockText layoutWallTitleBlock(const WallSheet& sheet, const TextMeasure& measure) {
+  const Rect& box = sheet.layout.frame.titleBlock;
+  const double x = box.x + kInset, width = box.w - 2 * kInset;
+  WallTitleBlockText t;
+  double y = box.y + 17;
+  addWrapped(&t.labels, LabelRole::kText, "General trial wedge (pawedge-solve)", kHeaderSize, true,
+             x, width, &y, measure);
+  if (!sheet.title.empty()) {
+    addWrapped(&t.labels, LabelRole::kText, sheet.title, kTitleSize, true, x, width, &y, measure);
+  }
+  addWrapped(&t.labels, LabelRole::kText,
+             sheet.source + ", wall " + std::to_string(sheet.number) + ", line " +
+                 std::to_string(sheet.input.line),
+             kSourceSize, false, x, width, &y, measure);
+  t.ruleY = y - kRowPitch * kSourceSize + 6;
+  const double head = t.ruleY + 12;
+  const double bottom = box.y + box.h - 4;
+
+  constexpr double kColumnGap = 10.0;
+  const std::vector<TitleRow> results = wallResultRows(sheet);
+  // Both columns at a size; the lowest baseline's descent in *end, and in
+  // *wide whether each value stands on its row's line.
+  const auto set = [&](std::size_t listed, double size, double* end, bool* wide) {
+    const std::vector<TitleRow> inputs = wallInputRows(sheet, listed);
+    // Each column as wide as it needs, the room over shared in proportion;
+    // short of room, in proportion to need, and the values wrap.
+    const double needInputs = naturalWidth(inputs, size, measure);
+    const double needResults = naturalWidth(results, size, measure);
+    const double room = width - kColumnGap;
+    *wide = needInputs + needResults <= room;
+    const double inputWidth = room * needInputs / (needInputs + needResults);
+    const double resultX = x + inputWidth + kColumnGap, resultWidth = room - inputWidth;
+    std::vector<PlacedLabel> labels = t.labels;
+    labels.push_back(setText(LabelRole::kText, "Input", kSourceSize, true, {x, head},
+                             TextAnchor::kLeft, measure));
+    labels.push_back(setText(LabelRole::kText, "Result", kSourceSize, true, {resultX, head},
+                             TextAnchor::kLeft, measure));
+    const double first = head + kRowPitch * kSourceSize + 1;
+    const double inputEnd = setColumn(inputs, x, inputWidth, first, size, measure, &labels);
+    const double resultEnd =
+        setColumn(results, resultX, resultWidth, first, size, measure, &labels);
+    *end = std::fmax(inputEnd, resultEnd) - kRowPitch * size + kDescent * size;
+    return labels;
+  };
+  // The largest size at which both columns fit with four loads of each
+  // kind listed; then fewer loads at the smallest of those sizes.
+  static const struct {
+    std::size_t listed;
+    double size;
+  } kTries[] = {{4, 8.5}, {4, 8.0}, {4, 7.5}, {3, 7.5}, {2, 7.5}, {1, 7.5}, {0, 7.5}};
+  for (const auto& tryIt : kTries) {
+    double end = 0;
+    bool wide = false;
+    std::vector<PlacedLabel> labels = set(tryIt.listed, tryIt.size, &end, &wide);
+    if (end <= bottom && wide) {
+      t.labels = std::move(labels);
+      t.listedLoads = static_cast<int>(tryIt.listed);
+      return t;
+    }
+  }
+  double end = 0;
+  bool wide = false;
+  t.labels = set(0, kSmallestRowSize, &end, &wide);
+  return t;
 }
