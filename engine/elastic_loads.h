@@ -34,6 +34,7 @@
 #ifndef PAWEDGE_ENGINE_ELASTIC_LOADS_H_
 #define PAWEDGE_ENGINE_ELASTIC_LOADS_H_
 
+#include <optional>
 #include <vector>
 
 #include "engine/load_kinds.h"
@@ -67,6 +68,19 @@ struct PointKind {
                                          kQ,
                                          kQ};
 };
+
+// The elastic form of a wedge load's kind, where it has one (a trapezoid
+// has none).
+inline std::optional<ElasticKind> elasticFormOf(LoadKindId kind) {
+  switch (kind) {
+    case kStripLoad:
+      return ElasticKind::kStrip;
+    case kLineLoad:
+      return ElasticKind::kLine;
+    default:
+      return std::nullopt;
+  }
+}
 
 struct ElasticLoad {
   ElasticKind kind = ElasticKind::kLine;
