@@ -21,7 +21,8 @@ ElasticLoad point(double x, double q, double offset) {
 // in the last digit): the line load near the wall (m 0 and 0.4, the edge
 // of the near form), at m 0.5 and 1; the strip against a rigid wall and
 // the half-space, and open to infinity (q over the whole back: qH at
-// H/2); the point load in line with the section and off it.
+// H/2); the point load in line with the section (m 0.25 and 0.4) and off
+// it.
 TEST(ElasticLoadsTest, ResultantsAndTheirHeights) {
   const double offCos2 = 0.2738898530682904;  // cos^2(1.1 atan(4/3))
   static const struct {
@@ -38,6 +39,7 @@ TEST(ElasticLoadsTest, ResultantsAndTheirHeights) {
        5e-8, 5e-7},
       {"strip from the back, open", strip(0, INFINITY, 10), 6, 60, 3, 1e-12, 1e-12},
       {"point in line", point(1, 100, 0), 4, 0.787496 * 25, 0.58713 * 4, 5e-7 * 25, 5e-6},
+      {"point at m 0.4", point(1.6, 100, 0), 4, 0.787496 * 25, 0.58713 * 4, 5e-7 * 25, 5e-6},
       {"point off the section", point(3, 100, 4), 10, 0.787496 * 10 * offCos2, 0.58713 * 10,
        5e-7 * 10, 5e-5},
   };
@@ -130,6 +132,7 @@ TEST(ElasticLoadsTest, Faults) {
       {"a negative offset", point(1, 1, -2), EarthPressure::kActive, 0, "point[3].offset"},
       {"passive", line(1, 10), EarthPressure::kPassive, 0, "line[3].model"},
       {"battered", line(1, 10), EarthPressure::kActive, 5, "batter"},
+      {"battered the other way", line(1, 10), EarthPressure::kActive, -5, "batter"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -119,7 +119,7 @@ WallSolution atRestSolution(const GeneralSection& s, WallSolveTrace* trace) {
   w.K = t.K0;
   w.Pstatic = w.P;
   w.dPseismic = 0.0;
-  addElasticLoads(s, &w);
+  addElasticLoads(s, &w);  // beside K0's pressure
   w.ybarStatic = w.ybar;
   if (trace != nullptr) {
     // PAH(s) of the top s of the back: p is linear between T, the water
@@ -199,7 +199,7 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
     }
   }
 
-  addElasticLoads(s, &w);
+  addElasticLoads(s, &w);  // beside the wedge's thrust
   const bool seismic = s.kh != 0.0 || s.kv != 0.0;
   WallSolution still = w;
   if (seismic) {

@@ -748,6 +748,9 @@ TEST(WallSolutionTest, ElasticLoadsAddToPAHAndMOTOnly) {
     const double soilMOT = a.noLineOfAction ? 0.0 : a.MOT;
     EXPECT_TRUE(closeTo(b.MOT, soilMOT + e.M, 1e-13));
     EXPECT_TRUE(closeTo(b.ybar, b.MOT / b.PAH, 1e-15));
+    // The integration's error stays what it was, a smaller part of PAH.
+    EXPECT_TRUE(closeTo(b.ybarError, a.noLineOfAction ? 0.0 : a.ybarError * (a.PAH / b.PAH),
+                        1e-15));
     if (std::isnan(a.ybarSeismic)) {
       EXPECT_TRUE(std::isnan(b.ybarSeismic));
       EXPECT_TRUE(closeTo(b.ybarStatic, b.ybar, 1e-15));
