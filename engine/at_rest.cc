@@ -84,7 +84,7 @@ Status checkAtRest(const GeneralSection& s, double ocr) {
     if (!s.loads[k].empty()) {
       return fault(indexed(kLoadKindInfo[k].name, 0),
                    "cannot be carried by an at-rest thrust, which takes only the uniform "
-                   "surcharge");
+                   "surcharge and elastic loads (model = \"elastic\")");
     }
   }
   if (std::isinf(ocr)) return fault("ocr", "must be finite");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/angles.h"
+#include "engine/elastic_loads.h"
 #include "engine/load_kinds.h"
 
 struct GroundPoint {
@@ -76,6 +77,9 @@ struct GeneralSection {
   double seismicHeight = NAN;
   double surcharge = 0.0;    // uniform, on the whole ground surface
   LoadLists loads;            // by kind (engine/load_kinds.h), each in the file's order
+  // Loads that press on the back by elastic theory (engine/elastic_loads.h)
+  // and never on the wedge: none of them is in `loads`.
+  std::vector<ElasticLoad> elasticLoads;
   bool hasWater = false;
   WaterTable water;
   double ocr = 1.0;  // at rest: the overconsolidation ratio

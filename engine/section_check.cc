@@ -78,6 +78,8 @@ Status checkGround(const GeneralSection& s) {
   return Status();
 }
 
+}  // namespace
+
 // A load's rules, from its kind's fields (LoadField): each number in its
 // range, then no -inf where +inf is allowed, then each field's place.
 Status checkLoad(const LoadKindInfo& kind, const LoadValues& l, const std::string& field) {
@@ -105,6 +107,8 @@ Status checkLoad(const LoadKindInfo& kind, const LoadValues& l, const std::strin
   }
   return Status();
 }
+
+namespace {
 
 Status checkLoads(const GeneralSection& s) {
   for (std::size_t k = 0; k < kLoadKindCount; ++k) {

@@ -25,6 +25,11 @@ inline constexpr double kLeastScale = 1.0 / kMagnitudeLimit;
 // message() why ("must be at least 0 (it is -1)").
 Status checkSection(const GeneralSection& s);
 
+// One load's rules, from its kind's fields (LoadField): each number in its
+// range, then no -inf where +inf is allowed, then each field's place;
+// field is its prefix ("strip[2].").
+Status checkLoad(const LoadKindInfo& kind, const LoadValues& l, const std::string& field);
+
 // The number as a wall file would write it: the shortest text that reads
 // back as v (-0.1, not -0.10000000000000001); "inf" and "-inf".
 std::string sectionNumber(double v);

@@ -69,12 +69,35 @@ WallSolution thrustOf(const GeneralSection& s, WallSolveTrace* trace, ExitPlace*
   return w;
 }
 
+// The elastic loads' pressure added to the soil's: PAH and MOT take their
+// resultant and moment, and where the soil alone has no line of action
+// for want of any thrust (not for a thrust below zero) theirs is the line.
+void addElasticLoads(const GeneralSection& s, WallSolution* w) {
+  if (s.elasticLoads.empty()) return;
+  const ElasticThrust e = elasticThrust(s.elasticLoads, s.height);
+  w->Pelastic = e.P;
+  w->ybarElastic = e.P > 0.0 ? e.M / e.P : NAN;
+  if (w->unbounded || !(e.P > 0.0)) return;
+  if (w->noLineOfAction && !(w->P < 0.0)) {
+    w->noLineOfAction = false;
+    w->MOT = 0.0;
+    w->ybarError = 0.0;
+  }
+  const double soilPAH = w->PAH;
+  w->PAH = w->PAH + e.P;
+  if (w->noLineOfAction) return;
+  w->MOT = w->MOT + e.M;
+  w->ybar = w->MOT / w->PAH;
+  w->ybarError = w->ybarError * std::fabs(soilPAH / w->PAH);
+}
+
 // Mononobe-Okabe's wedge is a triangle under one planar ground: the ground
 // is level, or one slope from T (its one point, level beyond) that the
 // critical plane leaves by (an unbounded thrust grows on that slope too).
 bool mononobeOkabeApplies(const GeneralSection& s, const WallSolution& w, const ExitPlace& exit) {
   bool loads = false;
   for (const std::vector<LoadValues>& kind : s.loads) loads = loads || !kind.empty();
+  loads = loads || !s.elasticLoads.empty();
   if (s.hasWater || s.cohesion != 0.0 || s.adhesion != 0.0 || loads) return false;
   if (s.ground.size() > 1) return false;
   if (s.ground.empty() || w.unbounded) return true;
@@ -96,6 +119,7 @@ WallSolution atRestSolution(const GeneralSection& s, WallSolveTrace* trace) {
   w.K = t.K0;
   w.Pstatic = w.P;
   w.dPseismic = 0.0;
+  addElasticLoads(s, &w);  // beside K0's pressure
   w.ybarStatic = w.ybar;
   if (trace != nullptr) {
     // PAH(s) of the top s of the back: p is linear between T, the water
@@ -175,6 +199,7 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
     }
   }
 
+  addElasticLoads(s, &w);  // beside the wedge's thrust
   const bool seismic = s.kh != 0.0 || s.kv != 0.0;
   WallSolution still = w;
   if (seismic) {
@@ -183,6 +208,7 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
     quiet.kv = 0.0;
     ExitPlace ignored;
     still = thrustOf(quiet, nullptr, &ignored);
+    addElasticLoads(s, &still);
   }
   w.Pstatic = still.P;
   w.ybarStatic = still.ybar;

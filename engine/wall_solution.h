@@ -59,6 +59,11 @@ struct WallSolution {
   double PlogSpiral = NAN;
   bool logSpiralGoverns = false;
   SpiralVerdict spiral = SpiralVerdict::kSlope;  // passive walls: why there is no PlogSpiral
+  // The elastic loads' part (engine/elastic_loads.h), horizontal and
+  // already in PAH and MOT (and in ybar and ybarStatic): their resultant
+  // and its height above the heel; NaN without elastic loads.
+  double Pelastic = NAN;
+  double ybarElastic = NAN;
 };
 
 // Every force without a point: NaN where nothing acts.

@@ -679,4 +679,90 @@ TEST(WallSolutionTest, AtRestHasNoWedgeAndCarriesItsWater) {
   EXPECT_TRUE(atTable);
 }
 
+// Elastic loads press on the back beside the wedge and never on it: the
+// wedge's P, plane and weights are those of the wall without them, PAH
+// and MOT gain their resultant and moment, and ybar follows; the seismic
+// increment is the wedge's alone. Where the soil has no thrust (a crack
+// below the heel) their line is the line of action.
+TEST(WallSolutionTest, ElasticLoadsAddToPAHAndMOTOnly) {
+  const std::vector<ElasticLoad> elastic = {
+      {ElasticKind::kLine, {1, 50}, StripFactor::kRigid, 1},
+      {ElasticKind::kStrip, {0.5, 2, 10}, StripFactor::kHalfSpace, 1},
+      {ElasticKind::kPoint, {1, 20, 1}, StripFactor::kRigid, 1},
+  };
+  const auto withWedgeLine = [] {
+    GeneralSection s = level(6, 18, 30, 10);
+    s.loads[kLineLoad] = {{2, 200}};
+    return s;
+  };
+  const auto seismicAt = [](double height) {
+    GeneralSection s = level(6, 18, 30, 15);
+    s.kh = 0.2;
+    s.seismicHeight = height;
+    return s;
+  };
+  const auto atRest = [] {
+    GeneralSection s = level(6, 18, 30, 0);
+    s.pressure = EarthPressure::kAtRest;
+    return s;
+  };
+  const auto noWedge = [] {
+    GeneralSection s = level(2, 18, 30, 0);
+    s.cohesion = 100;
+    s.crack = CrackRule::kRankine;
+    return s;
+  };
+  const struct {
+    const char* name;
+    GeneralSection section;
+    bool soilHasLine;  // of action, without the elastic loads
+  } cases[] = {
+      {"a wedge line load too", withWedgeLine(), true},
+      {"seismic, the increment where the wedge puts it", seismicAt(NAN), true},
+      {"seismic, the increment at 0.6 H", seismicAt(0.6), true},
+      {"at rest", atRest(), true},
+      {"no soil thrust", noWedge(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GeneralSection& bare = c.section;
+    GeneralSection loaded = bare;
+    loaded.elasticLoads = elastic;
+    const WallSolution a = solveWall(bare, nullptr), b = solveWall(loaded, nullptr);
+    const ElasticThrust e = elasticThrust(elastic, bare.height);
+    // The wedge's own values, NaN where it has none.
+    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    EXPECT_EQ(b.P, a.P);
+    EXPECT_EQ(b.PAV, a.PAV);
+    EXPECT_EQ(b.Pstatic, a.Pstatic);
+    EXPECT_EQ(b.dPseismic, a.dPseismic);
+    EXPECT_EQ(b.planeAt, a.planeAt);
+    EXPECT_TRUE(same(b.planeDeg, a.planeDeg) && same(b.W, a.W) && same(b.Q, a.Q));
+    EXPECT_EQ(b.Pelastic, e.P);
+    EXPECT_EQ(b.ybarElastic, e.M / e.P);
+    EXPECT_TRUE(std::isnan(a.Pelastic) && std::isnan(a.ybarElastic));
+    EXPECT_FALSE(b.moApplies);
+    EXPECT_EQ(a.noLineOfAction, !c.soilHasLine);
+    EXPECT_FALSE(b.noLineOfAction);
+    EXPECT_TRUE(closeTo(b.PAH, a.PAH + e.P, 1e-15));
+    const double soilMOT = a.noLineOfAction ? 0.0 : a.MOT;
+    EXPECT_TRUE(closeTo(b.MOT, soilMOT + e.M, 1e-13));
+    EXPECT_TRUE(closeTo(b.ybar, b.MOT / b.PAH, 1e-15));
+    // The integration's error stays what it was, a smaller part of PAH.
+    EXPECT_TRUE(closeTo(b.ybarError, a.noLineOfAction ? 0.0 : a.ybarError * (a.PAH / b.PAH),
+                        1e-15));
+    if (std::isnan(a.ybarSeismic)) {
+      EXPECT_TRUE(std::isnan(b.ybarSeismic));
+      EXPECT_TRUE(closeTo(b.ybarStatic, b.ybar, 1e-15));
+    } else {
+      EXPECT_TRUE(closeTo(b.ybarSeismic, a.ybarSeismic, 1e-12));
+      // The static part: the wedge's static thrust and the elastic loads.
+      GeneralSection quiet = bare;
+      quiet.kh = 0;
+      const WallSolution still = solveWall(quiet, nullptr);
+      EXPECT_TRUE(closeTo(b.ybarStatic, (still.MOT + e.M) / (still.PAH + e.P), 1e-13));
+    }
+  }
+}
+
 }  // namespace

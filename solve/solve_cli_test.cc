@@ -165,8 +165,8 @@ TEST_F(SolveCliTest, AFileWithoutWallsIsFlaggedInARowOfItsOwn) {
     EXPECT_EQ(records[1][0], "clean.toml");
     std::vector<std::string> fileRow(records[0].size());
     fileRow[0] = "none.toml";
-    fileRow[26] = "no-walls";
-    EXPECT_EQ(records[0][26], "warnings");
+    fileRow[28] = "no-walls";
+    EXPECT_EQ(records[0][28], "warnings");
     EXPECT_EQ(records[2], fileRow) << c.name;
 
     const ProcessResult json = run({"--format", "json", "none.toml"});
@@ -345,7 +345,9 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
   // where Mononobe-Okabe does not apply; a title to quote.
   write("w.toml", "units = \"m-kN\"\n" +
                       std::string("[[wall]]\ntitle = \"A, \\\"quoted\\\" \\u00e9\"\nheight = 6\n"
-                                  "gamma = 18\nphi = 30\ndelta = 10\n[[wall.line]]\nx = 2\nq = 50\n") +
+                                  "gamma = 18\nphi = 30\ndelta = 10\n[[wall.line]]\nx = 2\nq = 50\n"
+                                  "[[wall.strip]]\nfrom = 1\nto = 3\nq = 10\n"
+                                  "model = \"elastic\"\n") +
                       wall("phi = 30\ndelta = 15\nkh = 0.6") +
                       wall("phi = 30\ndelta = 0\nkh = 0.2\nground = [[10.0, 11.0]]"));
   const ProcessResult csv = run({"--format", "csv", "w.toml"});
@@ -361,7 +363,7 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
       "file", "wall", "title", "pressure", "P", "PAH", "PAV", "plane_deg", "plane_at", "W",
       "Q", "U", "U_wall", "crack_depth", "ybar", "MOT", "K", "psi_deg", "KAE_MO", "P_static",
       "dP_seismic", "ybar_static", "ybar_seismic", "P_planar", "P_logspiral", "governs",
-      "warnings", "line"};
+      "P_elastic", "ybar_elastic", "warnings", "line"};
   std::vector<std::string> keys;
   for (auto it = walls[0].begin(); it != walls[0].end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, names);
@@ -371,6 +373,11 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
   EXPECT_TRUE(walls[1]["ybar"].is_null());
   EXPECT_TRUE(walls[1]["plane_at"].is_null());
   EXPECT_TRUE(walls[2]["KAE_MO"].is_null());
+  // The elastic strip's resultant and its height; none without one.
+  EXPECT_NEAR(walls[0]["P_elastic"].get<double>(), 11.4018193, 5e-8);
+  EXPECT_NEAR(walls[0]["ybar_elastic"].get<double>(), 3.960726, 5e-7);
+  EXPECT_TRUE(walls[1]["P_elastic"].is_null());
+  EXPECT_TRUE(walls[1]["ybar_elastic"].is_null());
   EXPECT_EQ(walls[2]["warnings"], nlohmann::json::array());
   EXPECT_EQ(walls[1]["warnings"], nlohmann::json::array({"unbounded", "mo-no-root"}));
 

@@ -29,7 +29,7 @@ const std::vector<std::string_view>& reportColumns() {
       "PAV",         "plane_deg", "plane_at", "W",          "Q",           "U",
       "U_wall",      "crack_depth", "ybar",   "MOT",        "K",           "psi_deg",
       "KAE_MO",      "P_static", "dP_seismic", "ybar_static", "ybar_seismic", "P_planar",
-      "P_logspiral", "governs",  "warnings", "line"};
+      "P_logspiral", "governs",  "P_elastic", "ybar_elastic", "warnings", "line"};
   return names;
 }
 
@@ -49,7 +49,13 @@ std::string planeAtText(const PlaneAt& at) {
 std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* texts,
                                 std::vector<std::string>* codes) {
   const WallSolution& w = r.solution;
-  texts->assign(1, planeAtText(w.planeAt));
+  PlaneAt at = w.planeAt;
+  // The file's number of the load, elastic loads of its table counted.
+  if (r.input != nullptr && at.site == PlaneSite::kLoad && at.index >= 1 &&
+      static_cast<std::size_t>(at.index) <= r.input->loadNumbers[at.kind].size()) {
+    at.index = r.input->loadNumbers[at.kind][at.index - 1];
+  }
+  texts->assign(1, planeAtText(at));
   codes->clear();
   for (const SolveWarning k : r.warnings) codes->push_back(warningCode(k));
   if (r.input == nullptr) {  // a file without walls: its name and the warning
@@ -102,6 +108,8 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       maybe(w.PlogSpiral),
       w.atRest || w.unbounded ? Field::Absent()
                               : Field::Text(w.logSpiralGoverns ? "log-spiral" : "planar"),
+      maybe(w.Pelastic),
+      maybe(w.ybarElastic),
       Field::List(codes),
       Field::Integer(r.input->line),
   };

@@ -31,11 +31,12 @@ WallReport fileWithoutWalls(std::string_view file, bool emptyFile);
 
 // file, wall, title, pressure, P, PAH, PAV, plane_deg, plane_at, W, Q, U,
 // U_wall, crack_depth, ybar, MOT, K, psi_deg, KAE_MO, P_static, dP_seismic,
-// ybar_static, ybar_seismic, P_planar, P_logspiral, governs, warnings, line.
+// ybar_static, ybar_seismic, P_planar, P_logspiral, governs, P_elastic,
+// ybar_elastic, warnings, line.
 const std::vector<std::string_view>& reportColumns();
 
 // How many leading columns the text table shows (all but line).
-inline constexpr std::size_t kTextColumns = 27;
+inline constexpr std::size_t kTextColumns = 29;
 
 // The row; *texts and *codes hold what its fields refer to and must
 // outlive them.

@@ -20,4 +20,23 @@ TEST(WallReportTest, PlaneAtNamesTheSiteAndTheLoad) {
   for (const auto& c : cases) EXPECT_EQ(planeAtText(c.at), c.expected);
 }
 
+// A wedge load is named by its number in the file, elastic loads of its
+// table counted: the one wedge line, the file's second, is line:2.
+TEST(WallReportTest, PlaneAtCountsTheElasticLoadsOfItsTable) {
+  WallInput in;
+  GeneralSection& s = in.section;
+  s.height = 6;
+  s.gamma = 18;
+  s.phiDeg = 30;
+  s.deltaDeg = 10;
+  s.loads[kLineLoad] = {{2, 200}};
+  s.elasticLoads = {{ElasticKind::kLine, {1, 100}, StripFactor::kRigid, 1}};
+  in.loadNumbers[kLineLoad] = {2};
+  const WallReport r = reportWall("w.toml", 1, in);
+  ASSERT_EQ(r.solution.planeAt, (PlaneAt{PlaneSite::kLoad, 1, kLineLoad}));
+  std::vector<std::string> texts, codes;
+  reportFields(r, &texts, &codes);
+  EXPECT_EQ(texts[0], "line:2");
+}
+
 }  // namespace

@@ -185,13 +185,48 @@ bool readGround(TableKeys& keys, WallInput* wall) {
   return true;
 }
 
-// The loads of one kind, [[wall.NAME]] tables of its keys (LoadKindInfo).
-bool readLoads(TableKeys& keys, LoadKindId kindId, GeneralSection* s) {
-  const LoadKindInfo& kind = kLoadKindInfo[kindId];
+// A load's model: "wedge" (on the trial wedge, the default where its
+// kind has one) or "elastic" (its own pressure on the back,
+// engine/elastic_loads.h); and an elastic strip's factor.
+bool readModel(TableKeys& load, bool wedgeAllowed, ElasticKind kind, bool* elastic,
+               StripFactor* factor) {
+  std::string model = wedgeAllowed ? "wedge" : "elastic";
+  if (!load.string("model", &model)) return false;
+  if (model != "wedge" && model != "elastic") {
+    return load.error("model", "must be \"wedge\" or \"elastic\"");
+  }
+  if (model == "wedge" && !wedgeAllowed) {
+    return load.error("model", "must be \"elastic\": a point load has no line of its own in a "
+                               "plane-strain wedge");
+  }
+  *elastic = model == "elastic";
+  if (kind != ElasticKind::kStrip || !load.table().contains("factor")) return true;
+  if (!*elastic) return load.error("factor", "applies only to an elastic strip (model = \"elastic\")");
+  std::string text;
+  if (!load.string("factor", &text)) return false;
+  for (std::size_t i = 0; i < std::size(kStripFactorNames); ++i) {
+    if (text == kStripFactorNames[i]) {
+      *factor = static_cast<StripFactor>(i);
+      return true;
+    }
+  }
+  return load.error("factor", "must be \"rigid\" or \"half-space\"");
+}
+
+// The loads of one table, [[wall.NAME]] tables of its kind's keys
+// (LoadKindInfo), and model where the kind has an elastic form: a wedge
+// load to the section's loads of kind wedgeKind (none for a point load),
+// its number in the file to wall->loadNumbers; an elastic one to its
+// elastic loads only.
+bool readLoads(TableKeys& keys, const LoadKindInfo& kind, std::optional<LoadKindId> wedgeKind,
+               std::optional<ElasticKind> elasticKind, WallInput* wall) {
+  GeneralSection* s = &wall->section;
   std::vector<const toml::table*> tables;
   if (!tablesOf(keys, kind.name, &tables)) return false;
   std::vector<std::string_view> allowed;
   for (std::size_t f = 0; f < kind.fieldCount; ++f) allowed.push_back(kind.fields[f].key);
+  if (elasticKind) allowed.push_back("model");
+  if (elasticKind == ElasticKind::kStrip) allowed.push_back("factor");
   for (std::size_t i = 0; i < tables.size(); ++i) {
     TableKeys load(*tables[i], keys.name(kind.name) + "[" + std::to_string(i + 1) + "].",
                    keys.errors());
@@ -199,20 +234,52 @@ bool readLoads(TableKeys& keys, LoadKindId kindId, GeneralSection* s) {
     if (!load.only(allowed)) return false;
     for (std::size_t f = 0; f < kind.fieldCount; ++f) {
       const LoadField& field = kind.fields[f];
-      if (!load.number(field.key, true, &l[f], field.infinity == FieldInfinity::kUpward)) {
+      // A point load's offset from the section is 0 unless given.
+      const bool required = !(elasticKind == ElasticKind::kPoint && f == PointKind::kOffset);
+      if (!load.number(field.key, required, &l[f], field.infinity == FieldInfinity::kUpward)) {
         return false;
       }
     }
-    s->loads[kindId].push_back(l);
+    bool elastic = false;
+    StripFactor factor = StripFactor::kRigid;
+    if (elasticKind && !readModel(load, wedgeKind.has_value(), *elasticKind, &elastic, &factor)) {
+      return false;
+    }
+    if (elastic) {
+      s->elasticLoads.push_back({*elasticKind, l, factor, static_cast<int>(i) + 1});
+    } else {
+      s->loads[*wedgeKind].push_back(l);
+      wall->loadNumbers[*wedgeKind].push_back(static_cast<int>(i) + 1);
+    }
   }
   return true;
 }
 
-bool readAllLoads(TableKeys& keys, GeneralSection* s) {
+bool readAllLoads(TableKeys& keys, WallInput* wall) {
   for (std::size_t k = 0; k < kLoadKindCount; ++k) {
-    if (!readLoads(keys, static_cast<LoadKindId>(k), s)) return false;
+    const auto kind = static_cast<LoadKindId>(k);
+    if (!readLoads(keys, kLoadKindInfo[k], kind, elasticFormOf(kind), wall)) return false;
   }
-  return true;
+  return readLoads(keys, PointKind::kInfo, std::nullopt, ElasticKind::kPoint, wall);
+}
+
+// A section's fault names a wedge load by its place among the section's
+// loads of its kind ("strip[1].to"); the file's number may be another
+// where elastic loads of that table stand before it.
+std::string fileField(const std::string& field, const WallInput& wall) {
+  const std::size_t open = field.find('['), close = field.find(']');
+  if (open == std::string::npos || close == std::string::npos) return field;
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    if (field.compare(0, open, kLoadKindInfo[k].name) != 0 ||
+        open != std::string_view(kLoadKindInfo[k].name).size()) {
+      continue;
+    }
+    const std::size_t i = std::stoul(field.substr(open + 1, close - open - 1));
+    if (i < 1 || i > wall.loadNumbers[k].size()) return field;
+    return field.substr(0, open + 1) + std::to_string(wall.loadNumbers[k][i - 1]) +
+           field.substr(close);
+  }
+  return field;
 }
 
 bool readWater(TableKeys& keys, GeneralSection* s) {
@@ -364,6 +431,7 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
                                            "kh", "kv", "load_inertia", "seismic_height",
                                            "surcharge", "water", "ocr"};
   for (const LoadKindInfo& kind : kLoadKindInfo) allowed.push_back(kind.name);
+  allowed.push_back(PointKind::kInfo.name);
   if (!keys.only(allowed) ||
       !keys.string("title", &wall->title) || !keys.number("height", true, &s.height) ||
       !keys.number("batter", false, &s.batterDeg) || !readGround(keys, wall) ||
@@ -373,7 +441,7 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
       !keys.number("surcharge", false, &s.surcharge) || !readCrack(keys, &s) ||
       !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
       !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
-      !readAllLoads(keys, &s) || !readWater(keys, &s) || !readPressure(keys, &s) ||
+      !readAllLoads(keys, wall) || !readWater(keys, &s) || !readPressure(keys, &s) ||
       !readSeismicHeight(keys, &s) || !keys.number("ocr", false, &s.ocr)) {
     return false;
   }
@@ -382,10 +450,12 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   }
   wall->seismicGiven = table->contains("kh") || table->contains("kv");
   // The section's own rules, told at the key they name.
-  const Status fault =
-      s.pressure == EarthPressure::kAtRest ? checkAtRest(s, s.ocr) : checkSection(s);
-  if (!fault.ok()) {
-    return errors.at(nodeOf(*table, fault.what())->source(), fault.what(), fault.message());
+  Status fault = s.pressure == EarthPressure::kAtRest ? checkAtRest(s, s.ocr) : checkSection(s);
+  std::string field = fileField(fault.what(), *wall);
+  if (fault.ok()) {
+    fault = checkElasticLoads(s);  // which names the file's numbers itself
+    field = fault.what();
   }
+  if (!fault.ok()) return errors.at(nodeOf(*table, field)->source(), field, fault.message());
   return true;
 }

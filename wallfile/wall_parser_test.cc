@@ -232,6 +232,133 @@ TEST(WallParserTest, ATrapezoidsKeysAndRules) {
             "w.toml:18:13: trapezoid: must be written as [[wall.trapezoid]] tables");
 }
 
+// A vertical wall with loads of each model, line 3 of its file: an
+// elastic line before a wedge line, an elastic strip on the half-space
+// factor, a point load off the section.
+const char kElasticWall[] =
+    "[[wall]]\n"                  // 3
+    "height = 6\n"                // 4
+    "gamma = 18\n"                // 5
+    "phi = 30\n"                  // 6
+    "delta = 10\n"                // 7
+    "[[wall.line]]\n"             // 8
+    "x = 1\n"                     // 9
+    "q = 100\n"                   // 10
+    "model = \"elastic\"\n"       // 11
+    "[[wall.line]]\n"             // 12
+    "x = 2\n"                     // 13
+    "q = 200\n"                   // 14
+    "[[wall.strip]]\n"            // 15
+    "from = 1\n"                  // 16
+    "to = 3\n"                    // 17
+    "q = 10\n"                    // 18
+    "model = \"elastic\"\n"       // 19
+    "factor = \"half-space\"\n"   // 20
+    "[[wall.point]]\n"            // 21
+    "x = 1.5\n"                   // 22
+    "q = 50\n"                    // 23
+    "offset = 2\n";               // 24
+
+// Each elastic load goes to the elastic loads (by table: strips, lines,
+// points), with its table's number,
+// and only there: the wedge keeps its other loads, numbered as the file.
+TEST(WallParserTest, ElasticLoadsStayOutOfTheWedge) {
+  WallInput w;
+  Status failure;
+  ASSERT_TRUE(parseWall(kElasticWall, 3, "w.toml", &w, &failure)) << userMessage(failure);
+  const GeneralSection& s = w.section;
+  ASSERT_EQ(s.loads[kLineLoad].size(), 1u);
+  EXPECT_EQ(s.loads[kLineLoad][0][LineKind::kX], 2);
+  EXPECT_EQ(w.loadNumbers[kLineLoad], std::vector<int>{2});
+  EXPECT_TRUE(s.loads[kStripLoad].empty());
+  static const struct {
+    ElasticKind kind;
+    int number;
+    double x, q, offset;
+    StripFactor factor;
+  } expected[] = {
+      {ElasticKind::kStrip, 1, 1, 10, 0, StripFactor::kHalfSpace},
+      {ElasticKind::kLine, 1, 1, 100, 0, StripFactor::kRigid},
+      {ElasticKind::kPoint, 1, 1.5, 50, 2, StripFactor::kRigid},
+  };
+  ASSERT_EQ(s.elasticLoads.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const ElasticLoad& l = s.elasticLoads[i];
+    EXPECT_EQ(l.kind, expected[i].kind);
+    EXPECT_EQ(l.number, expected[i].number);
+    EXPECT_EQ(l.factor, expected[i].factor);
+    EXPECT_EQ(l.values[0], expected[i].x);
+    EXPECT_EQ(l.values[l.kind == ElasticKind::kStrip ? StripKind::kQ : LineKind::kQ],
+              expected[i].q);
+  }
+  EXPECT_EQ(s.elasticLoads[0].values[StripKind::kTo], 3);
+  EXPECT_EQ(s.elasticLoads[2].values[PointKind::kOffset], 2);
+
+  // A point's offset is 0 unless given; a strip's factor rigid.
+  ASSERT_TRUE(parseWall(withLine(20, "", withLine(24, "", kElasticWall)), 3, "w.toml", &w,
+                        &failure))
+      << userMessage(failure);
+  EXPECT_EQ(w.section.elasticLoads[0].factor, StripFactor::kRigid);
+  EXPECT_EQ(w.section.elasticLoads[2].values[PointKind::kOffset], 0);
+}
+
+TEST(WallParserTest, ElasticLoadErrors) {
+  static const struct {
+    int line;  // of kElasticWall to replace
+    const char* text;
+    const char* expected;  // the whole error, or "" where the wall is fine
+  } cases[] = {
+      {11, "model = \"rigid\"", "w.toml:11:9: line[1].model: must be \"wedge\" or \"elastic\""},
+      {11, "model = 1", "w.toml:11:9: line[1].model: must be a string"},
+      {11, "model = \"elastic\"\nfactor = \"rigid\"", "w.toml:12:1: line[1].factor: unknown key"},
+      {19, "model = \"wedge\"",
+       "w.toml:20:10: strip[1].factor: applies only to an elastic strip (model = \"elastic\")"},
+      {20, "factor = \"stiff\"",
+       "w.toml:20:10: strip[1].factor: must be \"rigid\" or \"half-space\""},
+      {24, "offset = 2\nmodel = \"wedge\"",
+       "w.toml:25:9: point[1].model: must be \"elastic\": a point load has no line of its own in "
+       "a plane-strain wedge"},
+      {24, "offset = 2\nmodel = \"elastic\"", ""},
+      {23, "", "w.toml:21:1: point[1].q: required key missing"},
+      {24, "offset = 2\nfactor = \"rigid\"", "w.toml:25:1: point[1].factor: unknown key"},
+      {24, "offset = -1", "w.toml:24:10: point[1].offset: must be at least 0 (it is -1)"},
+      {9, "x = -0.5",
+       "w.toml:9:5: line[1].x: must be at least 0 for an elastic load, which lies behind the top "
+       "of the back (it is -0.5)"},
+      {17, "to = 0.5", "w.toml:17:6: strip[1].to: must not lie before from (1)"},
+      // The section's own rules name a wedge load by its number in the file.
+      {14, "q = -1", "w.toml:14:5: line[2].q: must be at least 0 (it is -1)"},
+      {4, "height = 6\nbatter = 2",
+       "w.toml:5:10: batter: must be 0 with an elastic load, whose pressure is on a vertical back "
+       "(it is 2)"},
+      {4, "height = 6\npressure = \"passive\"",
+       "w.toml:20:9: strip[1].model: an elastic load pushes on the wall: it has no place in a "
+       "passive wall's resistance"},
+      {7, "delta = 0\npressure = \"at-rest\"",
+       "w.toml:13:1: line[2]: cannot be carried by an at-rest thrust, which takes only the "
+       "uniform surcharge and elastic loads (model = \"elastic\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WallInput w;
+    Status failure;
+    const bool ok = parseWall(withLine(c.line, c.text, kElasticWall), 3, "w.toml", &w, &failure);
+    EXPECT_EQ(ok, *c.expected == '\0');
+    if (!ok) {
+      EXPECT_EQ(userMessage(failure), c.expected);
+    }
+  }
+  // At rest, the elastic loads alone.
+  const std::string atRest =
+      withLine(7, "delta = 0\npressure = \"at-rest\"",
+               withLine(12, "", withLine(13, "", withLine(14, "", kElasticWall))));
+  WallInput w;
+  Status failure;
+  EXPECT_TRUE(parseWall(atRest, 3, "w.toml", &w, &failure)) << userMessage(failure);
+  EXPECT_EQ(w.section.elasticLoads.size(), 3u);
+}
+
 // The next double above and below v.
 double up(double v) { return std::nextafter(v, INFINITY); }
 double down(double v) { return std::nextafter(v, -INFINITY); }
