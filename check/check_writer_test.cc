@@ -151,9 +151,13 @@ TEST(OutputFormatsTest, EveryFormFlagsATitleCutFromItsSeparatorLine) {
             std::string::npos)
       << toml.substr(0, 600);
 
-  const std::string text = written(OutputFormat::kText, rows);
-  EXPECT_NE(text.find("\n  long.dat, line 2, title-cut: the separator line is longer than 4096 "
+  const std::string wide = written(OutputFormat::kWide, rows);
+  EXPECT_NE(wide.find("\n  long.dat, line 2, title-cut: the separator line is longer than 4096 "
                       "bytes; the title holds the whole characters of its first 4096 bytes\n"),
+            std::string::npos)
+      << wide;
+  const std::string text = written(OutputFormat::kText, rows);
+  EXPECT_NE(text.find("\n  warning: title-cut: the separator line is longer than 4096 bytes; "),
             std::string::npos)
       << text;
 }
@@ -173,8 +177,8 @@ TEST(OutputFormatsTest, TomlNamesTheFileWithItsControlsEscaped) {
       << toml;
 }
 
-TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
-  const std::string out = written(OutputFormat::kText, fixtureRows());
+TEST(OutputFormatsTest, WideTextEscapesNamesAndExplainsEachWarning) {
+  const std::string out = written(OutputFormat::kWide, fixtureRows());
   EXPECT_EQ(out.find('\033'), std::string::npos);
   EXPECT_NE(out.find("w\xEF\xBF\xBDlls\\033.dat"), std::string::npos);
   EXPECT_NE(out.find("WALL \"A\", caf\xEF\xBF\xBD \\033[31m"), std::string::npos);
