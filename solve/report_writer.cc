@@ -98,7 +98,8 @@ std::string item(std::string_view name, std::string_view value, std::string_view
 }
 
 // The inputs that decide the results, as the file names them and as it
-// gives them (the shortest text that reads back as the number).
+// gives them (the shortest text that reads back as the number); of the
+// ground and the loads, how many there are.
 std::vector<std::string> inputItems(const WallInput& in, const UnitSystem& u) {
   const GeneralSection& s = in.section;
   std::vector<std::string> items;
@@ -117,6 +118,13 @@ std::vector<std::string> inputItems(const WallInput& in, const UnitSystem& u) {
     add("kv", s.kv, Quantity::kNone);
   }
   if (s.surcharge != 0.0) add("surcharge", s.surcharge, Quantity::kPressure);
+  const auto count = [&](std::size_t n, std::string_view what) {
+    if (n > 0) items.push_back(std::to_string(n) + " " + std::string(what) + (n == 1 ? "" : "s"));
+  };
+  count(s.ground.size(), "ground point");
+  for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+    count(s.loads[k].size(), std::string(kLoadKindInfo[k].name) + " load");
+  }
   if (s.hasWater) add("water.level", s.water.level, Quantity::kLength);
   if (s.pressure == EarthPressure::kAtRest) add("ocr", s.ocr, Quantity::kNone);
   return items;
