@@ -8,7 +8,7 @@
 #   anytime   uniform over the whole run (0 to 1.1 times a full run);
 #   in-write  uniform over 0..WRITE_MS milliseconds after the first change
 #             in the tool's directory (its output being created or written).
-# pawedge-check writes the text table of N_CHECK walls (default 30000) to
+# pawedge-check writes the text output of N_CHECK walls (default 30000) to
 # -o out.txt; pawedge-draw draws N_DRAW walls (default 40) as SVG, and
 # N_PNG walls (default 8) as PNG.
 #

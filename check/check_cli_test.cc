@@ -69,7 +69,7 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
       {"a one-line file", {"--format", "json", "one.dat"}, 1,
        "{\"file\":\"one.dat\",\"problem\":null,", ""},
       {"unknown format", {"--format", "xml", "clean.dat"}, 2, "",
-       "pawedge-check: unknown format 'xml' (text, csv, json or toml) (see pawedge-check --help)\n"},
+       "pawedge-check: unknown format 'xml' (text, wide, csv, json or toml) (see pawedge-check --help)\n"},
       {"unknown option", {"--fromat", "csv", "clean.dat"}, 2, "", "unknown option '--fromat'"},
       {"-o without a file", {"clean.dat", "-o"}, 2, "", "option -o needs a value"},
       {"no input", {"--format", "csv"}, 2, "", "no INPUT given"},
@@ -87,7 +87,7 @@ TEST_F(CheckCliTest, StatusesAndMessages) {
       {"a tolerance without a value", {"clean.dat", "--tolerance"}, 2, "",
        "option --tolerance needs a value"},
       {"version", {"--version"}, 0, "pawedge-check 1.1.0\n", ""},
-      {"help", {"--help"}, 0, "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] "
+      {"help", {"--help"}, 0, "Usage: pawedge-check [--format text|wide|csv|json|toml] [--tolerance PCT] [-o FILE] "
        "INPUT...\n",
        ""},
   };

@@ -5,15 +5,17 @@
 #include <string_view>
 
 const char kCheckUsage[] =
-    "Usage: pawedge-check [--format text|csv|json|toml] [--tolerance PCT] [-o FILE] INPUT...\n"
+    "Usage: pawedge-check [--format text|wide|csv|json|toml] [--tolerance PCT] [-o FILE] INPUT...\n"
     "Checks every problem of the INPUT files (pawedge's input-file format): runs\n"
     "pawedge's own analysis, compares its PAH and MOT with the maximum-thrust wedge\n"
     "of the same section and where its thrust acts, and flags input that reads as\n"
     "something else and sections outside the method.\n"
     "\n"
     "Options:\n"
-    "  --format text|csv|json|toml  the output's form (default: text, a table for a\n"
-    "                           terminal; toml: each problem as a pawedge-solve wall)\n"
+    "  --format FORM            the output's form: text (the default), a block of\n"
+    "                           lines per problem, none wider than 100 columns;\n"
+    "                           wide, the table of every column; csv; json; toml,\n"
+    "                           each problem as a pawedge-solve wall\n"
     "  --tolerance PCT          flag PAH or MOT more than PCT per cent below the\n"
     "                           maximum-thrust wedge's (default 2)\n"
     "  -o FILE, --output FILE   write the output to FILE instead of standard output\n"
@@ -34,6 +36,7 @@ const char kCheckVersion[] = "pawedge-check " PAWEDGE_VERSION "\n";
 namespace {
 
 constexpr FormatName<OutputFormat> kFormats[] = {{"text", OutputFormat::kText},
+                                                 {"wide", OutputFormat::kWide},
                                                  {"csv", OutputFormat::kCsv},
                                                  {"json", OutputFormat::kJson},
                                                  {"toml", OutputFormat::kToml}};

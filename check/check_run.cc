@@ -28,7 +28,7 @@ struct Input {
   std::vector<CheckedProblem> rows;
 };
 
-// The width the text table gives a title.
+// The width the wide text table gives a title.
 std::size_t titleWidth(const std::string& separator) {
   return textWidth(textCellOf(Field::Text(separatorTitle(separator), kTitleTextWidth)));
 }

@@ -2,7 +2,7 @@
 // line is read.
 //
 // Every input is read twice: first to check that it can be used whole
-// (nothing is written for a file with an error) and to measure the text
+// (nothing is written for a file with an error) and to measure the wide
 // table's widths, then to check and write its problems one at a time, so
 // that memory stays flat however many problems a file holds. An input
 // that is not a regular file (a pipe) cannot be read twice: its problems

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "check/columns.h"
 #include "input/problem_line.h"
 #include "tests/csv_records.h"
 
@@ -46,6 +48,17 @@ std::vector<CheckedProblem> fixtureRows() {
       checked("up\rstairs", "    4.0   20.0   22.0-1.E300   22.0 .120   30.0    0.0 1.000", 2),
       checked("down\nstairs", "    4.0   20.0   22.0   10.0   12.0 .120   30.0  -45.0 0.000", 3),
   };
+}
+
+// The text block places columns by name, each once: a column renamed is
+// caught here, not shown without its unit.
+TEST(OutputFormatsTest, TheTextBlockPlacesColumnsOfTheRowOnce) {
+  const std::vector<std::string_view>& columns = columnNames();
+  const std::vector<std::string_view> placed = blockColumnNames();
+  for (const std::string_view name : placed) {
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), name), 1) << name;
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), name), 1) << name;
+  }
 }
 
 TEST(OutputFormatsTest, CsvReadsBackAsWritten) {
@@ -151,9 +164,13 @@ TEST(OutputFormatsTest, EveryFormFlagsATitleCutFromItsSeparatorLine) {
             std::string::npos)
       << toml.substr(0, 600);
 
-  const std::string text = written(OutputFormat::kText, rows);
-  EXPECT_NE(text.find("\n  long.dat, line 2, title-cut: the separator line is longer than 4096 "
+  const std::string wide = written(OutputFormat::kWide, rows);
+  EXPECT_NE(wide.find("\n  long.dat, line 2, title-cut: the separator line is longer than 4096 "
                       "bytes; the title holds the whole characters of its first 4096 bytes\n"),
+            std::string::npos)
+      << wide;
+  const std::string text = written(OutputFormat::kText, rows);
+  EXPECT_NE(text.find("\n  warning: title-cut: the separator line is longer than 4096 bytes; "),
             std::string::npos)
       << text;
 }
@@ -173,8 +190,8 @@ TEST(OutputFormatsTest, TomlNamesTheFileWithItsControlsEscaped) {
       << toml;
 }
 
-TEST(OutputFormatsTest, TextEscapesNamesAndExplainsEachWarning) {
-  const std::string out = written(OutputFormat::kText, fixtureRows());
+TEST(OutputFormatsTest, WideTextEscapesNamesAndExplainsEachWarning) {
+  const std::string out = written(OutputFormat::kWide, fixtureRows());
   EXPECT_EQ(out.find('\033'), std::string::npos);
   EXPECT_NE(out.find("w\xEF\xBF\xBDlls\\033.dat"), std::string::npos);
   EXPECT_NE(out.find("WALL \"A\", caf\xEF\xBF\xBD \\033[31m"), std::string::npos);

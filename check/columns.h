@@ -36,7 +36,7 @@ struct Column {
   // Filled in the row of a file that holds no problem, too; every other
   // cell of that row is absent.
   bool fileLevel = false;
-  // The text table cuts the cell to this many columns (kTitleTextWidth);
+  // The wide text table cuts the cell to this many columns (kTitleTextWidth);
   // 0: never cut.
   std::size_t textWidth = 0;
 };

@@ -78,12 +78,21 @@ TEST_F(SolveCliTest, EachWarningFromItsOwnWall) {
     const std::size_t before = r.out.rfind(',', last - 1);
     EXPECT_EQ(r.out.substr(before + 1, last - before - 1), c.warnings) << c.name << "\n" << r.out;
   }
-  // The text says what a negative thrust means, and where the wall stands.
+  // The text says what a negative thrust means, under the wall's header;
+  // the wide table names the wall on the warning's line.
   write("w.toml", wall("phi = 20\ndelta = 0\ncohesion = 30\ncrack = \"none\""));
   const ProcessResult r = run({"w.toml"});
-  EXPECT_NE(r.out.find("  w.toml:1: wall 1, negative-thrust: P -"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("the section needs no support under these assumptions"),
+  std::string unwrapped = r.out;
+  for (std::size_t at; (at = unwrapped.find("\n    ")) != std::string::npos;) {
+    unwrapped.replace(at, 5, " ");
+  }
+  EXPECT_NE(unwrapped.find("\nwall 1  T  w.toml:1\n"), std::string::npos) << r.out;
+  EXPECT_NE(unwrapped.find("\n  warning: negative-thrust: P -"), std::string::npos) << r.out;
+  EXPECT_NE(unwrapped.find("the section needs no support under these assumptions"),
             std::string::npos);
+  const ProcessResult wide = run({"--format", "wide", "w.toml"});
+  EXPECT_NE(wide.out.find("  w.toml:1: wall 1, negative-thrust: P -"), std::string::npos)
+      << wide.out;
   EXPECT_NE(r.out.find("\n1 wall, 1 with warnings\n"), std::string::npos);
 }
 
@@ -298,7 +307,7 @@ TEST_F(SolveCliTest, StatusesForUsageAndFiles) {
       {"units differ", {"clean.toml", "feet.toml"}, 2,
        "pawedge-solve: feet.toml: units ft-kip differ from the m-kN of the inputs before it\n"},
       {"unknown format", {"--format", "xml", "clean.toml"}, 2,
-       "pawedge-solve: unknown format 'xml' (text, csv or json) (see pawedge-solve --help)\n"},
+       "pawedge-solve: unknown format 'xml' (text, wide, csv or json) (see pawedge-solve --help)\n"},
       {"no input", {"--format", "csv"}, 2, "no INPUT given"},
       {"output is an input", {"-o", "./clean.toml", "clean.toml"}, 2,
        "pawedge-solve: cannot write ./clean.toml: it is the input file clean.toml\n"},

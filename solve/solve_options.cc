@@ -3,7 +3,7 @@
 #include <string_view>
 
 const char kSolveUsage[] =
-    "Usage: pawedge-solve [--format text|csv|json] [-o FILE] INPUT...\n"
+    "Usage: pawedge-solve [--format text|wide|csv|json] [-o FILE] INPUT...\n"
     "Finds the active thrust on a retaining wall of any section by the\n"
     "maximum-thrust trial wedge: battered back, ground polyline, cohesion and a\n"
     "tension crack, water, wall friction, seismic coefficients, surcharge, strip\n"
@@ -11,7 +11,9 @@ const char kSolveUsage[] =
     "TOML file of [[wall]] tables (see man pawedge-solve).\n"
     "\n"
     "Options:\n"
-    "  --format text|csv|json   the output's form (default: text, a table for a terminal)\n"
+    "  --format FORM            the output's form: text (the default), a block of\n"
+    "                           lines per wall, none wider than 100 columns; wide,\n"
+    "                           the table of every column; csv; json\n"
     "  -o FILE, --output FILE   write the output to FILE (under a temporary name,\n"
     "                           renamed at the end) instead of standard output\n"
     "  --help                   print this text and exit\n"
@@ -29,7 +31,10 @@ const char kSolveVersion[] = "pawedge-solve " PAWEDGE_VERSION "\n";
 namespace {
 
 constexpr FormatName<SolveFormat> kFormats[] = {
-    {"text", SolveFormat::kText}, {"csv", SolveFormat::kCsv}, {"json", SolveFormat::kJson}};
+    {"text", SolveFormat::kText},
+    {"wide", SolveFormat::kWide},
+    {"csv", SolveFormat::kCsv},
+    {"json", SolveFormat::kJson}};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // A whole run of pawedge-solve over its inputs, once the command line is
 // read.
 //
-// Every input is read twice: first to check it whole and measure the text
+// Every input is read twice: first to check it whole and measure the wide
 // table's widths, then to solve and write its walls one at a time, so that
 // memory stays flat however many walls a file holds. An input that cannot
 // be read twice (a pipe) is kept in memory by the first reading. Every

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "solve/report_writer.h"
+
 namespace {
 
 // The report's plane_at: the site, a load by its kind's name and number.
@@ -37,6 +41,17 @@ TEST(WallReportTest, PlaneAtCountsTheElasticLoadsOfItsTable) {
   std::vector<std::string> texts, codes;
   reportFields(r, &texts, &codes);
   EXPECT_EQ(texts[0], "line:2");
+}
+
+// The text block places columns by name, each once: a column renamed in
+// the row is caught here, not shown without its unit.
+TEST(WallReportTest, TheTextBlockPlacesColumnsOfTheRowOnce) {
+  const std::vector<std::string_view>& columns = reportColumns();
+  const std::vector<std::string_view> placed = blockColumnNames();
+  for (const std::string_view name : placed) {
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), name), 1) << name;
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), name), 1) << name;
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Field {
   bool boolean = false;
   double number = 0.0;
   const std::vector<std::string>* list = nullptr;
-  // Text only: the text table cuts it to this many columns; 0: never.
+  // Text only: the wide text table cuts it to this many columns; 0: never.
   std::size_t textWidth = 0;
 
   static Field Text(std::string_view s, std::size_t textWidth = 0) {

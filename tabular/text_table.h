@@ -1,5 +1,5 @@
-// The text form of the companion tools' output, for a terminal: a table of
-// columns two blanks apart, text to the left and numbers to the right of
+// The wide text form of the companion tools' output, for a terminal: a
+// table of every column, columns two blanks apart, text to the left and numbers to the right of
 // their columns, names and titles with control bytes escaped, numbers to 4
 // decimals as pawedge prints them. Widths are the columns a terminal gives
 // the text (wide East Asian characters and emoji take two, combining marks

@@ -8,14 +8,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tabular/text_table.h"
 #include "tests/csv_records.h"
 #include "tests/process_runner.h"
+#include "text/grapheme_clusters.h"
 
 namespace {
 
@@ -116,7 +121,7 @@ TEST(Companions, ABatchTakenToPawedgeSolveGivesTheMaximumThrustWedge) {
 struct HostileTitle {
   const char* name;
   std::string title;    // as a separator line or a title key holds it
-  std::string shown;    // the text tables' title cell: escaped, cut to 60 columns
+  std::string shown;    // the wide tables' title cell: escaped, cut to 60 columns
   std::size_t columns;  // the columns a terminal gives `shown`
   std::string drawn;    // the drawings' title
 };
@@ -172,7 +177,7 @@ std::string tomlEscaped(const std::string& utf8) {
   return out + "\"";
 }
 
-// Each row of `file` in a text table: the title cell padded to the widest
+// Each row of `file` in a wide table: the title cell padded to the widest
 // one, two blanks, then `next`, the cell after it (right-aligned).
 void expectTitleColumn(const std::string& text, const std::string& file, const std::string& next) {
   std::size_t widest = 0;
@@ -192,7 +197,7 @@ void expectTitleColumn(const std::string& text, const std::string& file, const s
 }
 
 // Every hostile title through every output of the three companions: whole in
-// CSV, JSON and TOML, in its columns in the text tables, and drawn.
+// CSV, JSON and TOML, in its columns in the wide tables, and drawn.
 TEST(Companions, HostileTitlesPassThroughEveryOutput) {
   TempDir dir;
   std::string dat, toml = "units = \"ft-kip\"\n";
@@ -222,7 +227,7 @@ TEST(Companions, HostileTitlesPassThroughEveryOutput) {
     return titles;
   };
 
-  for (const char* format : {"csv", "json", "text", "toml"}) {
+  for (const char* format : {"csv", "json", "wide", "toml"}) {
     const ProcessResult check =
         runIn(dir, {PAWEDGE_CHECK_BIN, "--format", format, "-o", std::string("check.") + format,
                     "hostile.dat"});
@@ -231,12 +236,12 @@ TEST(Companions, HostileTitlesPassThroughEveryOutput) {
   expectTitles(csvTitles(readFile(dir.file("check.csv"))), "pawedge-check --format csv");
   expectTitles(jsonTitles(nlohmann::json::parse(readFile(dir.file("check.json")))),
                "pawedge-check --format json");
-  expectTitleColumn(readFile(dir.file("check.text")), "hostile.dat", "    4.0000");
+  expectTitleColumn(readFile(dir.file("check.wide")), "hostile.dat", "    4.0000");
   const ProcessResult roundTrip = runIn(dir, {PAWEDGE_SOLVE_BIN, "--format", "csv", "check.toml"});
   ASSERT_EQ(roundTrip.exitStatus, 0) << roundTrip.err;
   expectTitles(csvTitles(roundTrip.out), "pawedge-check --format toml, read by pawedge-solve");
 
-  for (const char* format : {"csv", "json", "text"}) {
+  for (const char* format : {"csv", "json", "wide"}) {
     const ProcessResult solve =
         runIn(dir, {PAWEDGE_SOLVE_BIN, "--format", format, "-o", std::string("solve.") + format,
                     "hostile.toml"});
@@ -245,7 +250,7 @@ TEST(Companions, HostileTitlesPassThroughEveryOutput) {
   expectTitles(csvTitles(readFile(dir.file("solve.csv"))), "pawedge-solve --format csv");
   expectTitles(jsonTitles(nlohmann::json::parse(readFile(dir.file("solve.json"))).at("walls")),
                "pawedge-solve --format json");
-  expectTitleColumn(readFile(dir.file("solve.text")), "hostile.toml", "active  ");
+  expectTitleColumn(readFile(dir.file("solve.wide")), "hostile.toml", "active  ");
 
   for (const char* input : {"hostile.dat", "hostile.toml"}) {
     SCOPED_TRACE(input);
@@ -256,6 +261,142 @@ TEST(Companions, HostileTitlesPassThroughEveryOutput) {
       const std::string svg = readFile(dir.file(stem + "-" + std::to_string(i + 1) + ".svg"));
       EXPECT_NE(svg.find("<title>" + kHostileTitles[i].drawn + "</title>"), std::string::npos)
           << kHostileTitles[i].name;
+    }
+  }
+}
+
+// Titles a text block has to wrap: words, wide characters, one endless word.
+const std::string kLongTitles[] = {
+    [] {
+      std::string s;
+      for (int i = 1; i <= 30; ++i) s += "SECTION " + std::to_string(i) + " ";
+      return s + "END";
+    }(),
+    [] { std::string s; for (int i = 0; i < 150; ++i) s += "\u64c1"; return s; }(),
+    std::string(250, 'T'),
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The blocks of a text output: its groups of lines between blank lines, but
+// the first (the tool's opening line) and the last (the count).
+std::vector<std::vector<std::string>> textBlocks(const std::string& text) {
+  std::vector<std::vector<std::string>> groups(1);
+  for (const std::string& line : linesOf(text)) {
+    if (line.empty()) {
+      groups.emplace_back();
+    } else {
+      groups.back().push_back(line);
+    }
+  }
+  if (groups.size() < 2) return {};
+  return {groups.begin() + 1, groups.end() - 1};
+}
+
+std::string withoutBlanks(std::string s) {
+  std::erase(s, ' ');
+  return s;
+}
+
+// The block shows the item "NAME VALUE", the value as CSV writes it or to 4
+// decimals, after two blanks and before a blank or the line's end.
+bool showsItem(const std::string& block, const std::string& name, const std::string& value) {
+  std::vector<std::string> forms = {value};
+  char* end = nullptr;
+  const double v = std::strtod(value.c_str(), &end);
+  if (*end == '\0') {
+    char fixed[64];
+    std::snprintf(fixed, sizeof fixed, "%.4f", v);
+    forms.push_back(fixed);
+  }
+  for (const std::string& form : forms) {
+    const std::string item = "  " + name + " " + form;
+    for (std::size_t at = block.find(item); at != std::string::npos;
+         at = block.find(item, at + 1)) {
+      const char next = block[at + item.size()];  // the block ends in a line feed
+      if (next == ' ' || next == '\n') return true;
+    }
+  }
+  return false;
+}
+
+// The text form of every example, of the hostile titles and of long ones:
+// no line wider than a terminal of 100 columns, a block for each row of the
+// CSV holding every value of the row, each title whole in its block's
+// header, and each warning told under it.
+TEST(Companions, TextBlocksFitAHundredColumnsAndHoldTheirRows) {
+  TempDir dir;
+  std::string dat, toml = "units = \"ft-kip\"\n";
+  std::vector<std::string> titles;
+  for (const HostileTitle& t : kHostileTitles) titles.push_back(t.title);
+  titles.insert(titles.end(), std::begin(kLongTitles), std::end(kLongTitles));
+  for (const std::string& title : titles) {
+    dat += title + "\n" + kProblemLine + "\n";
+    toml += "\n[[wall]]\ntitle = " + tomlEscaped(title) + "\n" + kWallKeys;
+  }
+  writeFile(dir.file("titles.dat"), dat + "END\n");
+  writeFile(dir.file("titles.toml"), toml);
+  std::vector<std::string> inputs = {dir.file("titles.dat"), dir.file("titles.toml"),
+                                     sourcePath("docs/walls.toml"),
+                                     sourcePath("tests/testdata/companions/warnings.dat")};
+  for (const auto& e : std::filesystem::directory_iterator(sourcePath("examples"))) {
+    inputs.push_back(e.path().string());
+  }
+  // A value the block leaves out is one it shows already: the seismic
+  // parts of a wall without kh or kv, the passive ones of an active wall.
+  static const std::map<std::string, std::string> kSameAs = {
+      {"P_static", "P"}, {"ybar_static", "ybar"}, {"P_planar", "P"}};
+  static const std::map<std::string, std::string> kSaysNothing = {
+      {"dP_seismic", "0"}, {"psi_deg", "0"}, {"governs", "planar"}};
+  static const std::set<std::string> kInHeader = {"file", "wall", "problem", "title", "line",
+                                                  "warnings"};
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    const bool solve = input.ends_with(".toml");
+    const char* bin = solve ? PAWEDGE_SOLVE_BIN : PAWEDGE_CHECK_BIN;
+    const ProcessResult text = runIn(dir, {bin, input});
+    const ProcessResult csv = runIn(dir, {bin, "--format", "csv", input});
+    ASSERT_NE(text.exitStatus, 2) << text.err;
+    for (const std::string& line : linesOf(text.out)) {
+      EXPECT_LE(displayWidth(line), 100u) << line;
+    }
+    const auto rows = csvRows(csv.out);
+    const auto blocks = textBlocks(text.out);
+    ASSERT_EQ(blocks.size(), rows.size()) << text.out;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto& row = rows[i];
+      const std::vector<std::string>& lines = blocks[i];
+      std::string block;
+      for (const std::string& line : lines) block += line + "\n";
+      const std::string number = row.at(solve ? "wall" : "problem");
+      if (number.empty()) {  // a file without any
+        EXPECT_NE(block.find(row.at("warnings") + ": "), std::string::npos) << block;
+        continue;
+      }
+      // The header: its first line and the lines continued under the title.
+      const std::string lead = (solve ? "wall " : "problem ") + number + "  ";
+      ASSERT_TRUE(lines[0].starts_with(lead)) << block;
+      std::string header = lines[0];
+      for (std::size_t k = 1; k < lines.size() && lines[k].starts_with(std::string(lead.size(), ' '));
+           ++k) {
+        header += lines[k];
+      }
+      EXPECT_TRUE(withoutBlanks(header).starts_with(withoutBlanks(lead + shownText(row.at("title")))))
+          << block;
+      for (const auto& [name, value] : row) {
+        if (value.empty() || kInHeader.contains(name) || showsItem(block, name, value)) continue;
+        const bool shownAlready = (kSameAs.contains(name) && row.at(kSameAs.at(name)) == value) ||
+                                  (kSaysNothing.contains(name) && kSaysNothing.at(name) == value);
+        EXPECT_TRUE(solve && shownAlready) << name << " " << value << "\n" << block;
+      }
+      const std::string& codes = row.at("warnings");
+      const std::size_t warnings = codes.empty() ? 0 : countOf(codes, ";") + 1;
+      EXPECT_EQ(countOf("\n" + block, "\n  warning: "), warnings) << block;
     }
   }
 }
@@ -305,8 +446,8 @@ TEST(Companions, TellTheSameFailureInTheSameWords) {
     const char* name;
     const char* formats;
   } kTools[] = {
-      {PAWEDGE_CHECK_BIN, "pawedge-check", "text, csv, json or toml"},
-      {PAWEDGE_SOLVE_BIN, "pawedge-solve", "text, csv or json"},
+      {PAWEDGE_CHECK_BIN, "pawedge-check", "text, wide, csv, json or toml"},
+      {PAWEDGE_SOLVE_BIN, "pawedge-solve", "text, wide, csv or json"},
       {PAWEDGE_DRAW_BIN, "pawedge-draw", "svg, png or pdf"},
   };
   static const struct {

@@ -602,7 +602,7 @@ TEST(TerminalSafety, NamesAndTitlesNeverActOnTheTerminal) {
       {"check: a bidirectional override in a file name",
        {PAWEDGE_CHECK_BIN, "\xE2\x80\xAE.dat"},
        true,
-       "\\u{202e}.dat, line 2, "},
+       "\\u{202e}.dat, line 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -618,7 +618,7 @@ TEST(TextTable, AVeryLongTitleIsCutThereAndWholeInCsvAndJson) {
   TempDir dir;
   const std::string title(4000, 'T');
   writeFile(dir.file("w.dat"), title + "\n" + kProblem + "\nSHORT\n" + kProblem + "\nEND\n");
-  const ProcessResult text = runIn(dir.path(), {PAWEDGE_CHECK_BIN, "w.dat"});
+  const ProcessResult text = runIn(dir.path(), {PAWEDGE_CHECK_BIN, "--format", "wide", "w.dat"});
   EXPECT_EQ(text.exitStatus, 1) << text.err;
   for (const std::size_t end : endsOf(text.out, "\n")) {
     const std::size_t start = text.out.rfind('\n', end - 2);
