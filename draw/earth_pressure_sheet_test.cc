@@ -2,6 +2,7 @@
 // spiral where it governs, and texts without NaN that name the pressure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -142,6 +143,31 @@ TEST(EarthPressureSheetTest, TheLogSpiralIsDrawnWhereItGoverns) {
   }
 }
 
+// About a passive wall's least P the trials rise steeply, some toward
+// P -> +inf within a few degrees: the plot spans 0 to a few times the least
+// P and marks the rest at its upper edge.
+TEST(EarthPressureSheetTest, ThePlotOfAPassiveWallIsScaledToItsMinimum) {
+  WallInput in = wallOf({kPassive, 0, 25, 5, 0, 0, 0, 1});
+  in.section.phiDeg = 40;
+  const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1, sheetTextMeasure());
+  const WallSolution& w = sheet.solution;
+  const Extent& e = sheet.layout.plotExtent;
+  ASSERT_FALSE(w.logSpiralGoverns);
+  double steepest = 0;
+  int above = 0;
+  for (const ThrustTrial& t : sheet.trace.search.trials) {
+    if (std::fabs(t.rhoDeg - w.planeDeg) <= kPlotNearDeg) steepest = std::max(steepest, t.P);
+    above += t.P > e.y1;
+  }
+  ASSERT_GT(steepest, 10 * w.P);  // near trials far above the least
+  const double span = e.y1 - e.y0;
+  EXPECT_GE(e.y1, 3 * w.P - 0.5 * w.P);
+  EXPECT_LE(e.y1, 3 * w.P + 0.1 * span);
+  EXPECT_LE(e.y0, 0);
+  EXPECT_GT(above, 0);
+  EXPECT_EQ(sheet.layout.offScaleTrials, above);
+}
+
 std::vector<std::string> everyText(const WallSheet& sheet) {
   std::vector<std::string> texts;
   for (const std::vector<PlacedLabel>* labels :
@@ -170,12 +196,16 @@ TEST(EarthPressureSheetTest, EachSheetNamesItsPressureAndShowsNoNaN) {
     Wall wall;
     const char* pressure;
     const char* governs;  // "": no such row
+    const char* plot;     // in the plot's panel
   } cases[] = {
-      {"active", {kActive, 0, 15, 0, 0, 0, 0, 1}, "active", ""},
-      {"passive, log spiral", {kPassive, 0, 20, 0, 0, 0, 0, 1}, "passive", "log spiral"},
-      {"passive, cohesion", {kPassive, 0, 20, 5, 0, 0, 0, 1}, "passive", "plane"},
-      {"at rest, water and surcharge", {kAtRest, 0, 0, 0, 0, 2, 10, 2}, "at rest", ""},
-      {"at rest, rising ground", {kAtRest, 0, 0, 0, 2, 0, 0, 1}, "at rest", ""},
+      {"active", {kActive, 0, 15, 0, 0, 0, 0, 1}, "active", "", "max P "},
+      {"passive, log spiral", {kPassive, 0, 20, 0, 0, 0, 0, 1}, "passive", "log spiral",
+       "least plane P "},
+      {"passive, cohesion", {kPassive, 0, 20, 5, 0, 0, 0, 1}, "passive", "plane", "min P "},
+      {"at rest, water and surcharge", {kAtRest, 0, 0, 0, 0, 2, 10, 2}, "at rest", "",
+       "no wedge, no trials"},
+      {"at rest, rising ground", {kAtRest, 0, 0, 0, 2, 0, 0, 1}, "at rest", "",
+       "no wedge, no trials"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,6 +214,9 @@ TEST(EarthPressureSheetTest, EachSheetNamesItsPressureAndShowsNoNaN) {
       EXPECT_EQ(text.find("NaN"), std::string::npos) << text;
       EXPECT_EQ(text.find("Infinity"), std::string::npos) << text;
     }
+    std::string plot;
+    for (const PlacedLabel& l : sheet.plotTexts.labels) plot += l.text + " ";
+    EXPECT_NE(plot.find(c.plot), std::string::npos) << plot;
     const std::vector<TitleRow> inputs = wallInputRows(sheet), results = wallResultRows(sheet);
     EXPECT_EQ(valueOf(inputs, "pressure"), c.pressure);
     const bool atRest = c.wall.pressure == kAtRest;

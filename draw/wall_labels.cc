@@ -166,7 +166,13 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
                                          kUpRight,        kDownRight};
     const std::string ybar = "\u0233 = " + withUnit(w.ybar, 3, u.length);
     const std::vector<std::string> texts = {"centroid " + ybar, ybar};
+    // A diagram that is narrow about YBAR (at rest, the pressure at the top
+    // is not zero, so the diagram widens slowly): inside it, closer to its
+    // base, a little lower, where it is wider.
     if (!placer.placeNearIfFree(LabelRole::kYbar, page(s.ybarMark), texts, spots, kLabelTextSize,
+                                false) &&
+        !placer.placeNearIfFree(LabelRole::kYbar, page(s.ybarMark), texts,
+                                {{-3, 22, true}, {-3, 31, true}, {-3, 37, true}}, kLabelTextSize,
                                 false)) {
       const Segment mark = ybarLine(sheet);
       placer.placeAlong(LabelRole::kYbar, mark.a, mark.b, texts,
