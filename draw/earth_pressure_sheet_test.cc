@@ -64,6 +64,7 @@ TEST(EarthPressureSheetTest, TheThrustPointsAtTheWallFromItsSide) {
       {"active", {kActive, 5, 15, 0, 0, 0, 0, 1}, -20, 0},
       {"passive, plane", {kPassive, 5, 15, 5, 2, 0, 0, 1}, 10, 0},
       {"passive, log spiral", {kPassive, 5, 20, 0, 0, 0, 0, 1}, 15, 0},
+      {"passive, delta below the batter", {kPassive, 15, 10, 0, 0, 0, 0, 1}, -5, 0},
       {"passive, water", {kPassive, 5, 15, 0, 2, 1.5, 0, 1}, NAN, 1},
       {"at rest, water", {kAtRest, 0, 0, 0, 0, 1.5, 10, 2}, NAN, 1},
   };

@@ -132,8 +132,10 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
   if (s.hasWedge || s.hasThrust) {
     const bool passive = g.pressure == EarthPressure::kPassive;
     const double tilt = passive ? g.deltaDeg - g.batterDeg : g.batterDeg + g.deltaDeg;
-    const std::string P = "P = " + withUnit(w.P, 3, u.force) + " at " + formatValue(tilt, 2) +
-                          "\u00b0" + (passive ? " upward" : "");
+    const std::string P =
+        "P = " + withUnit(w.P, 3, u.force) + " at " +
+        formatValue(passive ? std::fabs(tilt) : tilt, 2) + "\u00b0" +
+        (!passive ? "" : tilt < 0 ? " downward" : " upward");
     const std::string PAV = "PAV = " + withUnit(w.PAV, 3, u.force) + (passive ? " upward" : "");
     std::vector<std::string> lines;
     if (s.thrustIsResultant) {

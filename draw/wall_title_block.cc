@@ -1,6 +1,7 @@
 #include "draw/wall_title_block.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "draw/label_placer.h"
@@ -28,8 +29,10 @@ constexpr const char* kPressureWords[] = {"active", "passive", "at rest"};
 constexpr const char* kNoSpiralWords[] = {
     "",           "n/a: cohesion", "n/a: water",         "n/a: loads",
     "n/a: kh, kv", "n/a: \u03c6 0", "n/a: |\u03b4| > \u03c6", "n/a: slope",
-    "n/a: ground", "n/a: the plane governs",
+    "n/a: ground", "n/a: \u03b4 < \u03b4R",
 };
+static_assert(std::size(kNoSpiralWords) ==
+              static_cast<std::size_t>(SpiralVerdict::kPlanarGoverns) + 1);
 
 }  // namespace
 
