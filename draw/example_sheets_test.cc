@@ -76,7 +76,8 @@ std::vector<std::string> textFaults(const std::vector<TextRoom>& rooms,
 std::vector<std::string> textFaults(const WallSheet& sheet) {
   const SheetFrame& f = sheet.layout.frame;
   return textFaults({{&sheet.titleBlock.labels, f.titleBlock, {}},
-                     {&sheet.plotTexts.labels, f.plotPanel, frameOf(f.plotArea)},
+                     {&sheet.plotTexts.labels, f.plotPanel,
+                      sheet.layout.hasPlot ? frameOf(f.plotArea) : std::vector<Segment>{}},
                      {&sheet.warningLabels, f.warningBox, {}}},
                     sheet.warnings, sheet.warningLabels);
 }
@@ -194,7 +195,7 @@ TEST(ExampleSheetsTest, CrowdedSheetsKeepEveryTextWholeAndClear) {
     return true;
   };
   ASSERT_TRUE(file.read(&units, check, &failure)) << userMessage(failure);
-  EXPECT_EQ(number, 4);
+  EXPECT_EQ(number, 7);
   for (int count : {8, 300}) {
     checkWallSheet(buildWallSheet(wallOfManyLoads(count), "ft-kip", "many", 1, sheetTextMeasure()),
                    std::to_string(count) + " of each");

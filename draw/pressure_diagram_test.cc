@@ -66,6 +66,45 @@ TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarOnEveryExampleWall
   EXPECT_GE(drawn, 4);
 }
 
+// Without a wedge the diagram is drawn all the same: at rest from the
+// engine's exact samples (linear pieces about the water table), and where
+// the log spiral governs a passive wall as its triangle, with the resultant
+// at a third of the height.
+TEST(PressureDiagramTest, DrawnAreaIsPahAndDrawnCentroidIsYbarWithoutAWedge) {
+  static const struct {
+    const char* name;
+    EarthPressure pressure;
+    double delta, water, surcharge;
+  } cases[] = {
+      {"at rest, water and surcharge", EarthPressure::kAtRest, 0, 2, 10},
+      {"at rest, dry", EarthPressure::kAtRest, 0, 0, 0},
+      {"passive, log spiral", EarthPressure::kPassive, 20, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WallInput in;
+    GeneralSection& g = in.section;
+    g.pressure = c.pressure;
+    g.height = 5;
+    g.gamma = 18;
+    g.phiDeg = 33;
+    g.deltaDeg = c.delta;
+    g.surcharge = c.surcharge;
+    if (c.water > 0) {
+      g.hasWater = true;
+      g.water = {c.water, 20, 9.81, false};
+    }
+    const WallSheet sheet = buildWallSheet(in, "m-kN", "t", 1, sheetTextMeasure());
+    ASSERT_FALSE(sheet.section.hasWedge);
+    ASSERT_EQ(sheet.solution.logSpiralGoverns, c.pressure == EarthPressure::kPassive);
+    const WallSection& s = sheet.section;
+    const Shape shape = shapeOf(s.pressureOutline);
+    EXPECT_LT(relative(shape.area / s.pressureScale, sheet.solution.PAH), 1e-3);
+    EXPECT_LT(relative(shape.centroidY, sheet.solution.ybar), 1e-3);
+    EXPECT_EQ(s.ybarMark.y, sheet.solution.ybar);
+  }
+}
+
 TEST(PressureDiagramTest, StepsFromSamples) {
   // PAH(s) = s^2 on a back of height 4, sampled at a few depths: the
   // steps run from 0 to H without a gap, are at most H / 240 deep and add

@@ -47,6 +47,11 @@ void renderWallSection(cairo_t* cr, const WallSheet& sheet) {
     for (Point p : s.wedge) wedge.push_back(page(p));
     fillPolygon(cr, wedge, colours::kWedge);
   }
+  if (s.hasSpiral) {
+    std::vector<Point> mass;
+    for (Point p : s.spiralMass) mass.push_back(page(p));
+    fillPolygon(cr, mass, colours::kWedge);
+  }
 
   // The back, hatched on the wall's side.
   for (const LoadArrow& h : s.backHatch) drawLine(cr, page(h.tail), page(h.head), colours::kInk, 0.8);
@@ -85,7 +90,15 @@ void renderWallSection(cairo_t* cr, const WallSheet& sheet) {
   if (s.hasWedge) {
     drawLine(cr, page(s.heel), page(s.planeEnd), colours::kTrialPlane, 1.6);
     if (s.hasCrack) drawLine(cr, page(s.crackFoot), page(s.crackTop), colours::kInk, 1.2, {3, 2});
-    drawLoadArrow(cr, page, s.thrust, colours::kThrust, 2.4, 10);
+  }
+  if (s.hasSpiral) {
+    for (std::size_t i = 1; i < s.spiral.size(); ++i) {
+      drawLine(cr, page(s.spiral[i - 1]), page(s.spiral[i]), colours::kTrialPlane, 1.6);
+    }
+    if (s.poleShown) drawDot(cr, page(s.spiralPole), 2.5, colours::kTrialPlane);
+  }
+  if (s.hasWedge || s.hasThrust) drawLoadArrow(cr, page, s.thrust, colours::kThrust, 2.4, 10);
+  if (s.hasWedge) {
     if (s.hasInertia) {
       drawDot(cr, page(s.inertia.tail), 2.5, colours::kInertia);
       drawLoadArrow(cr, page, s.inertia, colours::kInertia, 1.6, 8);
@@ -124,6 +137,10 @@ void renderThrustPlot(cairo_t* cr, const WallSheet& sheet) {
   const WallSheetLayout& l = sheet.layout;
   const Rect& a = l.frame.plotArea;
   strokeRect(cr, l.frame.plotPanel, colours::kInk, 1.0);
+  if (!l.hasPlot) {
+    drawLabels(cr, sheet.plotTexts.labels);
+    return;
+  }
   for (double x : l.plotX.values) {
     const double px = l.plot.toPage({x, 0}).x;
     drawLine(cr, {px, a.y}, {px, a.y + a.h}, colours::kGrid, 0.5);
@@ -147,6 +164,9 @@ void renderThrustPlot(cairo_t* cr, const WallSheet& sheet) {
     } else {
       drawDot(cr, m.at, 1.6, colours::kWABD);
     }
+  }
+  if (std::isfinite(l.spiralY)) {
+    drawLine(cr, {a.x, l.spiralY}, {a.x + a.w, l.spiralY}, colours::kThrust, 1.0, {5, 3});
   }
   if (isFinite(l.maximum)) {
     cairo_new_path(cr);

@@ -85,6 +85,9 @@ std::vector<Segment> wallSectionLines(const WallSheet& sheet) {
   addArrow(&lines, page, s.waterForce);
   if (s.hasCrack) lines.push_back({page(s.crackFoot), page(s.crackTop)});
   if (s.hasWedge) lines.push_back({page(s.heel), page(s.planeEnd)});
+  for (std::size_t i = 1; i < s.spiral.size(); ++i) {
+    lines.push_back({page(s.spiral[i - 1]), page(s.spiral[i])});
+  }
   for (const LoadRow& r : s.rows) {
     for (const LoadArrow& a : r.arrows) addArrow(&lines, page, a);
     if (r.arrows.size() >= 2) {
@@ -125,17 +128,21 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
 
   // The thrust's figures: they matter most and need the most room. With
   // water on the back the arrow at YBAR is the resultant of P and Uw.
-  if (s.hasWedge) {
-    const double tilt = g.batterDeg + g.deltaDeg;
+  // A passive thrust acts upward on the wall, and its PAV is counted upward.
+  if (s.hasWedge || s.hasThrust) {
+    const bool passive = g.pressure == EarthPressure::kPassive;
+    const double tilt = passive ? g.deltaDeg - g.batterDeg : g.batterDeg + g.deltaDeg;
     const std::string P =
-        "P = " + withUnit(w.P, 3, u.force) + " at " + formatValue(tilt, 2) + "\u00b0";
+        "P = " + withUnit(w.P, 3, u.force) + " at " +
+        formatValue(passive ? std::fabs(tilt) : tilt, 2) + "\u00b0" +
+        (!passive ? "" : tilt < 0 ? " downward" : " upward");
+    const std::string PAV = "PAV = " + withUnit(w.PAV, 3, u.force) + (passive ? " upward" : "");
     std::vector<std::string> lines;
     if (s.thrustIsResultant) {
       lines = {"resultant of P and Uw at \u0233", P,
-               "PAH = " + withUnit(w.PAH, 3, u.force) + " with Uw",
-               "PAV = " + withUnit(w.PAV, 3, u.force) + " with Uw"};
+               "PAH = " + withUnit(w.PAH, 3, u.force) + " with Uw", PAV + " with Uw"};
     } else {
-      lines = {P, "PAH = " + withUnit(w.PAH, 3, u.force), "PAV = " + withUnit(w.PAV, 3, u.force)};
+      lines = {P, "PAH = " + withUnit(w.PAH, 3, u.force), PAV};
     }
     lines.push_back("\u0233 = " + withUnit(w.ybar, 3, u.length));
     lines.push_back("MOT = " + withUnit(w.MOT, 3, u.moment));
@@ -161,7 +168,13 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
                                          kUpRight,        kDownRight};
     const std::string ybar = "\u0233 = " + withUnit(w.ybar, 3, u.length);
     const std::vector<std::string> texts = {"centroid " + ybar, ybar};
+    // A diagram that is narrow about YBAR (at rest, the pressure at the top
+    // is not zero, so the diagram widens slowly): inside it, closer to its
+    // base, a little lower, where it is wider.
     if (!placer.placeNearIfFree(LabelRole::kYbar, page(s.ybarMark), texts, spots, kLabelTextSize,
+                                false) &&
+        !placer.placeNearIfFree(LabelRole::kYbar, page(s.ybarMark), texts,
+                                {{-3, 22, true}, {-3, 31, true}, {-3, 37, true}}, kLabelTextSize,
                                 false)) {
       const Segment mark = ybarLine(sheet);
       placer.placeAlong(LabelRole::kYbar, mark.a, mark.b, texts,
@@ -175,6 +188,24 @@ SectionLabels layoutWallLabels(const WallSheet& sheet, const TextMeasure& measur
                        formatValue(w.planeDeg, 2) + "\u00b0, " + planeSiteText(w.planeAt),
                        formatValue(w.planeDeg, 2) + "\u00b0"},
                       {0.55, 0.4, 0.7, 0.3, 0.8});
+  }
+  if (s.hasSpiral) {
+    // Along the straight part of the surface, up to the ground.
+    const std::string K = "KP = " + formatValue(w.K, 3);
+    const std::size_t n = s.spiral.size();
+    placer.placeAlong(LabelRole::kPlane, page(s.spiral[n - 2]), page(s.spiral[n - 1]),
+                      {"log spiral, " + K, "log spiral"}, {0.5, 0.3, 0.7, 0.15, 0.85});
+    if (s.poleShown) {
+      placer.placeName(LabelRole::kPoint, page(s.spiralPole), "pole", ringSpots());
+    } else {
+      const std::string where =
+          isFinite(s.spiralPole)
+              ? "(" + formatValue(s.spiralPole.x, 2) + ", " + formatValue(s.spiralPole.y, 2) +
+                    ") " + u.length + ", off the drawing"
+              : "at infinity: the surface is a plane";
+      placer.placeBlock({LabelRole::kPlane}, {"spiral's pole " + where}, page(s.spiral[n - 2]),
+                        false);
+    }
   }
   if (s.hasCrack) {
     placer.placeBlock({LabelRole::kPoint}, {"crack " + withUnit(w.crackDepth, 2, u.length)},

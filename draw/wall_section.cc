@@ -32,6 +32,8 @@ constexpr double kLayerStep = 1.25;  // of a distributed load's arrow
 constexpr double kPressureGap = 0.05;    // between the wall and the diagram's base
 constexpr double kPressureWidth = 0.28;  // of the largest pressure
 constexpr double kMargin = 0.04;
+constexpr double kAtRestBackfill = 1.0;  // wall heights
+constexpr double kPoleReach = 1.5;       // of the larger side of the rest
 
 Point toPoint(const PlanePoint<double>& p) { return {p.x, p.y}; }
 
@@ -71,6 +73,13 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     for (Point p : d.wedge) core.add(p);
     reach = std::max(reach, kReachBeyondPlane * d.planeEnd.x);
   }
+  d.hasSpiral = !w.unbounded && w.logSpiralGoverns && trace.logSpiral.size() >= 2;
+  if (d.hasSpiral) {
+    for (const PlanePoint<double>& p : trace.logSpiral) d.spiral.push_back(toPoint(p));
+    for (Point p : d.spiral) core.add(p);
+    reach = std::max(reach, kReachBeyondPlane * d.spiral.back().x);
+    d.spiralPole = toPoint(trace.logSpiralPole);
+  }
   for (const GroundPoint& p : s.ground) {
     if (p.x <= reach) core.add({p.x, p.y});
   }
@@ -86,6 +95,15 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     }
   }
   core.add({0.0, H});
+  // A wall at rest has nothing behind it to reach for: the backfill is
+  // drawn a wall height wide, room for the loads and their labels.
+  if (w.atRest) core.add({kAtRestBackfill * H, H});
+  // The spiral's pole is drawn where it lies near enough not to shrink the
+  // wall; else a note says where it is.
+  if (d.hasSpiral && isFinite(d.spiralPole)) {
+    const double side = std::max(core.x1 - core.x0, core.y1 - core.y0);
+    if (std::hypot(d.spiralPole.x, d.spiralPole.y) <= kPoleReach * side) core.add(d.spiralPole);
+  }
   const double size = std::max({core.x1 - core.x0, core.y1 - core.y0, 1e-9});
   const double right = core.x1 + kLevelBeyond * size;
   d.arrowLength = kArrowLength * size;
@@ -205,8 +223,13 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     const double level = s.water.level;
     d.waterFrom = {-(std::min(level, H) * tanOmega), level};
     d.waterTo = {right, level};
+    // A wall at rest has no wedge to place its forces: the water's pressure
+    // on the back rises from the table to the heel, so Uw acts a third of
+    // the way up.
+    const double wetHeight = std::min(level, H) / 3.0;
     const Point head =
-        toPoint(trace.forcesAt[static_cast<std::size_t>(ForceKind::kBackWater)]);
+        w.atRest ? Point{-(wetHeight * tanOmega), wetHeight}
+                 : toPoint(trace.forcesAt[static_cast<std::size_t>(ForceKind::kBackWater)]);
     if (w.Uwall > 0.0 && isFinite(head)) {
       const double o = s.batterDeg * kRadiansPerDegree, l = kWaterForceLength * size;
       d.waterForce = {{head.x + l * std::cos(o), head.y + l * std::sin(o)}, head};
@@ -220,21 +243,48 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
       d.crackFoot = d.wedge[n - 1];
       d.crackTop = d.wedge[n - 2];
     }
-    if (std::isfinite(w.ybar)) {
-      const Point head{-(w.ybar * tanOmega), w.ybar};
-      d.thrustIsResultant = w.Uwall != 0.0;
-      const double a = d.thrustIsResultant ? std::atan2(w.PAV, w.PAH)
-                                           : (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
-      const double l = kThrustLength * size;
-      d.thrust = {{head.x + l * std::cos(a), head.y + l * std::sin(a)}, head};
-    }
     if (s.kh != 0.0 && isFinite(toPoint(trace.weightAt()))) {
       const Point at = toPoint(trace.weightAt());
       d.hasInertia = true;
       const double l = kInertiaLength * size * (s.kh > 0 ? 1.0 : -1.0);
       d.inertia = {at, {at.x - l, at.y}};
     }
+  }
+  if (d.hasSpiral) {
+    // The soil the spiral pushes up: from the heel up the back, along the
+    // ground to where the surface meets it, and back down the surface.
+    const Point end = d.spiral.back();
+    d.spiralMass = {d.heel, d.top};
+    for (const GroundPoint& p : s.ground) {
+      if (p.x < end.x) d.spiralMass.push_back({p.x, p.y});
+    }
+    for (auto p = d.spiral.rbegin(); p != d.spiral.rend(); ++p) d.spiralMass.push_back(*p);
+  }
+  const bool passive = s.pressure == EarthPressure::kPassive;
+  d.hasThrust = (d.hasWedge || d.hasSpiral || w.atRest) && std::isfinite(w.ybar);
+  if (d.hasThrust) {
+    const Point head{-(w.ybar * tanOmega), w.ybar};
+    d.thrustIsResultant = w.Uwall != 0.0;
+    // The angle below the horizontal (active) or above it (passive, PAV
+    // counted upward), along which the arrow comes in from the soil's side.
+    const double a = d.thrustIsResultant ? std::atan2(w.PAV, w.PAH)
+                     : passive           ? (s.deltaDeg - s.batterDeg) * kRadiansPerDegree
+                                         : (s.batterDeg + s.deltaDeg) * kRadiansPerDegree;
+    const double l = kThrustLength * size, rise = passive ? -1.0 : 1.0;
+    d.thrust = {{head.x + l * std::cos(a), head.y + rise * (l * std::sin(a))}, head};
+  }
+  if (d.hasWedge || w.atRest) {
     d.pressure = pressureDiagram(trace.pressure, H, w.PAH);
+  } else if (d.hasSpiral) {
+    // The spiral's thrust on the top s of the back is the whole one scaled
+    // by (s / H)^2: the pressure is triangular (engine/log_spiral.h).
+    std::vector<ThrustSample> samples;
+    constexpr int kSpiralSamples = 32;
+    for (int i = 1; i <= kSpiralSamples; ++i) {
+      const double f = static_cast<double>(i) / kSpiralSamples;
+      samples.push_back({H * f, w.PAH * (f * f)});
+    }
+    d.pressure = pressureDiagram(samples, H, w.PAH);
   }
 
   Extent all = core;
@@ -262,5 +312,8 @@ WallSection buildWallSection(const GeneralSection& s, const WallSolution& w,
     d.ybarMark = {d.pressureBase, w.ybar};
   }
   d.extent = padded(all, kMargin, 1e-6);
+  d.poleShown = d.hasSpiral && isFinite(d.spiralPole) && d.extent.x0 <= d.spiralPole.x &&
+                d.spiralPole.x <= d.extent.x1 && d.extent.y0 <= d.spiralPole.y &&
+                d.spiralPole.y <= d.extent.y1;
   return d;
 }

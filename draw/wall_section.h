@@ -66,9 +66,25 @@ struct WallSection {
   bool hasWedge = false;
   std::vector<Point> wedge;      // the critical wedge's outline
   Point planeEnd{NAN, NAN};      // the plane's upper end
-  // At YBAR, head on the back: P alone when no water presses on the back;
-  // with water, the resultant of P and Uw, along (PAH, PAV), since YBAR is
-  // the height of that resultant and not of P.
+
+  // A passive wall where the log spiral governs: no plane, but the slip
+  // surface from the heel along the spiral and straight on to the ground,
+  // the soil it bounds with the back and the ground, and the spiral's pole,
+  // which may lie far off the drawing (or at infinity).
+  bool hasSpiral = false;
+  std::vector<Point> spiral;
+  std::vector<Point> spiralMass;
+  Point spiralPole{NAN, NAN};
+  bool poleShown = false;  // within the drawing's extent
+
+  // The thrust and its pressure diagram are drawn for a wedge, a spiral or
+  // a wall at rest (which has neither), wherever the thrust has a line of
+  // action. At YBAR, head on the back, pointing at the wall: down for an
+  // active thrust, up for a passive one (the soil holds the wall down as it
+  // is pushed up). P alone when no water presses on the back; with water,
+  // the resultant of P and Uw, along (PAH, PAV), since YBAR is the height
+  // of that resultant and not of P.
+  bool hasThrust = false;
   LoadArrow thrust{{NAN, NAN}, {NAN, NAN}};
   bool thrustIsResultant = false;
   bool hasInertia = false;

@@ -20,14 +20,40 @@ constexpr double kPlotRoom = 3.0;
 constexpr double kPlotTitleSize = 10.0, kPlotTextSize = 7.5, kPlotNameSize = 8.0;
 constexpr double kPlotLegendPitch = 9.5;
 
+bool isPassive(const WallSheet& w) { return w.input.section.pressure == EarthPressure::kPassive; }
+
+// The plane the plot rings, as (RHO, P): the critical plane; where the log
+// spiral governs a passive wall, which has no plane, the least plane, the
+// trial whose P is the planar thrust. NaN for an unbounded wall.
+Point ringedPlane(const WallSheet& w) {
+  const WallSolution& s = w.solution;
+  if (s.unbounded) return {NAN, NAN};
+  if (!s.logSpiralGoverns) return {s.planeDeg, s.P};
+  Point least{NAN, NAN};
+  double off = INFINITY;
+  for (const ThrustTrial& t : w.trace.search.trials) {
+    if (std::isfinite(t.P) && std::fabs(t.P - s.Pplanar) < off) {
+      off = std::fabs(t.P - s.Pplanar);
+      least = {t.rhoDeg, t.P};
+    }
+  }
+  return least;
+}
+
 std::string plotLegend(const WallSheet& w) {
   const WallSolution& s = w.solution;
   const std::size_t trials = w.trace.search.trials.size(), kinks = w.trace.search.kinksDeg.size();
   std::string legend = std::to_string(trials) + (trials == 1 ? " trial \u00b7 " : " trials \u00b7 ") +
                        std::to_string(kinks) + (kinks == 1 ? " kink (dotted)" : " kinks (dotted)");
-  if (!s.unbounded) {
-    legend += " \u00b7 max P " + formatValue(s.P, 3) + " at " + formatValue(s.planeDeg, 2) +
-              "\u00b0 (o)";
+  const Point ringed = ringedPlane(w);
+  if (s.logSpiralGoverns) {
+    legend += " \u00b7 least plane P " + formatValue(s.Pplanar, 3) + " at " +
+              formatValue(ringed.x, 2) + "\u00b0 (o) \u00b7 log spiral P " +
+              formatValue(s.PlogSpiral, 3) + " (dashed) governs";
+  } else if (!s.unbounded) {
+    // The passive resistance is the least P over the planes.
+    legend += std::string(isPassive(w) ? " \u00b7 min P " : " \u00b7 max P ") +
+              formatValue(s.P, 3) + " at " + formatValue(s.planeDeg, 2) + "\u00b0 (o)";
   }
   return legend;
 }
@@ -37,13 +63,17 @@ void plotRange(const WallSheet& w, Extent* e) {
   const std::vector<ThrustTrial>& trials = w.trace.search.trials;
   e->add({NAN, 0.0});
   if (!w.solution.unbounded) {
-    // The maximum and the trials about it; the far flanks, where P falls
-    // away to large negative values, are marked at the edge.
-    const double P = w.solution.P, floor = -kPlotRoom * std::fabs(P);
+    // The critical plane and the trials about it; the far flanks, where P
+    // runs away (to large negative values about an active maximum, large
+    // positive ones about a passive minimum), are marked at the edge.
+    const Point ringed = ringedPlane(w);
+    const double sense = isPassive(w) ? -1.0 : 1.0;
+    const double P = ringed.y, floor = -kPlotRoom * std::fabs(P);
     e->add({NAN, P});
+    if (w.solution.logSpiralGoverns) e->add({NAN, w.solution.PlogSpiral});
     for (const ThrustTrial& t : trials) {
-      if (std::isfinite(t.P) && std::fabs(t.rhoDeg - w.solution.planeDeg) <= kPlotNearDeg &&
-          t.P >= floor) {
+      if (std::isfinite(t.P) && std::fabs(t.rhoDeg - ringed.x) <= kPlotNearDeg &&
+          sense * t.P >= floor) {
         e->add({NAN, t.P});
       }
     }
@@ -116,6 +146,29 @@ void addPlotAxisTexts(const WallSheet& w, const WallSheetLayout& l, const TextMe
           {a.x, a.y - 4}, measure, TextAnchor::kLeft);
 }
 
+// A wall at rest has no wedge and so no trials: its panel says so, and
+// how its pressure is found, in place of the plot.
+std::vector<PlacedLabel> atRestNote(const WallSheet& w, const Rect& panel,
+                                    const TextMeasure& measure) {
+  std::vector<PlacedLabel> labels;
+  const double room = panel.w - 20;
+  double y = panel.y + 15;
+  addText(&labels, LabelRole::kText, "At rest: no wedge, no trials", kPlotTitleSize, true,
+          {panel.x + 10, y}, measure, TextAnchor::kLeft);
+  y += 14;
+  const std::string note =
+      "The wall does not move, so no wedge slides and there is no P over the plane's angle "
+      "to plot. The pressure on the back is K0 times the vertical effective stress and the "
+      "surcharge, with the water's pressure below the table: K0 = " +
+      formatValue(w.solution.K, 4) + " (OCR " + formatValue(w.input.section.ocr, 2) + ").";
+  for (const std::string& line : wrapText(note, kPlotTextSize, false, room, measure)) {
+    addText(&labels, LabelRole::kMuted, line, kPlotTextSize, false, {panel.x + 10, y}, measure,
+            TextAnchor::kLeft);
+    y += kPlotLegendPitch;
+  }
+  return labels;
+}
+
 WallSheetLayout layoutWallSheet(const WallSheet& w, std::size_t warningLines,
                                 const TextMeasure& measure, WallPlotTexts* texts) {
   WallSheetLayout l;
@@ -126,6 +179,12 @@ WallSheetLayout layoutWallSheet(const WallSheet& w, std::size_t warningLines,
   const double step = sectionTickStep(e);
   l.sectionX = {step, ticksBetween(e.x0, e.x1, step)};
   l.sectionY = {step, ticksBetween(e.y0, e.y1, step)};
+  if (w.solution.atRest) {
+    l.hasPlot = false;
+    texts->room = l.frame.plotPanel;
+    texts->labels = atRestNote(w, l.frame.plotPanel, measure);
+    return l;
+  }
 
   const std::vector<ThrustTrial>& trials = w.trace.search.trials;
   Extent pe;
@@ -163,9 +222,8 @@ WallSheetLayout layoutWallSheet(const WallSheet& w, std::size_t warningLines,
     l.trials.push_back(m);
   }
   for (double k : w.trace.search.kinksDeg) l.kinkX.push_back(l.plot.toPage({k, 0}).x);
-  if (!w.solution.unbounded) {
-    l.maximum = l.plot.toPage({w.solution.planeDeg, w.solution.P});
-  }
+  if (!w.solution.unbounded) l.maximum = l.plot.toPage(ringedPlane(w));
+  if (w.solution.logSpiralGoverns) l.spiralY = l.plot.toPage({0, w.solution.PlogSpiral}).y;
   addPlotAxisTexts(w, l, measure, &texts->labels);
   return l;
 }

@@ -24,16 +24,22 @@ struct WallSheetLayout {
   AxisTicks sectionX, sectionY;
 
   // P over the plane's angle RHO: a mark per trial, in the engine's order.
-  // The axes span what matters about the maximum: from the critical P (or
-  // 0) down to 0 or to the least trial within kPlotNearDeg of the critical
-  // plane; a trial beyond is an arrow at the edge.
+  // The axes span what matters about the critical plane: from its P (or 0)
+  // to 0 and to the trials within kPlotNearDeg of it (down to the least of
+  // those about an active maximum, up to the greatest about a passive
+  // minimum); a trial beyond is an arrow at the edge.
   Mapping plot;
   Extent plotExtent;
   AxisTicks plotX, plotY;
   std::vector<PlotMark> trials;
   int offScaleTrials = 0;
   std::vector<double> kinkX;      // page x of each plane the engine took exactly
-  Point maximum{NAN, NAN};        // the critical plane's trial, on the page
+  // The critical plane's trial, on the page (where the log spiral governs
+  // a passive wall, the least plane's), and the spiral's P as a line across.
+  Point maximum{NAN, NAN};
+  double spiralY = NAN;
+  // A wall at rest has no trials: its panel holds a note instead.
+  bool hasPlot = true;
 };
 
 // The plot's texts, and how many lines its legend takes above the axes.

@@ -1,6 +1,7 @@
 #include "draw/wall_title_block.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "draw/label_placer.h"
@@ -21,12 +22,25 @@ std::string brief(double v) {
 
 std::string pair(double a, double b) { return "(" + brief(a) + ", " + brief(b) + ")"; }
 
+// The pressure in words, in the order of EarthPressure.
+constexpr const char* kPressureWords[] = {"active", "passive", "at rest"};
+
+// Why a passive wall has no log-spiral thrust, in the order of SpiralVerdict.
+constexpr const char* kNoSpiralWords[] = {
+    "",           "n/a: cohesion", "n/a: water",         "n/a: loads",
+    "n/a: kh, kv", "n/a: \u03c6 0", "n/a: |\u03b4| > \u03c6", "n/a: slope",
+    "n/a: ground", "n/a: \u03b4 < \u03b4R",
+};
+static_assert(std::size(kNoSpiralWords) ==
+              static_cast<std::size_t>(SpiralVerdict::kPlanarGoverns) + 1);
+
 }  // namespace
 
 std::vector<TitleRow> wallInputRows(const WallSheet& sheet, std::size_t listed) {
   const GeneralSection& s = sheet.input.section;
   const UnitNames& u = sheet.units;
   std::vector<TitleRow> rows = {
+      {"pressure", kPressureWords[static_cast<int>(s.pressure)], ""},
       {"height H", formatValue(s.height, 3), u.length},
       {"batter \u03c9", formatValue(s.batterDeg, 2), "deg"},
   };
@@ -82,6 +96,7 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet, std::size_t listed) 
       rows.push_back({kind.name, "+" + std::to_string(more) + (listed > 0 ? " more" : ""), ""});
     }
   }
+  if (s.pressure == EarthPressure::kAtRest) rows.push_back({"OCR", brief(s.ocr), ""});
   if (s.hasWater) {
     rows.push_back({"water", formatValue(s.water.level, 3), u.length});
     rows.push_back({"\u03b3sat", formatValue(s.water.gammaSat, 3), u.unitWeight});
@@ -91,17 +106,65 @@ std::vector<TitleRow> wallInputRows(const WallSheet& sheet, std::size_t listed) 
   return rows;
 }
 
+namespace {
+
+// A wall at rest has no wedge, no crack and no seismic terms (they are
+// refused): its thrust, where it acts and K0.
+std::vector<TitleRow> atRestResultRows(const WallSolution& w, const UnitNames& u) {
+  std::vector<TitleRow> rows = {
+      {"P", formatValue(w.P, 4), u.force},
+      {"PAH", formatValue(w.PAH, 4), u.force},
+      {"PAV", formatValue(w.PAV, 4), u.force},
+      {"U wall", formatValue(w.Uwall, 4), u.force},
+      {"\u0233", w.noLineOfAction ? "none" : formatValue(w.ybar, 3),
+       w.noLineOfAction ? "" : u.length},
+      {"MOT", w.noLineOfAction ? "none" : formatValue(w.MOT, 4), w.noLineOfAction ? "" : u.moment},
+      {"K0", formatValue(w.K, 4), ""},
+  };
+  if (w.Uwall != 0.0) rows.insert(rows.begin() + 3, {"", "PAH includes U wall", ""});
+  return rows;
+}
+
+// A passive wall's least plane and log spiral, and which gives P.
+void addPassiveRows(const WallSolution& w, const UnitNames& u, std::vector<TitleRow>* rows) {
+  rows->push_back({"P planar", formatValue(w.Pplanar, 4), u.force});
+  if (std::isfinite(w.PlogSpiral)) {
+    rows->push_back({"P log spiral", formatValue(w.PlogSpiral, 4), u.force});
+  } else {
+    rows->push_back({"P log spiral", kNoSpiralWords[static_cast<int>(w.spiral)], ""});
+  }
+  rows->push_back({"governs", w.logSpiralGoverns ? "log spiral" : "plane", ""});
+}
+
+}  // namespace
+
 std::vector<TitleRow> wallResultRows(const WallSheet& sheet) {
   const WallSolution& w = sheet.solution;
   const UnitNames& u = sheet.units;
+  if (w.atRest) return atRestResultRows(w, u);
+  const bool passive = sheet.input.section.pressure == EarthPressure::kPassive;
   std::vector<TitleRow> rows;
   // PAH and PAV are the soil's thrust and the water on the back together.
   const bool water = w.Uwall != 0.0;
-  if (!w.unbounded) {
+  if (w.logSpiralGoverns) {
+    // No plane and no wedge: the spiral's thrust and where it acts.
     rows = {
         {"P", formatValue(w.P, 4), u.force},
         {"PAH", formatValue(w.PAH, 4), u.force},
-        {"PAV", formatValue(w.PAV, 4), u.force},
+        {"PAV, up", formatValue(w.PAV, 4), u.force},
+        {"surface", "log spiral", ""},
+        {"\u0233", w.noLineOfAction ? "none" : formatValue(w.ybar, 3),
+         w.noLineOfAction ? "" : u.length},
+        {"MOT", w.noLineOfAction ? "none" : formatValue(w.MOT, 4),
+         w.noLineOfAction ? "" : u.moment},
+        {"KP", formatValue(w.K, 4), ""},
+    };
+    addPassiveRows(w, u, &rows);
+  } else if (!w.unbounded) {
+    rows = {
+        {"P", formatValue(w.P, 4), u.force},
+        {"PAH", formatValue(w.PAH, 4), u.force},
+        {passive ? "PAV, up" : "PAV", formatValue(w.PAV, 4), u.force},
         {"plane", w.noWedge ? "no wedge" : formatValue(w.planeDeg, 3), w.noWedge ? "" : "deg"},
         {"plane at", w.noWedge ? "" : planeSiteText(w.planeAt), ""},
         {"W", formatValue(w.W, 4), u.force},
@@ -113,8 +176,9 @@ std::vector<TitleRow> wallResultRows(const WallSheet& sheet) {
          w.noLineOfAction ? "" : u.length},
         {"MOT", w.noLineOfAction ? "none" : formatValue(w.MOT, 4),
          w.noLineOfAction ? "" : u.moment},
-        {"K", formatValue(w.K, 4), ""},
+        {passive ? "KP" : "K", formatValue(w.K, 4), ""},
     };
+    if (passive) addPassiveRows(w, u, &rows);
     if (water) rows.insert(rows.begin() + 3, {"", "PAH and PAV include U wall", ""});
   } else {
     rows = {{"P", "unbounded", ""},
@@ -122,7 +186,7 @@ std::vector<TitleRow> wallResultRows(const WallSheet& sheet) {
             {"crack zc", formatValue(w.crackDepth, 3), u.length}};
   }
   rows.push_back({"\u03c8", formatValue(w.psiDeg, 3), "deg"});
-  rows.push_back({"KAE (M-O)",
+  rows.push_back({passive ? "KPE (M-O)" : "KAE (M-O)",
                   !w.moApplies ? "n/a" : std::isnan(w.KAE_MO) ? "no root" : formatValue(w.KAE_MO, 4),
                   ""});
   rows.push_back({"P static", formatValue(w.Pstatic, 4), u.force});
@@ -205,8 +269,11 @@ WallTitleBlockText layoutWallTitleBlock(const WallSheet& sheet, const TextMeasur
   const double x = box.x + kInset, width = box.w - 2 * kInset;
   WallTitleBlockText t;
   double y = box.y + 17;
-  addWrapped(&t.labels, LabelRole::kText, "General trial wedge (pawedge-solve)", kHeaderSize, true,
-             x, width, &y, measure);
+  // A wall at rest has no wedge: its thrust is K0's.
+  addWrapped(&t.labels, LabelRole::kText,
+             sheet.solution.atRest ? "At-rest pressure (pawedge-solve)"
+                                   : "General trial wedge (pawedge-solve)",
+             kHeaderSize, true, x, width, &y, measure);
   if (!sheet.title.empty()) {
     addWrapped(&t.labels, LabelRole::kText, sheet.title, kTitleSize, true, x, width, &y, measure);
   }
