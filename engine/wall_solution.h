@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/general_section.h"
+#include "engine/layered_thrust.h"
 #include "engine/log_spiral.h"
 #include "engine/thrust_height.h"
 #include "engine/thrust_maximum.h"
@@ -59,6 +60,11 @@ struct WallSolution {
   double PlogSpiral = NAN;
   bool logSpiralGoverns = false;
   SpiralVerdict spiral = SpiralVerdict::kSlope;  // passive walls: why there is no PlogSpiral
+  // A layered soil (engine/layered_thrust.h): each layer's part, from the
+  // top down; empty for one soil. The plane, W, Q, U and crackDepth are
+  // then the last layer's at the full height, and K is on the moist
+  // overburden at the heel.
+  std::vector<LayerThrust> layers;
 };
 
 // Every force without a point: NaN where nothing acts.
