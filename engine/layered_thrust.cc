@@ -27,13 +27,14 @@ double bottomDepth(const GeneralSection& s, std::size_t i) {
 struct TopThrust {
   double P, PAH, PAV;
 };
-TopThrust topThrust(const GeneralSection& s, double zc, double depth) {
+// asItStands: the soil's thrust as the search gives it, even below 0.
+TopThrust topThrust(const GeneralSection& s, double zc, double depth, bool asItStands = false) {
   if (!(depth > 0.0)) return {0.0, 0.0, 0.0};
   const WedgeFrame f = makeWedgeFrame(s, depth, zc);
   const ThrustMaximum m = maximumThrust(f, nullptr);
   if (m.unbounded || std::isnan(m.P)) return {NAN, NAN, NAN};
   // The soil does not pull on the back.
-  const double soil = m.P > 0.0 ? m.P : 0.0;
+  const double soil = m.P > 0.0 || asItStands ? m.P : 0.0;
   const double water = m.noWedge ? backWaterWithoutWedge(f) : f.wallWater;
   const BackThrust back = thrustOnBack(f.forces, soil, water);
   return {soil, back.horizontal, back.vertical};
@@ -118,7 +119,9 @@ LayeredThrust layeredThrust(const GeneralSection& s, bool withHeight, ThrustSear
   for (std::size_t i = 0; i < n; ++i) {
     LayerThrust& l = r.layers[i];
     atTop[i] = topThrust(sections[i], l.crackDepth, l.top);
-    atBottom[i] = topThrust(sections[i], l.crackDepth, l.bottom);
+    // At the heel the soil's thrust stands as the search gives it, as one
+    // soil's does: a wall that needs no support says so by a P below 0.
+    atBottom[i] = topThrust(sections[i], l.crackDepth, l.bottom, i + 1 == n);
     l.P = atBottom[i].P - atTop[i].P;
     l.PAH = atBottom[i].PAH - atTop[i].PAH;
     l.PAV = atBottom[i].PAV - atTop[i].PAV;

@@ -10,6 +10,9 @@
 //                + integral from a_i to b_i of PAH_i(z) dz],   YBAR = M / PAH
 //   p(z) = dPAH_i/dz inside layer i (one-sided at its boundaries)
 //
+// At the heel (the last layer's bottom) P_n stands as the search gives it,
+// even below 0, as one soil's does: a wall that needs no support says so.
+//
 // so that the pressure at each depth comes from the strength of the soil
 // there, on the weight of everything above. With every layer equal the
 // sum telescopes to the one soil's PAH(H) and M; on level ground behind a

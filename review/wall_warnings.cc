@@ -57,6 +57,15 @@ bool planarPassiveOverstates(const GeneralSection& s, const WallSolution& w) {
          w.spiral != SpiralVerdict::kPlanarGoverns && s.deltaDeg > s.phiDeg / 3.0;
 }
 
+// The layers (1-based) whose own part of PAH is negative.
+std::vector<std::size_t> negativeLayers(const WallSolution& w) {
+  std::vector<std::size_t> layers;
+  for (std::size_t i = 0; i < w.layers.size(); ++i) {
+    if (w.layers[i].PAH < 0.0) layers.push_back(i + 1);
+  }
+  return layers;
+}
+
 }  // namespace
 
 std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& w) {
@@ -77,6 +86,7 @@ std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& 
   if (!w.unbounded && w.noLineOfAction && std::isfinite(w.PAH)) {
     k.push_back(SolveWarning::kYbarUndefined);
   }
+  if (!negativeLayers(w).empty()) k.push_back(SolveWarning::kLayerNegativeIncrement);
   if (std::fabs(s.deltaDeg) > s.phiDeg) k.push_back(SolveWarning::kDeltaBeyondPhi);
   if (planarPassiveOverstates(s, w)) k.push_back(SolveWarning::kPlanarPassive);
   if (w.ybarError > kYbarTolerance * s.height) k.push_back(SolveWarning::kYbarAccuracy);
@@ -110,6 +120,8 @@ const char* warningCode(SolveWarning k) {
       return "ybar-accuracy";
     case SolveWarning::kImplausibleUnits:
       return kImplausibleUnitsCode;
+    case SolveWarning::kLayerNegativeIncrement:
+      return "layer-negative-increment";
     case SolveWarning::kNoWalls:
       return "no-walls";
   }
@@ -150,6 +162,16 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
     case SolveWarning::kNegativeThrust:
       return text + "P " + withDecimals(w.P, 4) +
              " is negative: the section needs no support under these assumptions";
+    case SolveWarning::kLayerNegativeIncrement: {
+      std::string parts;
+      for (const std::size_t i : negativeLayers(w)) {
+        parts += (parts.empty() ? "layer " : ", layer ") + std::to_string(i) + " " +
+                 withDecimals(w.layers[i - 1].PAH, 4);
+      }
+      return text + "with its own strength a layer's top carries more thrust than reaches its "
+                    "bottom, and the sum takes its part as negative (" + parts +
+             "): a strong layer under a weak one, whose pressure the method ends at the boundary";
+    }
     case SolveWarning::kDeltaBeyondPhi:
       return text + "the wall friction DELTA " + shortest(s.deltaDeg) +
              " deg exceeds PHI " + shortest(s.phiDeg) + " deg in size";
