@@ -49,6 +49,12 @@ TEST(SolveWarningsTest, EachResultStateIsFlagged) {
   zero.ybar = zero.MOT = NAN;
   loose.ybarError = 1.0001e-9 * 6;  // the tolerance is 1e-9 of the height
   tight.ybarError = 1e-9 * 6;
+  WallSolution risingLayers = clean(), fallingLayer = clean();
+  risingLayers.layers = {LayerThrust{}, LayerThrust{}};
+  risingLayers.layers[0].PAH = 0;  // a layer that adds nothing takes nothing
+  risingLayers.layers[1].PAH = 50;
+  fallingLayer.layers = risingLayers.layers;
+  fallingLayer.layers[1].PAH = std::nextafter(0.0, -1.0);
   emptyYbar.noLineOfAction = true;  // a deliberate empty is not non-finite
   emptyYbar.ybar = emptyYbar.MOT = NAN;
   static const struct {
@@ -64,6 +70,8 @@ TEST(SolveWarningsTest, EachResultStateIsFlagged) {
       {"ybar short of its accuracy", &loose, "ybar-accuracy"},
       {"ybar at its accuracy", &tight, ""},
       {"ybar left empty", &emptyYbar, "ybar-undefined"},
+      {"layers that each add to the thrust", &risingLayers, ""},
+      {"a layer that takes from it", &fallingLayer, "layer-negative-increment"},
   };
   const WallSolution plain = clean();
   for (const auto& c : cases) {
