@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/mononobe_okabe.h"
+#include "engine/trial_wedge.h"
 #include "engine/wall_solution.h"
 
 namespace {
@@ -155,6 +156,74 @@ TEST(LayeredThrustTest, EachLayersCrackUnderTheLayersAbove) {
   }
   s.pressure = EarthPressure::kPassive;
   EXPECT_EQ(layerCrackDepth(s, 1), 0.0);
+}
+
+// The drawing's PAH(z) builds up layer by layer: in the first wall it is
+// the integral of each layer's own pressure from the top.
+TEST(LayeredThrustTest, TheSampledThrustBuildsUpFromTheTop) {
+  const LevelWall& w = kLevelWalls[0];
+  WallSolveTrace trace;
+  solveWall(sectionOf(w), &trace);
+  ASSERT_FALSE(trace.pressure.empty());
+  const double K1 = coefficient(w, w.bands[0]), K2 = coefficient(w, w.bands[1]);
+  for (const ThrustSample& t : trace.pressure) {
+    const double z = t.depth, below = std::max(0.0, z - 2.5);
+    const double expected = 0.5 * K1 * 18 * std::min(z, 2.5) * std::min(z, 2.5) +
+                            K2 * (18 * 2.5 * below + 0.5 * 20 * below * below);
+    EXPECT_NEAR(t.PAH, expected, 1e-9 * 91.44) << "at depth " << z;
+  }
+}
+
+// A wall of 16 over 22 (moist) below 2, 24 below the table at 1.
+GeneralSection twoBandWall() {
+  GeneralSection s;
+  s.height = 5;
+  s.gamma = 16;
+  s.phiDeg = 25;
+  s.deltaDeg = 10;
+  s.cohesion = 3;
+  s.crack = CrackRule::kDepth;
+  s.crackDepth = 0.5;
+  s.ground = {{2, 5.5}, {4, 5.5}};
+  s.layers = {{2, 16, 18, 25, 3, 0, 10}, {0, 22, 24, 25, 3, 0, 10}};
+  s.hasWater = true;
+  s.water = {1, 18, 9.81, false};
+  return s;
+}
+
+// The unbounded test weighs the flattest wedges per unit of their length
+// band by band: two very long wedges differ by that much.
+TEST(LayeredThrustTest, FlatPlanesGrowAsTheLayeredWedgeDoes) {
+  const GeneralSection s = twoBandWall();
+  const WedgeFrame f = makeWedgeFrame(s, s.height, s.crackDepth);
+  const auto N = [&](double rho, double* x) {
+    const double c = std::cos(rho), sn = std::sin(rho);
+    *x = (5.5 - 0.5) * c / sn;
+    return evaluateTrial<double>(f, findExit(f, c, sn), c, sn, *x).N;
+  };
+  double x1, x2;
+  const double n1 = N(2e-6, &x1), n2 = N(1e-6, &x2);
+  const FlatPlaneGrowth g = flatPlaneGrowth(f);
+  EXPECT_NEAR((n2 - n1) / (x2 - x1), g.perLength, 1e-5 * std::fabs(g.perLength));
+}
+
+// The weight's centroid, band by band, on a triangle cut at the layers'
+// boundary 2 (the table at the heel adds nothing).
+TEST(LayeredThrustTest, TheWeightActsAtTheBandsCentroid) {
+  GeneralSection s = twoBandWall();
+  s.ground.clear();
+  s.water.level = 0;
+  const WedgeFrame f = makeWedgeFrame(s, s.height, 0.0);
+  const double H = 5, x = 3, b = 2;
+  const std::vector<PlanePoint<double>> outline = {{0, 0}, {0, H}, {x, H}};
+  const double whole = H * x / 2, below = b * b * x / (2 * H);
+  const double weight = 16 * (whole - below) + 22 * below;
+  const double mx = 16 * (whole * x / 3 - below * b * x / (3 * H)) + 22 * below * b * x / (3 * H);
+  const double my = 16 * (whole * 2 * H / 3 - below * 2 * b / 3) + 22 * below * 2 * b / 3;
+  const WeightCentroid c = weightCentroid(f, outline);
+  EXPECT_NEAR(c.weight, weight, 1e-12 * weight);
+  EXPECT_NEAR(c.at.x, mx / weight, 1e-12 * x);
+  EXPECT_NEAR(c.at.y, my / weight, 1e-12 * H);
 }
 
 }  // namespace

@@ -105,13 +105,13 @@ WallSolution layeredThrustOf(const GeneralSection& s, WallSolveTrace* trace, Exi
     trace->forces = m.forces.list;
     trace->forcesAt = forcePoints(t.frame, m.exit, m.forces);
   }
-  if (!(std::fabs(w.PAH) > kZeroThrust * (scale + std::fabs(waterH))) || w.P < 0.0) {
+  if (w.P < 0.0 || !(std::fabs(w.PAH) > kZeroThrust * (scale + std::fabs(waterH)))) {
     w.noLineOfAction = true;
     return w;
   }
+  w.MOT = t.M;
   w.ybar = t.M / w.PAH;
   w.ybarError = t.error / std::fabs(w.PAH);
-  w.MOT = w.PAH * w.ybar;
   return w;
 }
 
