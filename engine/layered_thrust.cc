@@ -129,11 +129,9 @@ LayeredThrust layeredThrust(const GeneralSection& s, bool withHeight, ThrustSear
     r.PAH += l.PAH;
     r.PAV += l.PAV;
   }
-  if (!std::isfinite(r.PAH)) {
-    r.unbounded = true;
-    return r;
-  }
-  if (!withHeight) return r;
+  // A top of the back that has no finite thrust (its heel above ground
+  // that falls away) leaves the sum, and what follows from it, NaN.
+  if (!withHeight || !std::isfinite(r.PAH)) return r;
 
   r.M = 0.0;
   double builtUp = 0.0;  // PAH of the layers above

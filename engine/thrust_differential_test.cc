@@ -435,13 +435,19 @@ TEST(ThrustDifferentialTest, RandomLayeredWallsAgreeWithTheScan) {
 }
 
 // Every layer the wall's own soil: the layers' parts telescope to the one
-// soil's thrust and moment (polyline ground, loads, water, kh, cohesion).
+// soil's thrust and moment (polyline ground, loads, water, kh, cohesion;
+// active and passive).
 TEST(ThrustDifferentialTest, EqualLayersAreTheWallsOwnSoil) {
   Random r(kSeed + 2);
   constexpr int kEqualWalls = 24;
   constexpr double kIdentity = 1e-12;
   for (int i = 0; i < kEqualWalls; ++i) {
-    const GeneralSection one = randomWall(r);
+    GeneralSection one = randomWall(r);
+    // Every third wall passive: the least plane, layer by layer.
+    if (i % 3 == 2) {
+      one.pressure = EarthPressure::kPassive;
+      one.crack = CrackRule::kNone;
+    }
     GeneralSection layered = withRandomLayers(r, one);
     for (SoilLayer& l : layered.layers) {
       l.gamma = one.gamma;
@@ -451,6 +457,17 @@ TEST(ThrustDifferentialTest, EqualLayersAreTheWallsOwnSoil) {
     const std::string where = "wall " + std::to_string(i) + "\n" + reference::describe(one);
     ASSERT_EQ(a.unbounded, b.unbounded) << where;
     if (a.unbounded) continue;
+    // Some top of the back has no finite thrust (a passive heel above
+    // ground that falls away): neither has a line of action.
+    if (!a.noLineOfAction && std::isnan(a.ybar)) {
+      EXPECT_TRUE(std::isnan(b.ybar)) << where;
+      continue;
+    }
+    // The log spiral is of one soil: where it governs, only the planes compare.
+    if (a.logSpiralGoverns) {
+      EXPECT_NEAR(b.P, a.Pplanar, kIdentity * a.Pplanar) << where;
+      continue;
+    }
     const double scale = std::max(std::fabs(a.PAH), 0.5 * one.gamma * one.height * one.height);
     EXPECT_NEAR(b.P, a.P, kIdentity * scale) << where;
     EXPECT_NEAR(b.PAH, a.PAH, kIdentity * scale) << where;
