@@ -155,4 +155,37 @@ TEST(SolveWarningsTest, PlanarPassiveWhereNoSpiralChecksThePlane) {
   }
 }
 
+// With layers each layer's own PHI and DELTA decide: the wall's keys are
+// only their defaults; the plane reported is the last layer's.
+TEST(SolveWarningsTest, EachLayersOwnFrictionIsJudged) {
+  static const struct {
+    EarthPressure pressure;
+    SoilLayer second;  // under a first layer of PHI 30, DELTA 10
+    double planeDeg;
+    const char* codes;
+  } cases[] = {
+      {EarthPressure::kActive, {0, 18, 18, 30, 0, 0, 10}, 55, ""},
+      {EarthPressure::kActive, {0, 18, 18, 8, 0, 0, 10}, 55, "delta-beyond-phi"},
+      {EarthPressure::kActive, {0, 18, 18, 36, 0, 0, 10}, 35, "plane-below-phi"},
+      {EarthPressure::kPassive, {0, 18, 18, 24, 0, 0, 8}, 25, ""},
+      {EarthPressure::kPassive, {0, 18, 18, 24, 0, 0, 8.001}, 25, "planar-passive"},
+  };
+  for (const auto& c : cases) {
+    WallInput in;
+    in.section.height = 6;
+    in.section.phiDeg = 30;
+    in.section.deltaDeg = 10;
+    in.section.pressure = c.pressure;
+    in.section.layers = {{3, 18, 18, 30, 0, 0, 10}, c.second};
+    WallSolution w = clean();
+    w.planeDeg = c.planeDeg;
+    std::string text;
+    for (const SolveWarning k : wallWarnings(in, w)) {
+      if (!text.empty()) text += ";";
+      text += warningCode(k);
+    }
+    EXPECT_EQ(text, c.codes) << c.second.phiDeg << " " << c.second.deltaDeg;
+  }
+}
+
 }  // namespace
