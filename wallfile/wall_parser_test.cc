@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -512,6 +513,15 @@ TEST(WallParserTest, ALayersRulesNameItsKey) {
     EXPECT_FALSE(parseWall(withLine(c.line, c.text, kLayeredWall), 3, "w.toml", &w, &failure))
         << c.text;
     EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected) << c.text;
+  }
+  // The edges just inside: a bottom a hair below the height, or above the heel.
+  for (const double bottom : {std::nextafter(6.0, 0.0), std::numeric_limits<double>::denorm_min()}) {
+    char line[64];
+    std::snprintf(line, sizeof line, "bottom = %.17g", bottom);
+    WallInput w;
+    Status failure;
+    EXPECT_TRUE(parseWall(withLine(31, line, kLayeredWall), 3, "w.toml", &w, &failure))
+        << line << ": " << userMessage(failure);
   }
   // The bottoms must fall from one layer to the next.
   const std::string three = kLayeredWall + "bottom = 3\n[[wall.layer]]\n";
