@@ -142,20 +142,21 @@ TEST(LayeredThrustTest, EachLayersCrackUnderTheLayersAbove) {
   s.height = 8;
   s.crack = CrackRule::kRankine;
   s.surcharge = 4;
-  s.layers = {{7, 16, 16, 30, 5, 0, 0}, {0, 20, 20, 20, 30, 0, 0}};
-  const double root1 = std::tan(30 * kDeg), root2 = std::tan(35 * kDeg);
+  // 1 of 16, 2 of 18, then 20 to the heel.
+  s.layers = {{7, 16, 16, 30, 5, 0, 0}, {5, 18, 18, 30, 5, 0, 0}, {0, 20, 20, 20, 45, 0, 0}};
+  const double root1 = std::tan(30 * kDeg), root3 = std::tan(35 * kDeg);
   const struct {
     std::size_t layer;
     double depth;
   } cases[] = {
-      {0, (2 * 5 / root1 - 4) / 16},                 // within the first layer
-      {1, 1 + (2 * 30 / root2 - 4 - 16 * 1) / 20},  // below its bottom
+      {0, (2 * 5 / root1 - 4) / 16},                          // within the first layer
+      {2, 3 + (2 * 45 / root3 - 4 - 16 * 1 - 18 * 2) / 20},  // two layers below
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(layerCrackDepth(s, c.layer), c.depth, 1e-13 * c.depth) << c.layer;
   }
   s.pressure = EarthPressure::kPassive;
-  EXPECT_EQ(layerCrackDepth(s, 1), 0.0);
+  EXPECT_EQ(layerCrackDepth(s, 2), 0.0);
 }
 
 // The drawing's PAH(z) builds up layer by layer: in the first wall it is
