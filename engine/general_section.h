@@ -48,6 +48,20 @@ struct WaterTable {
   bool crackFilled = false;
 };
 
+// One horizontal band of soil, from the boundary above it (the ground, for
+// the first) down to `bottom`, its lower boundary's height above the heel
+// (0 for the last). Its own strength and wall friction act where the heel
+// lies in it; its weight acts on every wedge that reaches into it.
+struct SoilLayer {
+  double bottom = 0.0;
+  double gamma = 0.0;
+  double gammaSat = 0.0;  // below the water table
+  double phiDeg = 0.0;
+  double cohesion = 0.0;
+  double adhesion = 0.0;
+  double deltaDeg = 0.0;
+};
+
 // Preconditions of the engine (the reader checks them): height > 0;
 // |batterDeg| < 45; ground x strictly increasing, the first to the right of
 // the top of the back T = (-height tan(batter), height), every y > 0;
@@ -83,6 +97,10 @@ struct GeneralSection {
   bool hasWater = false;
   WaterTable water;
   double ocr = 1.0;  // at rest: the overconsolidation ratio
+  // From the top down, bottoms strictly decreasing to 0; empty: one soil,
+  // the section's own gamma, phi, cohesion, adhesion and delta (and the
+  // water table's gammaSat).
+  std::vector<SoilLayer> layers;
 };
 
 // The x of the top of the back T = (x, height): the back rises from the

@@ -131,6 +131,31 @@ Point<T> exitPoint(const Wall& w, const Config& config, T c, T s) {
   return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
 }
 
+// The weight of a wedge in layered soil: band by band between the
+// layers' bottoms and the water table, each band's area the difference of
+// the integrals up to its top and its bottom, at the unit weight of its
+// middle.
+template <class T>
+T layeredWeight(const GeneralSection& s, const std::vector<Point<T>>& outline) {
+  std::vector<double> levels = {-INFINITY, INFINITY};
+  for (const SoilLayer& l : s.layers) levels.push_back(l.bottom);
+  if (s.hasWater) levels.push_back(s.water.level);
+  std::sort(levels.begin(), levels.end());
+  T W = 0.0;
+  for (std::size_t k = 0; k + 1 < levels.size(); ++k) {
+    const double lo = levels[k], hi = levels[k + 1];
+    if (!(hi > lo)) continue;
+    const double mid = std::isinf(lo) ? hi - 1.0 : std::isinf(hi) ? lo + 1.0 : 0.5 * (lo + hi);
+    std::size_t i = 0;
+    while (i + 1 < s.layers.size() && mid < s.layers[i].bottom) ++i;
+    const bool wet = s.hasWater && mid < s.water.level;
+    const double gamma = wet ? s.layers[i].gammaSat : s.layers[i].gamma;
+    const T band = integralUpTo(outline, hi) - (std::isinf(lo) ? T(0.0) : integralUpTo(outline, lo));
+    W = W + gamma * band;
+  }
+  return W;
+}
+
 template <class T>
 struct Terms {
   T area, below, W, Q, L, U, Fc;
@@ -150,6 +175,7 @@ Terms<T> termsOf(const Wall& w, Point<T> dir, Point<T> exit, Point<T> top,
   t.area = integralUpTo(outline, INFINITY);
   t.below = s.hasWater ? integralUpTo(outline, s.water.level) : T(0.0);
   t.W = s.gamma * (t.area - t.below) + s.water.gammaSat * t.below;
+  if (s.layers.size() > 1) t.W = layeredWeight(s, outline);
 
   T Q = 0.0;
   if (referenceX > w.xTop) Q = Q + s.surcharge * (exit.x - w.xTop);

@@ -141,6 +141,62 @@ Status checkWater(const GeneralSection& s) {
   return Status();
 }
 
+std::string phiFault(double v) {
+  return v >= 0 && v < 90 ? std::string() : "must be at least 0 and below 90";
+}
+
+std::string deltaFault(double v) {
+  return std::fabs(v) < 90 ? std::string() : "must lie between -90 and 90";
+}
+
+// The thrust must meet some plane with cos(RHO - PHI - OMEGA - DELTA) > 0.
+Status checkThrustTurn(const std::string& field, double phiDeg, double batterDeg,
+                       double deltaDeg) {
+  if (phiDeg + batterDeg + deltaDeg > -90.0) return Status();
+  return fault(field,
+               "turns the thrust so that no plane can carry it (phi + batter + delta must "
+               "exceed -90)");
+}
+
+// Each layer's numbers in their ranges, in the order of its keys; the
+// bottoms strictly decreasing inside the height, the last one at the heel.
+Status checkLayers(const GeneralSection& s) {
+  double above = s.height;
+  for (std::size_t i = 0; i < s.layers.size(); ++i) {
+    const SoilLayer& l = s.layers[i];
+    const std::string field = indexed("layer", i) + ".";
+    const bool last = i + 1 == s.layers.size();
+    const Status checks[] = {
+        checkNumber(field + "bottom", l.bottom,
+                    [&](double v) {
+                      if (last) {
+                        return v == 0 ? std::string()
+                                      : "must be 0 (the last layer reaches the heel)";
+                      }
+                      if (!(v > 0)) return std::string("must lie above the heel, above 0");
+                      if (!(v < above)) {
+                        return (i == 0 ? "must lie below the height " : "must lie below the layer above's bottom ") +
+                               sectionNumber(above);
+                      }
+                      return std::string();
+                    }),
+        checkNumber(field + "gamma", l.gamma, scaleFault),
+        s.hasWater ? checkNumber(field + "gamma_sat", l.gammaSat, atLeast(s.water.gammaW))
+                   : checkNumber(field + "gamma_sat", l.gammaSat, scaleFault),
+        checkNumber(field + "phi", l.phiDeg, phiFault),
+        checkNumber(field + "cohesion", l.cohesion, atLeast(0)),
+        checkNumber(field + "adhesion", l.adhesion, atLeast(0)),
+        checkNumber(field + "delta", l.deltaDeg, deltaFault),
+        checkThrustTurn(field + "delta", l.phiDeg, s.batterDeg, l.deltaDeg),
+    };
+    for (const Status& st : checks) {
+      if (!st.ok()) return st;
+    }
+    above = l.bottom;
+  }
+  return Status();
+}
+
 }  // namespace
 
 std::string sectionNumber(double v) {
@@ -165,18 +221,12 @@ Status checkSection(const GeneralSection& s) {
   if (Status st = checkGround(s); !st.ok()) return st;
   const Status more[] = {
       checkNumber("gamma", s.gamma, scaleFault),
-      checkNumber("phi", s.phiDeg,
-                  [](double v) {
-                    return v >= 0 && v < 90 ? std::string() : "must be at least 0 and below 90";
-                  }),
+      checkNumber("phi", s.phiDeg, phiFault),
       checkNumber("cohesion", s.cohesion, atLeast(0)),
       checkNumber("adhesion", s.adhesion, atLeast(0)),
       checkNumber("surcharge", s.surcharge, atLeast(0)),
       s.crack == CrackRule::kDepth ? checkNumber("crack", s.crackDepth, atLeast(0)) : Status(),
-      checkNumber("delta", s.deltaDeg,
-                  [](double v) {
-                    return std::fabs(v) < 90 ? std::string() : "must lie between -90 and 90";
-                  }),
+      checkNumber("delta", s.deltaDeg, deltaFault),
       checkNumber("kh", s.kh, atLeast(0)),
       checkNumber("kv", s.kv,
                   [](double v) { return v < 1 ? std::string() : "must be below 1"; }),
@@ -186,11 +236,6 @@ Status checkSection(const GeneralSection& s) {
   }
   if (Status st = checkLoads(s); !st.ok()) return st;
   if (Status st = checkWater(s); !st.ok()) return st;
-  // The thrust must meet some plane with cos(RHO - PHI - OMEGA - DELTA) > 0.
-  if (!(s.phiDeg + s.batterDeg + s.deltaDeg > -90.0)) {
-    return fault("delta",
-                 "turns the thrust so that no plane can carry it (phi + batter + delta must "
-                 "exceed -90)");
-  }
-  return Status();
+  if (Status st = checkLayers(s); !st.ok()) return st;
+  return checkThrustTurn("delta", s.phiDeg, s.batterDeg, s.deltaDeg);
 }

@@ -401,4 +401,88 @@ TEST(ThrustDifferentialTest, RandomWallsAgreeWithTheScan) {
                          << " shown)";
 }
 
+// The wall's soil cut into 2 to 4 bands of their own weights (each moist
+// and saturated), the strength the wall's own.
+GeneralSection withRandomLayers(Random& r, GeneralSection s) {
+  const int n = 2 + r.below(3);
+  double bottom = s.height;
+  for (int i = 0; i < n; ++i) {
+    bottom = i + 1 == n ? 0.0 : bottom * r.uniform(0.3, 0.9);
+    const double gamma = r.uniform(14, 22);
+    s.layers.push_back({bottom, gamma, s.hasWater ? r.uniform(std::max(gamma, 10.0), 24) : gamma,
+                        s.phiDeg, s.cohesion, s.adhesion, s.deltaDeg});
+  }
+  return s;
+}
+
+// The wedge weighed band by band: the scan's reference weighs each band
+// between the layers' bottoms and the table as a difference of two
+// integrals, the engine by a clip walk below each level.
+TEST(ThrustDifferentialTest, RandomLayeredWallsAgreeWithTheScan) {
+  Random r(kSeed + 1);
+  int failures = 0;
+  constexpr int kLayeredWalls = 150;
+  for (int i = 0; i < kLayeredWalls; ++i) {
+    const GeneralSection s = withRandomLayers(r, randomWall(r));
+    const testing::AssertionResult agrees = agreesWithScan(s);
+    if (agrees) continue;
+    if (++failures <= kFailuresShown) {
+      ADD_FAILURE() << "seed " << kSeed + 1 << ", wall " << i << ": " << agrees.message() << "\n"
+                    << reference::describe(s);
+    }
+  }
+  EXPECT_EQ(failures, 0) << "of " << kLayeredWalls << " walls";
+}
+
+// Every layer the wall's own soil: the layers' parts telescope to the one
+// soil's thrust and moment (polyline ground, loads, water, kh, cohesion;
+// active and passive).
+TEST(ThrustDifferentialTest, EqualLayersAreTheWallsOwnSoil) {
+  Random r(kSeed + 2);
+  constexpr int kEqualWalls = 24;
+  constexpr double kIdentity = 1e-12;
+  for (int i = 0; i < kEqualWalls; ++i) {
+    GeneralSection one = randomWall(r);
+    // Every third wall passive: the least plane, layer by layer.
+    if (i % 3 == 2) {
+      one.pressure = EarthPressure::kPassive;
+      one.crack = CrackRule::kNone;
+    }
+    GeneralSection layered = withRandomLayers(r, one);
+    for (SoilLayer& l : layered.layers) {
+      l.gamma = one.gamma;
+      l.gammaSat = one.hasWater ? one.water.gammaSat : one.gamma;
+    }
+    const WallSolution a = solveWall(one, nullptr), b = solveWall(layered, nullptr);
+    const std::string where = "wall " + std::to_string(i) + "\n" + reference::describe(one);
+    ASSERT_EQ(a.unbounded, b.unbounded) << where;
+    if (a.unbounded) continue;
+    // Some top of the back has no finite thrust (a passive heel above
+    // ground that falls away): neither has a line of action.
+    if (!a.noLineOfAction && std::isnan(a.ybar)) {
+      EXPECT_TRUE(std::isnan(b.ybar)) << where;
+      continue;
+    }
+    // The log spiral is of one soil: where it governs, only the planes compare.
+    if (a.logSpiralGoverns) {
+      EXPECT_NEAR(b.P, a.Pplanar, kIdentity * a.Pplanar) << where;
+      continue;
+    }
+    const double scale = std::max(std::fabs(a.PAH), 0.5 * one.gamma * one.height * one.height);
+    EXPECT_NEAR(b.P, a.P, kIdentity * scale) << where;
+    EXPECT_NEAR(b.PAH, a.PAH, kIdentity * scale) << where;
+    EXPECT_NEAR(b.PAV, a.PAV, kIdentity * scale) << where;
+    EXPECT_NEAR(b.Pstatic, a.Pstatic, kIdentity * scale) << where;
+    ASSERT_EQ(a.noLineOfAction, b.noLineOfAction) << where;
+    // YBAR is integrated over other pieces of the height: it agrees to the
+    // integrations' own estimates of their error, and a few times 1e-12 of
+    // the height where those are smaller than what the rules resolve.
+    if (!a.noLineOfAction) {
+      const double ybarTolerance = 10.0 * kIdentity * one.height + a.ybarError + b.ybarError;
+      EXPECT_NEAR(b.ybar, a.ybar, ybarTolerance) << where;
+      EXPECT_NEAR(b.MOT, a.MOT, ybarTolerance * std::fabs(a.PAH)) << where;
+    }
+  }
+}
+
 }  // namespace

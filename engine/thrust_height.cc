@@ -179,3 +179,20 @@ ThrustHeight thrustHeight(const GeneralSection& s, double zc, double PAHwall,
   }
   return h;
 }
+
+double thrustIntegral(const GeneralSection& s, double zc, double from, double to, double scale,
+                      std::vector<ThrustSample>* samples, double* error) {
+  Integrator integrator(s, zc, scale, samples);
+  std::vector<double> splits = {from, to};
+  for (const double at : {s.hasWater ? s.height - s.water.level : from, zc}) {
+    if (at > from && at < to) splits.push_back(at);
+  }
+  std::sort(splits.begin(), splits.end());
+  splits.erase(std::unique(splits.begin(), splits.end()), splits.end());
+  double integral = 0.0;
+  for (std::size_t i = 0; i + 1 < splits.size(); ++i) {
+    integral += integrator.integrate(splits[i], splits[i + 1]);
+  }
+  *error = integrator.error();
+  return integral;
+}

@@ -50,4 +50,11 @@ double horizontalThrustOfTop(const GeneralSection& s, double zc, double depth);
 ThrustHeight thrustHeight(const GeneralSection& s, double zc, double PAHwall,
                           std::vector<ThrustSample>* samples);
 
+// The integral of PAH(s) over [from, to] (0 <= from < to <= s.height),
+// split where the heel passes the water table or the crack's depth, to
+// kYbarTolerance of |scale| per unit depth; *error receives the estimate.
+// samples as for thrustHeight, unordered.
+double thrustIntegral(const GeneralSection& s, double zc, double from, double to, double scale,
+                      std::vector<ThrustSample>* samples, double* error);
+
 #endif  // PAWEDGE_ENGINE_THRUST_HEIGHT_H_

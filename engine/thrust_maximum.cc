@@ -447,7 +447,14 @@ FlatPlaneGrowth flatPlaneGrowth(const WedgeFrame& f) {
       pore = f.gammaW * (w - 0.5 * h);
     }
   }
-  const double weight = f.hasWater ? soilWeight(area, below, f.gamma, f.gammaSat) : f.gamma * area;
+  double weight = f.hasWater ? soilWeight(area, below, f.gamma, f.gammaSat) : f.gamma * area;
+  if (!f.levels.empty()) {
+    weight = f.gammaTop * area;
+    for (const WedgeFrame::WeightLevel& l : f.levels) {
+      const double w = std::min(l.level, top);  // the whole wedge lies below a level above it
+      weight += l.jump * (w <= h ? w * w / (2.0 * h) : w - 0.5 * h);
+    }
+  }
   double load = f.loads.surcharge;
   forEachLoadKind([&]<class K>() {
     for (const LoadValues& l : f.loads.byKind[K::kId]) K::addFarLoad(l, &load);

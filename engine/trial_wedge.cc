@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -81,10 +82,12 @@ T outlineArea(const WedgeFrame& f, int last, PlanePoint<T> top, PlanePoint<T> ex
   return walk.twice * 0.5;
 }
 
-// The same for the outline's part below the water table.
+// The same for the outline's part below a level, from the clip walks
+// below it over the fixed edges (WedgeFrame::outlineBelow, or a level's).
 template <class T>
-T outlineAreaBelow(const WedgeFrame& f, int last, PlanePoint<T> top, PlanePoint<T> exit) {
-  const ClipWalk<double>& fixed = f.outlineBelow[last];
+T outlineAreaBelow(const std::vector<ClipWalk<double>>& walks, const WedgeFrame& f, int last,
+                   PlanePoint<T> top, PlanePoint<T> exit) {
+  const ClipWalk<double>& fixed = walks[last];
   ClipWalk<T> walk;
   walk.level = fixed.level;
   walk.twice = T(fixed.twice);
@@ -105,6 +108,8 @@ void indexFrame(WedgeFrame* f) {
   AreaWalk<double> area;
   ClipWalk<double> below;
   below.level = f->waterLevel;
+  std::vector<ClipWalk<double>> belowLevels(f->levels.size());
+  for (std::size_t k = 0; k < f->levels.size(); ++k) belowLevels[k].level = f->levels[k].level;
   std::vector<double> angles(n + 1);
   for (int i = 0; i <= n; ++i) {
     const PlanePoint<double>& from = i == 0 ? heel : f->ground[i - 1];
@@ -113,6 +118,10 @@ void indexFrame(WedgeFrame* f) {
     if (f->hasWater) {
       below.edge(from, f->ground[i]);
       f->outlineBelow.push_back(below);
+    }
+    for (std::size_t k = 0; k < f->levels.size(); ++k) {
+      belowLevels[k].edge(from, f->ground[i]);
+      f->levels[k].outline.push_back(belowLevels[k]);
     }
     const PlanePoint<double> v = loweredVertex(*f, i);
     double angle = std::atan2(v.y, v.x);
@@ -178,8 +187,14 @@ TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoi
   t.reference = reference;
   // The outline runs clockwise: up the back, along the ground, down.
   const T area = -outlineArea(f, last, top, exit);
-  if (f.hasWater) {
-    const T below = -outlineAreaBelow(f, last, top, exit);
+  if (!f.levels.empty()) {
+    T weight = f.gammaTop * area;
+    for (const WedgeFrame::WeightLevel& l : f.levels) {
+      weight = weight + l.jump * -outlineAreaBelow(l.outline, f, last, top, exit);
+    }
+    t.W = weight;
+  } else if (f.hasWater) {
+    const T below = -outlineAreaBelow(f.outlineBelow, f, last, top, exit);
     t.W = soilWeight(area, below, f.gamma, f.gammaSat);
   } else {
     t.W = f.gamma * area;
@@ -195,6 +210,33 @@ TrialForces<T> finish(const WedgeFrame& f, PlanePoint<T> exit, T crack, PlanePoi
   t.D = balance.D;
   t.P = balance.P;
   return t;
+}
+
+// The soil's unit weight at height y of the section: its layer's, moist
+// above the water table and saturated below it.
+double unitWeightAt(const GeneralSection& s, double y) {
+  std::size_t i = 0;
+  while (i + 1 < s.layers.size() && !(y > s.layers[i].bottom)) ++i;
+  const SoilLayer& l = s.layers[i];
+  return s.hasWater && !(y > s.water.level) ? l.gammaSat : l.gamma;
+}
+
+// The levels where a layered soil's unit weight changes above the heel at
+// height y0 of the section, in the frame of that heel (WedgeFrame::levels).
+void weighLayers(const GeneralSection& s, double y0, WedgeFrame* f) {
+  std::vector<double> breaks;
+  for (std::size_t i = 0; i + 1 < s.layers.size(); ++i) breaks.push_back(s.layers[i].bottom);
+  if (s.hasWater) breaks.push_back(s.water.level);
+  std::sort(breaks.begin(), breaks.end(), std::greater<double>());
+  breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+  f->gammaTop = s.layers.front().gamma;
+  double above = f->gammaTop;
+  for (const double y : breaks) {
+    // The weight just below the break: the next break lies lower, or none.
+    const double below = unitWeightAt(s, y);
+    if (y > y0 && below != above) f->levels.push_back({y - y0, below - above, {}});
+    above = below;
+  }
 }
 
 }  // namespace
@@ -244,6 +286,7 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   }
   f.hasWater = s.hasWater;
   f.waterLevel = s.water.level - y0;
+  if (s.layers.size() > 1) weighLayers(s, y0, &f);
   // What the trials look up: made from the ground, the loads and the
   // water table, all in place by now.
   indexFrame(&f);
@@ -378,6 +421,19 @@ std::vector<PlanePoint<double>> wedgeOutline(const WedgeFrame& f, const ExitPlac
 WeightCentroid weightCentroid(const WedgeFrame& f, const std::vector<PlanePoint<double>>& outline) {
   // The outline runs clockwise: its signed area and moments are negative.
   AreaMoments dry = areaMoments(outline), wet;
+  if (!f.levels.empty()) {
+    AreaMoments m = dry;
+    m.area *= f.gammaTop;
+    m.mx *= f.gammaTop;
+    m.my *= f.gammaTop;
+    for (const WedgeFrame::WeightLevel& l : f.levels) {
+      const AreaMoments below = areaMoments(clipAtLevel(outline, l.level, true));
+      m.area += l.jump * below.area;
+      m.mx += l.jump * below.mx;
+      m.my += l.jump * below.my;
+    }
+    return {{m.mx / m.area, m.my / m.area}, -m.area};
+  }
   if (f.hasWater) {
     dry = areaMoments(clipAtLevel(outline, f.waterLevel, false));
     wet = areaMoments(clipAtLevel(outline, f.waterLevel, true));

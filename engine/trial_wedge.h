@@ -51,6 +51,18 @@ struct WedgeFrame {
   // edges (with water only): each trial continues them with its own edges.
   std::vector<double> outlineArea;
   std::vector<ClipWalk<double>> outlineBelow;
+  // With more than one layer the unit weight changes with height: by
+  // `jump` at each level (a layer's bottom or the water table above this
+  // heel), gammaTop above them all, so that a wedge weighs gammaTop times
+  // its area plus each jump times its area below that level; each level's
+  // clip walks over the fixed edges as outlineBelow. Empty with one soil.
+  struct WeightLevel {
+    double level = 0.0;
+    double jump = 0.0;
+    std::vector<ClipWalk<double>> outline;
+  };
+  std::vector<WeightLevel> levels;
+  double gammaTop = 0.0;
   // The polar angle of each lowered ground point seen from the heel, in
   // radians, to find the first point at or below a plane: in (-pi/2, pi/2)
   // right of the heel; at or left of it, anticlockwise from the positive x
@@ -77,7 +89,10 @@ struct WedgeFrame {
 double sectionCrackDepth(const GeneralSection& s);
 
 // The frame of the heel at depth `heelDepth` below T (0 < heelDepth <=
-// s.height; s.height is the wall itself), with the crack depth zc.
+// s.height; s.height is the wall itself), with the crack depth zc. The
+// strength and wall friction are the section's own keys; with more than
+// one layer the weights are the layers' (engine/layered_thrust.h puts a
+// layer's strength into the section's keys).
 WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc);
 
 // The ground lowered by zc: the plane's exit lies on it.
@@ -167,7 +182,7 @@ std::array<PlanePoint<double>, kForceKinds> forcePoints(const WedgeFrame& f,
                                                         const TrialForces<double>& t);
 
 // Where the weight of a wedge of that outline acts, and how much it is:
-// gamma above the water table, gammaSat below it.
+// gamma above the water table, gammaSat below it (each layer's in its band).
 struct WeightCentroid {
   PlanePoint<double> at;
   double weight;

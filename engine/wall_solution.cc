@@ -91,6 +91,57 @@ void addElasticLoads(const GeneralSection& s, WallSolution* w) {
   w->ybarError = w->ybarError * std::fabs(soilPAH / w->PAH);
 }
 
+// The same for a layered soil (engine/layered_thrust.h).
+WallSolution layeredThrustOf(const GeneralSection& s, WallSolveTrace* trace, ExitPlace* exit) {
+  WallSolution w;
+  const LayeredThrust t =
+      layeredThrust(s, true, trace != nullptr ? &trace->search : nullptr,
+                    trace != nullptr ? &trace->pressure : nullptr);
+  const ThrustMaximum& m = t.critical;
+  *exit = m.exit;
+  w.layers = t.layers;
+  w.crackDepth = t.layers.back().crackDepth;
+  w.Uwall = t.Uwall;
+  if (t.unbounded) {
+    w.unbounded = true;
+    return w;
+  }
+  w.noWedge = m.noWedge;
+  const double scale = m.noWedge ? 0.0 : forceSize(m.forces.list);
+  w.P = std::fabs(t.P) <= kZeroThrust * scale ? 0.0 : t.P;
+  w.PAH = t.PAH;
+  w.PAV = t.PAV;
+  const double waterH = thrustOnBack(t.frame.forces, 0.0, w.Uwall).horizontal;
+  w.planeDeg = m.rhoDeg;
+  w.planeAt = m.at;
+  w.W = m.forces.W;
+  w.Q = m.forces.Q;
+  w.U = m.forces.U;
+  double overburden = 0.0;
+  for (std::size_t i = 0; i < t.layers.size(); ++i) {
+    overburden += s.layers[i].gamma * (t.layers[i].bottom - t.layers[i].top);
+  }
+  w.K = w.P / (0.5 * overburden * s.height * (1.0 - s.kv));
+  if (trace != nullptr && !m.noWedge) {
+    trace->wedge = wedgeOutline(t.frame, m.exit, m.forces.exit);
+    trace->forces = m.forces.list;
+    trace->forcesAt = forcePoints(t.frame, m.exit, m.forces);
+  }
+  if (w.P < 0.0 || !(std::fabs(w.PAH) > kZeroThrust * (scale + std::fabs(waterH)))) {
+    w.noLineOfAction = true;
+    return w;
+  }
+  w.MOT = t.M;
+  w.ybar = t.M / w.PAH;
+  w.ybarError = t.error / std::fabs(w.PAH);
+  return w;
+}
+
+// The thrust of the section, of one soil or layered.
+WallSolution anyThrustOf(const GeneralSection& s, WallSolveTrace* trace, ExitPlace* exit) {
+  return s.layers.empty() ? thrustOf(s, trace, exit) : layeredThrustOf(s, trace, exit);
+}
+
 // Mononobe-Okabe's wedge is a triangle under one planar ground: the ground
 // is level, or one slope from T (its one point, level beyond) that the
 // critical plane leaves by (an unbounded thrust grows on that slope too).
@@ -98,7 +149,9 @@ bool mononobeOkabeApplies(const GeneralSection& s, const WallSolution& w, const 
   bool loads = false;
   for (const std::vector<LoadValues>& kind : s.loads) loads = loads || !kind.empty();
   loads = loads || !s.elasticLoads.empty();
-  if (s.hasWater || s.cohesion != 0.0 || s.adhesion != 0.0 || loads) return false;
+  if (s.hasWater || s.cohesion != 0.0 || s.adhesion != 0.0 || loads || !s.layers.empty()) {
+    return false;
+  }
   if (s.ground.size() > 1) return false;
   if (s.ground.empty() || w.unbounded) return true;
   const bool throughThePoint = w.planeAt == PlaneAt{PlaneSite::kGround, 1};
@@ -158,7 +211,7 @@ WallSolution atRestSolution(const GeneralSection& s, WallSolveTrace* trace) {
 WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   if (s.pressure == EarthPressure::kAtRest) return atRestSolution(s, trace);
   ExitPlace exit;
-  WallSolution w = thrustOf(s, trace, &exit);
+  WallSolution w = anyThrustOf(s, trace, &exit);
   w.psiDeg = seismicAngle(s.kh, s.kv);
   w.moApplies = mononobeOkabeApplies(s, w, exit);
   if (w.moApplies) {
@@ -170,7 +223,8 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   }
 
   if (!w.unbounded && !w.atRest) w.Pplanar = w.P;
-  if (s.pressure == EarthPressure::kPassive && !w.unbounded) {
+  // The spiral is of one soil.
+  if (s.pressure == EarthPressure::kPassive && !w.unbounded && s.layers.empty()) {
     const LogSpiralPassive spiral = logSpiralPassive(s);
     w.spiral = spiral.verdict;
     if (spiral.defined()) w.PlogSpiral = spiral.P;
@@ -207,7 +261,7 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
     quiet.kh = 0.0;
     quiet.kv = 0.0;
     ExitPlace ignored;
-    still = thrustOf(quiet, nullptr, &ignored);
+    still = anyThrustOf(quiet, nullptr, &ignored);
     addElasticLoads(s, &still);
   }
   w.Pstatic = still.P;
@@ -216,9 +270,14 @@ WallSolution solveWall(const GeneralSection& s, WallSolveTrace* trace) {
   if (s.kv != 0.0) {
     GeneralSection other = s;
     other.kv = -s.kv;
-    const ThrustMaximum m =
-        maximumThrust(makeWedgeFrame(other, s.height, w.crackDepth), nullptr);
-    if (!m.unbounded) w.PotherKv = m.P;
+    if (s.layers.empty()) {
+      const ThrustMaximum m =
+          maximumThrust(makeWedgeFrame(other, s.height, w.crackDepth), nullptr);
+      if (!m.unbounded) w.PotherKv = m.P;
+    } else {
+      const LayeredThrust t = layeredThrust(other, false, nullptr, nullptr);
+      if (!t.unbounded) w.PotherKv = t.P;
+    }
   }
   if (!seismic || w.unbounded || w.noLineOfAction) return w;
 

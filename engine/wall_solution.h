@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/general_section.h"
+#include "engine/layered_thrust.h"
 #include "engine/log_spiral.h"
 #include "engine/thrust_height.h"
 #include "engine/thrust_maximum.h"
@@ -64,6 +65,11 @@ struct WallSolution {
   // and its height above the heel; NaN without elastic loads.
   double Pelastic = NAN;
   double ybarElastic = NAN;
+  // A layered soil (engine/layered_thrust.h): each layer's part, from the
+  // top down; empty for one soil. The plane, W, Q, U and crackDepth are
+  // then the last layer's at the full height, and K is on the moist
+  // overburden at the heel.
+  std::vector<LayerThrust> layers;
 };
 
 // Every force without a point: NaN where nothing acts.

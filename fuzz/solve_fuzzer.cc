@@ -32,12 +32,17 @@ double groundAt(const GeneralSection& s, double x) {
   return ay;
 }
 
-void checkForcePolygon(const GeneralSection& s) {
-  if (s.pressure == EarthPressure::kAtRest) return;  // no wedge
+// The wedge at the full height: with layers, the last layer's strength on
+// the layers' weights.
+void checkForcePolygon(const GeneralSection& wall) {
+  if (wall.pressure == EarthPressure::kAtRest) return;  // no wedge
+  const bool layered = !wall.layers.empty();
+  const GeneralSection s = layered ? layerSection(wall, wall.layers.size() - 1) : wall;
+  const double zc = layered ? layerCrackDepth(wall, wall.layers.size() - 1) : sectionCrackDepth(s);
   // A passive wedge is pushed up: the reaction, the wall's friction,
   // cohesion, adhesion and kh turn.
   const double motion = s.pressure == EarthPressure::kPassive ? -1.0 : 1.0;
-  const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
+  const WedgeFrame f = makeWedgeFrame(s, s.height, zc);
   const ThrustMaximum m = maximumThrust(f, nullptr);
   if (m.unbounded || m.noWedge || !std::isfinite(m.P)) return;
   const TrialForces<double>& t = m.forces;

@@ -1,7 +1,9 @@
 #include "review/wall_warnings.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/layered_thrust.h"
 #include "engine/wall_solution.h"
 #include "review/unit_checks.h"
 #include "tabular/number_text.h"
@@ -52,9 +54,45 @@ bool kvOtherSignGoverns(const GeneralSection& s, const WallSolution& w) {
 // heel and a plane overstates the resistance; say so where the log spiral
 // could not be computed to check it (and the plane is not the limit the
 // spiral runs to).
-bool planarPassiveOverstates(const GeneralSection& s, const WallSolution& w) {
-  return s.pressure == EarthPressure::kPassive && !w.unbounded && std::isnan(w.PlogSpiral) &&
-         w.spiral != SpiralVerdict::kPlanarGoverns && s.deltaDeg > s.phiDeg / 3.0;
+// The soils whose strength and wall friction the thrust takes: the wall's
+// own, or each layer's from the top down (each as the section's own keys);
+// the last is the one whose plane the row reports.
+std::vector<GeneralSection> soilsOf(const GeneralSection& s) {
+  if (s.layers.empty()) return {s};
+  std::vector<GeneralSection> soils;
+  for (std::size_t i = 0; i < s.layers.size(); ++i) soils.push_back(layerSection(s, i));
+  return soils;
+}
+
+// The first soil with wall friction beyond its PHI in size, or none.
+std::optional<GeneralSection> deltaBeyondPhi(const GeneralSection& s) {
+  for (const GeneralSection& soil : soilsOf(s)) {
+    if (std::fabs(soil.deltaDeg) > soil.phiDeg) return soil;
+  }
+  return std::nullopt;
+}
+
+// The first soil whose DELTA exceeds PHI / 3 on a passive wall whose plane
+// no log spiral checks, or none.
+std::optional<GeneralSection> planarPassiveOverstates(const GeneralSection& s,
+                                                      const WallSolution& w) {
+  if (!(s.pressure == EarthPressure::kPassive && !w.unbounded && std::isnan(w.PlogSpiral) &&
+        w.spiral != SpiralVerdict::kPlanarGoverns)) {
+    return std::nullopt;
+  }
+  for (const GeneralSection& soil : soilsOf(s)) {
+    if (soil.deltaDeg > soil.phiDeg / 3.0) return soil;
+  }
+  return std::nullopt;
+}
+
+// The layers (1-based) whose own part of PAH is negative.
+std::vector<std::size_t> negativeLayers(const WallSolution& w) {
+  std::vector<std::size_t> layers;
+  for (std::size_t i = 0; i < w.layers.size(); ++i) {
+    if (w.layers[i].PAH < 0.0) layers.push_back(i + 1);
+  }
+  return layers;
 }
 
 }  // namespace
@@ -70,14 +108,15 @@ std::vector<SolveWarning> wallWarnings(const WallInput& in, const WallSolution& 
   }
   if (kvOtherSignGoverns(s, w)) k.push_back(SolveWarning::kKvOtherSign);
   // A passive plane lies below PHI as a rule (45 - PHI/2 on level ground).
-  if (s.pressure == EarthPressure::kActive && w.planeDeg < s.phiDeg) {
+  if (s.pressure == EarthPressure::kActive && w.planeDeg < soilsOf(s).back().phiDeg) {
     k.push_back(SolveWarning::kPlaneBelowPhi);
   }
   if (w.P < 0.0) k.push_back(SolveWarning::kNegativeThrust);
   if (!w.unbounded && w.noLineOfAction && std::isfinite(w.PAH)) {
     k.push_back(SolveWarning::kYbarUndefined);
   }
-  if (std::fabs(s.deltaDeg) > s.phiDeg) k.push_back(SolveWarning::kDeltaBeyondPhi);
+  if (!negativeLayers(w).empty()) k.push_back(SolveWarning::kLayerNegativeIncrement);
+  if (deltaBeyondPhi(s)) k.push_back(SolveWarning::kDeltaBeyondPhi);
   if (planarPassiveOverstates(s, w)) k.push_back(SolveWarning::kPlanarPassive);
   if (w.ybarError > kYbarTolerance * s.height) k.push_back(SolveWarning::kYbarAccuracy);
   if (!unitFindings(in.units, s).empty()) k.push_back(SolveWarning::kImplausibleUnits);
@@ -110,6 +149,8 @@ const char* warningCode(SolveWarning k) {
       return "ybar-accuracy";
     case SolveWarning::kImplausibleUnits:
       return kImplausibleUnitsCode;
+    case SolveWarning::kLayerNegativeIncrement:
+      return "layer-negative-increment";
     case SolveWarning::kNoWalls:
       return "no-walls";
   }
@@ -146,20 +187,34 @@ std::string explainWarning(SolveWarning k, const WallInput& in, const WallSoluti
     }
     case SolveWarning::kPlaneBelowPhi:
       return text + "the critical plane at " + withDecimals(w.planeDeg, 3) +
-             " deg lies below PHI " + shortest(s.phiDeg) + " deg";
+             " deg lies below PHI " + shortest(soilsOf(s).back().phiDeg) + " deg";
     case SolveWarning::kNegativeThrust:
       return text + "P " + withDecimals(w.P, 4) +
              " is negative: the section needs no support under these assumptions";
-    case SolveWarning::kDeltaBeyondPhi:
-      return text + "the wall friction DELTA " + shortest(s.deltaDeg) +
-             " deg exceeds PHI " + shortest(s.phiDeg) + " deg in size";
-    case SolveWarning::kPlanarPassive:
-      return text + "with wall friction DELTA " + shortest(s.deltaDeg) + " deg above PHI/3 (" +
-             withDecimals(s.phiDeg / 3.0, 3) +
+    case SolveWarning::kLayerNegativeIncrement: {
+      std::string parts;
+      for (const std::size_t i : negativeLayers(w)) {
+        parts += (parts.empty() ? "layer " : ", layer ") + std::to_string(i) + " " +
+                 withDecimals(w.layers[i - 1].PAH, 4);
+      }
+      return text + "with its own strength a layer's top carries more thrust than reaches its "
+                    "bottom, and the sum takes its part as negative (" + parts +
+             "): a strong layer under a weak one, whose pressure the method ends at the boundary";
+    }
+    case SolveWarning::kDeltaBeyondPhi: {
+      const GeneralSection soil = deltaBeyondPhi(s).value_or(s);
+      return text + "the wall friction DELTA " + shortest(soil.deltaDeg) +
+             " deg exceeds PHI " + shortest(soil.phiDeg) + " deg in size";
+    }
+    case SolveWarning::kPlanarPassive: {
+      const GeneralSection soil = planarPassiveOverstates(s, w).value_or(s);
+      return text + "with wall friction DELTA " + shortest(soil.deltaDeg) + " deg above PHI/3 (" +
+             withDecimals(soil.phiDeg / 3.0, 3) +
              " deg) the true passive surface curves below the heel and a plane overstates the "
              "resistance; the log spiral is computed only for dry cohesionless soil without "
              "loads or kh, under level ground or one slope from the top, so the planar P stands "
              "unchecked";
+    }
     case SolveWarning::kNonFinite:
       return text + "not finite: " + nonFiniteResults(w) +
              " (the wall's numbers are beyond what the computation carries)";

@@ -19,6 +19,7 @@ enum class SolveWarning {
   kPlaneBelowPhi,   // the critical plane lies below PHI
   kNegativeThrust,  // P < 0: the section needs no support
   kYbarUndefined,   // PAH zero (to rounding) or P < 0: no YBAR, no MOT
+  kLayerNegativeIncrement,  // a layer's PAH_i(b_i) < PAH_i(a_i): it takes from the sum
   kDeltaBeyondPhi,  // |DELTA| > PHI
   kPlanarPassive,   // a passive plane with DELTA > PHI / 3 and no log spiral to check it
   kYbarAccuracy,    // YBAR short of its stated accuracy

@@ -49,6 +49,12 @@ TEST(SolveWarningsTest, EachResultStateIsFlagged) {
   zero.ybar = zero.MOT = NAN;
   loose.ybarError = 1.0001e-9 * 6;  // the tolerance is 1e-9 of the height
   tight.ybarError = 1e-9 * 6;
+  WallSolution risingLayers = clean(), fallingLayer = clean();
+  risingLayers.layers = {LayerThrust{}, LayerThrust{}};
+  risingLayers.layers[0].PAH = 0;  // a layer that adds nothing takes nothing
+  risingLayers.layers[1].PAH = 50;
+  fallingLayer.layers = risingLayers.layers;
+  fallingLayer.layers[1].PAH = std::nextafter(0.0, -1.0);
   emptyYbar.noLineOfAction = true;  // a deliberate empty is not non-finite
   emptyYbar.ybar = emptyYbar.MOT = NAN;
   static const struct {
@@ -64,6 +70,8 @@ TEST(SolveWarningsTest, EachResultStateIsFlagged) {
       {"ybar short of its accuracy", &loose, "ybar-accuracy"},
       {"ybar at its accuracy", &tight, ""},
       {"ybar left empty", &emptyYbar, "ybar-undefined"},
+      {"layers that each add to the thrust", &risingLayers, ""},
+      {"a layer that takes from it", &fallingLayer, "layer-negative-increment"},
   };
   const WallSolution plain = clean();
   for (const auto& c : cases) {
@@ -144,6 +152,39 @@ TEST(SolveWarningsTest, PlanarPassiveWhereNoSpiralChecksThePlane) {
     bool flagged = false;
     for (const SolveWarning k : wallWarnings(in, w)) flagged = flagged || k == SolveWarning::kPlanarPassive;
     EXPECT_EQ(flagged, c.flagged) << c.delta;
+  }
+}
+
+// With layers each layer's own PHI and DELTA decide: the wall's keys are
+// only their defaults; the plane reported is the last layer's.
+TEST(SolveWarningsTest, EachLayersOwnFrictionIsJudged) {
+  static const struct {
+    EarthPressure pressure;
+    SoilLayer second;  // under a first layer of PHI 30, DELTA 10
+    double planeDeg;
+    const char* codes;
+  } cases[] = {
+      {EarthPressure::kActive, {0, 18, 18, 30, 0, 0, 10}, 55, ""},
+      {EarthPressure::kActive, {0, 18, 18, 8, 0, 0, 10}, 55, "delta-beyond-phi"},
+      {EarthPressure::kActive, {0, 18, 18, 36, 0, 0, 10}, 35, "plane-below-phi"},
+      {EarthPressure::kPassive, {0, 18, 18, 24, 0, 0, 8}, 25, ""},
+      {EarthPressure::kPassive, {0, 18, 18, 24, 0, 0, 8.001}, 25, "planar-passive"},
+  };
+  for (const auto& c : cases) {
+    WallInput in;
+    in.section.height = 6;
+    in.section.phiDeg = 30;
+    in.section.deltaDeg = 10;
+    in.section.pressure = c.pressure;
+    in.section.layers = {{3, 18, 18, 30, 0, 0, 10}, c.second};
+    WallSolution w = clean();
+    w.planeDeg = c.planeDeg;
+    std::string text;
+    for (const SolveWarning k : wallWarnings(in, w)) {
+      if (!text.empty()) text += ";";
+      text += warningCode(k);
+    }
+    EXPECT_EQ(text, c.codes) << c.second.phiDeg << " " << c.second.deltaDeg;
   }
 }
 

@@ -220,7 +220,7 @@ void ReportWriter::row(std::string* out, const WallReport& r) {
       appendCsvRecord(out, fields);
       break;
     case SolveFormat::kJson:
-      json_.appendRow(out, reportColumns(), fields);
+      json_.appendRow(out, reportColumns(), fields, layerRows(r).get());
       break;
     case SolveFormat::kText:
       appendBlock(out, r, fields);

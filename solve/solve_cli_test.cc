@@ -412,4 +412,37 @@ TEST_F(SolveCliTest, CsvAndJsonReadBackAlike) {
   }
 }
 
+TEST_F(SolveCliTest, ALayeredWallsLayersInItsJsonObject) {
+  // A fill over clay: the JSON gives each layer's part and the pressures
+  // at its boundaries; the wall of one soil has no such member, and the
+  // CSV keeps its columns.
+  write("l.toml", "units = \"m-kN\"\n" +
+                      wall("phi = 30\ndelta = 0\n[[wall.layer]]\nbottom = 2\n"
+                           "[[wall.layer]]\nphi = 22\ncohesion = 8\ngamma = 19") +
+                      wall("phi = 30\ndelta = 0"));
+  const ProcessResult json = run({"--format", "json", "l.toml"});
+  const ProcessResult csv = run({"--format", "csv", "l.toml"});
+  ASSERT_EQ(json.exitStatus, 0) << json.err;
+  const nlohmann::ordered_json walls = nlohmann::ordered_json::parse(json.out)["walls"];
+  ASSERT_EQ(walls.size(), 2u);
+  EXPECT_FALSE(walls[1].contains("layers"));
+  const auto& layers = walls[0]["layers"];
+  ASSERT_EQ(layers.size(), 2u);
+  std::vector<std::string> keys;
+  for (auto it = layers[0].begin(); it != layers[0].end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"top", "bottom", "crack_depth", "P", "PAH", "PAV",
+                                            "p_top", "p_bottom"}));
+  EXPECT_EQ(layers[0]["top"], 6.0);  // the wall's height
+  EXPECT_EQ(layers[0]["bottom"], 2.0);
+  EXPECT_EQ(layers[1]["top"], 2.0);
+  EXPECT_EQ(layers[1]["bottom"], 0.0);
+  EXPECT_EQ(layers[0]["p_top"], 0.0);
+  EXPECT_GT(layers[1]["crack_depth"].get<double>(), 0.0);  // the clay's own crack
+  EXPECT_DOUBLE_EQ(layers[0]["PAH"].get<double>() + layers[1]["PAH"].get<double>(),
+                   walls[0]["PAH"].get<double>());
+  const std::vector<std::vector<std::string>> records = parseCsv(csv.out);
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1].size(), records[0].size());
+}
+
 }  // namespace

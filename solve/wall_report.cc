@@ -114,3 +114,18 @@ std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* t
       Field::Integer(r.input->line),
   };
 }
+
+std::unique_ptr<NestedRows> layerRows(const WallReport& r) {
+  if (r.input == nullptr || r.solution.layers.empty() || r.solution.unbounded) return nullptr;
+  auto rows = std::make_unique<NestedRows>();
+  rows->name = "layers";
+  rows->names = {"top", "bottom", "crack_depth", "P", "PAH", "PAV", "p_top", "p_bottom"};
+  const double H = r.input->section.height;
+  const auto maybe = [](double v) { return std::isnan(v) ? Field::Absent() : Field::Number(v); };
+  for (const LayerThrust& l : r.solution.layers) {
+    rows->rows.push_back({Field::Number(H - l.top), Field::Number(H - l.bottom),
+                          Field::Number(l.crackDepth), Field::Number(l.P), Field::Number(l.PAH),
+                          Field::Number(l.PAV), maybe(l.pTop), maybe(l.pBottom)});
+  }
+  return rows;
+}

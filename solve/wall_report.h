@@ -3,6 +3,7 @@
 #ifndef PAWEDGE_SOLVE_WALL_REPORT_H_
 #define PAWEDGE_SOLVE_WALL_REPORT_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "review/wall_warnings.h"
 #include "wallfile/wall_input.h"
 #include "tabular/field.h"
+#include "tabular/json_writer.h"
 
 struct WallReport {
   std::string_view file;  // the input's name as given
@@ -42,6 +44,12 @@ inline constexpr std::size_t kTextColumns = 29;
 // outlive them.
 std::vector<Field> reportFields(const WallReport& r, std::vector<std::string>* texts,
                                 std::vector<std::string>* codes);
+
+// The JSON's "layers" member of a layered wall: a row per layer from the
+// top down (top and bottom as heights above the heel, its crack depth, its
+// parts of P, PAH and PAV, the pressure just below its top and just above
+// its bottom); null for one soil, or an unbounded wall.
+std::unique_ptr<NestedRows> layerRows(const WallReport& r);
 
 // "interior", "ground:2", or a load's kind and number: "line:1",
 // "line:1:outside" (the load just off the wedge), "strip:3".

@@ -34,9 +34,20 @@ Json valueOf(const Field& f) {
 std::string jsonString(std::string_view s) { return Json(repairUtf8(s)).dump(); }
 
 void JsonRowsWriter::appendRow(std::string* out, const std::vector<std::string_view>& names,
-                               const std::vector<Field>& fields) {
+                               const std::vector<Field>& fields, const NestedRows* nested) {
   Json object = Json::object();
   for (std::size_t i = 0; i < fields.size(); ++i) object[std::string(names[i])] = valueOf(fields[i]);
+  if (nested != nullptr) {
+    Json rows = Json::array();
+    for (const std::vector<Field>& row : nested->rows) {
+      Json inner = Json::object();
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        inner[std::string(nested->names[i])] = valueOf(row[i]);
+      }
+      rows.push_back(std::move(inner));
+    }
+    object[std::string(nested->name)] = std::move(rows);
+  }
   *out += empty_ ? "\n" : ",\n";
   *out += object.dump();
   empty_ = false;

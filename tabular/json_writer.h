@@ -14,6 +14,14 @@
 // The JSON string for the bytes of s (repaired to UTF-8).
 std::string jsonString(std::string_view s);
 
+// A member of a row that holds an array of objects of its own: names[i]
+// holds rows[k][i].
+struct NestedRows {
+  std::string_view name;
+  std::vector<std::string_view> names;
+  std::vector<std::vector<Field>> rows;
+};
+
 class JsonRowsWriter {
  public:
   // opening: the text up to and including the array's '[' ("[" for a bare
@@ -24,8 +32,9 @@ class JsonRowsWriter {
   void appendBegin(std::string* out) const { *out += opening_; }
 
   // One object: names[i] holds fields[i].
+  // nested, when not null, is one more member, after the fields.
   void appendRow(std::string* out, const std::vector<std::string_view>& names,
-                 const std::vector<Field>& fields);
+                 const std::vector<Field>& fields, const NestedRows* nested = nullptr);
 
   // The end of the array and of the text, with a final line feed.
   void appendEnd(std::string* out) const;

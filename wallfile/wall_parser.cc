@@ -300,6 +300,39 @@ bool readWater(TableKeys& keys, GeneralSection* s) {
   return true;
 }
 
+// The soil's layers, [[wall.layer]] tables from the top down; each key not
+// given is the wall's own (gamma_sat the water table's, else gamma). The
+// last layer reaches the heel: its bottom is 0 unless written. A layer
+// with cohesion makes the Rankine crack the default, as the wall's own
+// cohesion does.
+bool readLayers(TableKeys& keys, GeneralSection* s) {
+  std::vector<const toml::table*> tables;
+  if (!tablesOf(keys, "layer", &tables)) return false;
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    TableKeys layer(*tables[i], keys.name("layer") + "[" + std::to_string(i + 1) + "].",
+                    keys.errors());
+    SoilLayer l{0.0,         s->gamma,    NAN,        s->phiDeg,
+                s->cohesion, s->adhesion, s->deltaDeg};
+    if (!layer.only({"bottom", "gamma", "gamma_sat", "phi", "cohesion", "adhesion", "delta"}) ||
+        !layer.number("bottom", i + 1 < tables.size(), &l.bottom) ||
+        !layer.number("gamma", false, &l.gamma) ||
+        !layer.number("gamma_sat", false, &l.gammaSat) || !layer.number("phi", false, &l.phiDeg) ||
+        !layer.number("cohesion", false, &l.cohesion) ||
+        !layer.number("adhesion", false, &l.adhesion) ||
+        !layer.number("delta", false, &l.deltaDeg)) {
+      return false;
+    }
+    if (std::isnan(l.gammaSat)) l.gammaSat = s->hasWater ? s->water.gammaSat : l.gamma;
+    s->layers.push_back(l);
+  }
+  if (!keys.table().contains("crack")) {
+    for (const SoilLayer& l : s->layers) {
+      if (l.cohesion > 0.0) s->crack = CrackRule::kRankine;
+    }
+  }
+  return true;
+}
+
 bool readCrack(TableKeys& keys, GeneralSection* s) {
   const toml::node* node = keys.table().get("crack");
   s->crack = s->cohesion > 0.0 ? CrackRule::kRankine : CrackRule::kNone;
@@ -429,7 +462,7 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
   std::vector<std::string_view> allowed = {"title", "pressure", "height", "batter", "ground", "gamma",
                                            "phi", "cohesion", "adhesion", "crack", "delta",
                                            "kh", "kv", "load_inertia", "seismic_height",
-                                           "surcharge", "water", "ocr"};
+                                           "surcharge", "water", "ocr", "layer"};
   for (const LoadKindInfo& kind : kLoadKindInfo) allowed.push_back(kind.name);
   allowed.push_back(PointKind::kInfo.name);
   if (!keys.only(allowed) ||
@@ -441,12 +474,16 @@ bool parseWall(std::string_view text, int firstLine, const std::string& file, Wa
       !keys.number("surcharge", false, &s.surcharge) || !readCrack(keys, &s) ||
       !keys.number("delta", true, &s.deltaDeg) || !keys.number("kh", false, &s.kh) ||
       !keys.number("kv", false, &s.kv) || !keys.boolean("load_inertia", &s.loadInertia) ||
-      !readAllLoads(keys, wall) || !readWater(keys, &s) || !readPressure(keys, &s) ||
+      !readAllLoads(keys, wall) || !readWater(keys, &s) || !readLayers(keys, &s) ||
+      !readPressure(keys, &s) ||
       !readSeismicHeight(keys, &s) || !keys.number("ocr", false, &s.ocr)) {
     return false;
   }
   if (table->contains("ocr") && s.pressure != EarthPressure::kAtRest) {
     return keys.error("ocr", "applies only to an at-rest wall (pressure = \"at-rest\")");
+  }
+  if (!s.layers.empty() && s.pressure == EarthPressure::kAtRest) {
+    return keys.error("layer", "an at-rest wall takes one soil: layers are not yet computed at rest");
   }
   wall->seismicGiven = table->contains("kh") || table->contains("kv");
   // The section's own rules, told at the key they name.

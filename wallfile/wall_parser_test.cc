@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -575,3 +576,90 @@ TEST(WallParserTest, TextBeyondAsciiReadsAsWritten) {
 }
 
 }  // namespace
+
+// kWall with two layers after its water table, lines 30 to 37.
+const std::string kLayeredWall = std::string(kWall) +
+                                 "[[wall.layer]]\n"  // 30
+                                 "bottom = 2.5\n"    // 31
+                                 "phi = 34\n"        // 32
+                                 "[[wall.layer]]\n"  // 33
+                                 "gamma = 17\n"      // 34
+                                 "gamma_sat = 19\n"  // 35
+                                 "cohesion = 12\n"   // 36
+                                 "delta = 10\n";     // 37
+
+// A layer's keys: what it gives, the wall's own for the rest (gamma_sat
+// the water table's), the last one reaching the heel.
+TEST(WallParserTest, LayersTakeTheWallsOwnKeysAsDefaults) {
+  WallInput w;
+  Status failure;
+  ASSERT_TRUE(parseWall(kLayeredWall, 3, "w.toml", &w, &failure)) << userMessage(failure);
+  const std::vector<SoilLayer>& layers = w.section.layers;
+  ASSERT_EQ(layers.size(), 2u);
+  const SoilLayer expected[] = {{2.5, 18, 20, 34, 4, 2, 15}, {0, 17, 19, 30, 12, 2, 10}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const SoilLayer& l = layers[i];
+    const SoilLayer& e = expected[i];
+    EXPECT_EQ(l.bottom, e.bottom) << i;
+    EXPECT_EQ(l.gamma, e.gamma) << i;
+    EXPECT_EQ(l.gammaSat, e.gammaSat) << i;
+    EXPECT_EQ(l.phiDeg, e.phiDeg) << i;
+    EXPECT_EQ(l.cohesion, e.cohesion) << i;
+    EXPECT_EQ(l.adhesion, e.adhesion) << i;
+    EXPECT_EQ(l.deltaDeg, e.deltaDeg) << i;
+  }
+  // A layer's cohesion makes the Rankine crack the default, as the wall's does.
+  const std::string dry = "[[wall]]\nheight = 3\ngamma = 18\nphi = 20\ndelta = 0\n"
+                          "[[wall.layer]]\nbottom = 1\n[[wall.layer]]\ncohesion = 5\n";
+  ASSERT_TRUE(parseWall(dry, 1, "d.toml", &w, &failure)) << userMessage(failure);
+  EXPECT_EQ(w.section.crack, CrackRule::kRankine);
+  EXPECT_EQ(w.section.layers[1].gammaSat, 18);  // no table: the layer's own gamma
+}
+
+TEST(WallParserTest, ALayersRulesNameItsKey) {
+  static const struct {
+    int line;
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {31, "", "w.toml:30:1: layer[1].bottom: required key missing"},
+      {31, "bottom = 6", "w.toml:31:10: layer[1].bottom: must lie below the height 6"},
+      {31, "bottom = 0", "w.toml:31:10: layer[1].bottom: must lie above the heel"},
+      {34, "bottom = 2.5", "w.toml:34:10: layer[2].bottom: must be 0 (the last layer reaches"},
+      {32, "phi = 90", "w.toml:32:7: layer[1].phi: must be at least 0 and below 90"},
+      {32, "depth = 1", "w.toml:32:1: layer[1].depth: unknown key"},
+      {35, "gamma_sat = 9", "w.toml:35:13: layer[2].gamma_sat: must be at least 9.81"},
+      {34, "gamma = 0", "w.toml:34:9: layer[2].gamma: must be greater than 0"},
+      {36, "cohesion = -1", "w.toml:36:12: layer[2].cohesion: must be at least 0"},
+      {36, "adhesion = -1", "w.toml:36:12: layer[2].adhesion: must be at least 0"},
+      {37, "delta = 90", "w.toml:37:9: layer[2].delta: must lie between -90 and 90"},
+  };
+  for (const auto& c : cases) {
+    WallInput w;
+    Status failure;
+    EXPECT_FALSE(parseWall(withLine(c.line, c.text, kLayeredWall), 3, "w.toml", &w, &failure))
+        << c.text;
+    EXPECT_EQ(userMessage(failure).substr(0, std::string(c.expected).size()), c.expected) << c.text;
+  }
+  // The edges just inside: a bottom a hair below the height, or above the heel.
+  for (const double bottom : {std::nextafter(6.0, 0.0), std::numeric_limits<double>::denorm_min()}) {
+    char line[64];
+    std::snprintf(line, sizeof line, "bottom = %.17g", bottom);
+    WallInput w;
+    Status failure;
+    EXPECT_TRUE(parseWall(withLine(31, line, kLayeredWall), 3, "w.toml", &w, &failure))
+        << line << ": " << userMessage(failure);
+  }
+  // The bottoms must fall from one layer to the next.
+  const std::string three = kLayeredWall + "bottom = 3\n[[wall.layer]]\n";
+  WallInput w;
+  Status failure;
+  EXPECT_FALSE(parseWall(withLine(31, "bottom = 2.5", three), 3, "w.toml", &w, &failure));
+  const std::string falling = "w.toml:38:10: layer[2].bottom: must lie below the layer above's";
+  EXPECT_EQ(userMessage(failure).substr(0, falling.size()), falling);
+  // At rest with layers is refused at the layers.
+  const std::string atRest = "[[wall]]\npressure = \"at-rest\"\nheight = 3\ngamma = 18\nphi = 20\n"
+                             "delta = 0\n[[wall.layer]]\nbottom = 1\n[[wall.layer]]\n";
+  EXPECT_FALSE(parseWall(atRest, 1, "r.toml", &w, &failure));
+  EXPECT_EQ(userMessage(failure).substr(0, 17), "r.toml:7:1: layer");
+}
