@@ -228,3 +228,43 @@ TEST(LayeredThrustTest, TheWeightActsAtTheBandsCentroid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two more walls computed independently: D1 with wall friction in each
+// layer, and two sands under kh, whose boundary pressures are 54 KAE of
+// each sand (54 = 18 x 3 above the boundary).
+TEST(LayeredThrustTest, WallFrictionAndKhToTheirPrintedDigits) {
+  static const struct {
+    const char* name;
+    double top, gamma1, phi1, delta1, gamma2, phi2, delta2, kh;
+    double PAH, PAV, ybar, pAbove, pBelow;  // NaN: not given
+  } walls[] = {
+      {"fill over denser sand, DELTA 20 and 24", 2.5, 18, 30, 20, 20, 36, 24, 0, 75.798583,
+       32.470700, 2.083307, NAN, NAN},
+      {"two sands under kh 0.2", 3, 18, 34, 0, 19, 30, 0, 0.2, 150.360310, NAN, 1.917905,
+       22.151553, 25.556287},
+  };
+  for (const auto& w : walls) {
+    SCOPED_TRACE(w.name);
+    GeneralSection s;
+    s.height = 6;
+    s.gamma = w.gamma1;
+    s.phiDeg = w.phi1;
+    s.deltaDeg = w.delta1;
+    s.kh = w.kh;
+    s.layers = {{6 - w.top, w.gamma1, w.gamma1, w.phi1, 0, 0, w.delta1},
+                {0, w.gamma2, w.gamma2, w.phi2, 0, 0, w.delta2}};
+    const WallSolution r = solveWall(s, nullptr);
+    EXPECT_NEAR(r.PAH, w.PAH, 5e-7);
+    if (!std::isnan(w.PAV)) EXPECT_NEAR(r.PAV, w.PAV, 5e-7);
+    EXPECT_NEAR(r.ybar, w.ybar, 5e-7);
+    if (!std::isnan(w.pAbove)) {
+      ASSERT_EQ(r.layers.size(), 2u);
+      EXPECT_NEAR(r.layers[0].pBottom, w.pAbove, 5e-6);
+      EXPECT_NEAR(r.layers[1].pTop, w.pBelow, 5e-6);
+    }
+  }
+}
+
+}  // namespace
