@@ -57,7 +57,7 @@ class Integrator {
   Sample sample(double depth) {
     ++count_;
     const WedgeFrame f = makeWedgeFrame(s_, depth, zc_);
-    const ThrustMaximum m = maximumThrust(f, nullptr);
+    const ThrustMaximum m = prunedMaximumThrust(f);
     // The soil does not pull on the back: a top whose wedge needs no
     // support carries no soil thrust, only its water.
     const double soil = m.P > 0.0 ? m.P : 0.0;

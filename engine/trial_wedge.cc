@@ -105,6 +105,8 @@ void indexFrame(WedgeFrame* f) {
   AreaWalk<double> area;
   ClipWalk<double> below;
   below.level = f->waterLevel;
+  f->outlineArea.reserve(n + 1);
+  if (f->hasWater) f->outlineBelow.reserve(n + 1);
   std::vector<double> angles(n + 1);
   for (int i = 0; i <= n; ++i) {
     const PlanePoint<double>& from = i == 0 ? heel : f->ground[i - 1];

@@ -1,0 +1,166 @@
+#include "engine/thrust_bound.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/reference_trial_test_support.h"
+#include "engine/test_section.h"
+#include "engine/thrust_maximum.h"
+
+namespace {
+
+constexpr double kDeg = kRadiansPerDegree;
+
+// A ground of k points over 20 m: a swell with a scatter of +-`scatter`,
+// the jagged profile of a dense survey.
+std::vector<GroundPoint> surveyed(int k, double H, double scatter) {
+  std::vector<GroundPoint> g;
+  unsigned seed = 777;
+  for (int i = 0; i < k; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const double x = 0.4 + 20.0 * i / k;
+    const double noise = scatter * (static_cast<double>((seed >> 16) % 1000) / 500.0 - 1.0);
+    g.push_back({x, H + 1.0 + 0.7 * std::sin(0.5 * x) + noise});
+  }
+  return g;
+}
+
+struct Wall {
+  const char* name;
+  GeneralSection section;
+};
+
+// Walls with every term of the balance, on grounds of many points.
+std::vector<Wall> walls() {
+  std::vector<Wall> w;
+  {
+    GeneralSection s = baseSection(6, 28, 15);
+    s.ground = surveyed(60, 6, 0.05);
+    s.cohesion = 5;
+    s.crack = CrackRule::kRankine;
+    s.hasWater = true;
+    s.water = {3, 20, 9.81, true};
+    s.kh = 0.1;
+    s.loads[kStripLoad] = {{4, INFINITY, 10}, {1, 3, 25}};
+    s.loads[kLineLoad] = {{5, 40}, {2.5, 15}};
+    w.push_back({"crack full of water, strips, line loads, kh", s});
+  }
+  {
+    GeneralSection s = baseSection(8, 34, 20);
+    s.ground = surveyed(40, 8, 0.2);
+    s.adhesion = 12;
+    s.cohesion = 3;
+    s.batterDeg = 12;
+    s.kh = -0.08;
+    s.kv = 0.1;
+    s.surcharge = 12;
+    s.loadInertia = true;
+    s.loads[kTrapezoidLoad] = {{1, 6, 0, 30}, {3, 9, 20, 5}};
+    w.push_back({"adhesion, overhanging back, load inertia, trapezoids, kv", s});
+  }
+  {
+    GeneralSection s = baseSection(5, 24, -8);
+    s.ground = surveyed(80, 5, 0.02);
+    s.hasWater = true;
+    s.water = {4.5, 21, 9.81, false};
+    s.kh = 0.25;
+    s.loads[kLineLoad] = {{1.5, 60}};
+    w.push_back({"water table near the top, strong kh, negative delta", s});
+  }
+  return w;
+}
+
+// Over each range of planes the bound holds every plane's P as the
+// reference trial (an independent force polygon) gives it, and over a
+// range a hair wide it lies within a hair of that P: a term taken at the
+// wrong end of its range, or dropped, shows in one or the other.
+TEST(ThrustBoundTest, HoldsEveryPlaneOfItsRangeAndClosesOnANarrowOne) {
+  static const double kWidthsDeg[] = {1e-6, 0.05, 0.7, 4, 25};
+  for (const Wall& wall : walls()) {
+    SCOPED_TRACE(wall.name);
+    const GeneralSection& s = wall.section;
+    const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
+    const reference::Wall ref = reference::readWall(s);
+    int bounded = 0;
+    for (const double width : kWidthsDeg) {
+      for (double lo = 1.3; lo + width < 89.5; lo += 2.9) {
+        const double hi = lo + width;
+        const ThrustBound b = thrustUpperBound(f, lo, hi);
+        if (!std::isfinite(b.P)) continue;
+        ++bounded;
+        double most = -INFINITY;
+        for (int i = 0; i <= 40; ++i) {
+          const double rho = (lo + (hi - lo) * i / 40.0) * kDeg;
+          const reference::Trial t = reference::trialAt(ref, rho, reference::configAt(ref, rho));
+          if (!t.hasWedge) continue;
+          most = std::max(most, t.P);
+          EXPECT_LE(t.P, b.P + 1e-9 * b.scale) << "[" << lo << ", " << hi << "] at " << rho / kDeg;
+        }
+        if (width < 1e-5 && std::isfinite(most)) {
+          EXPECT_LE(b.P - most, 1e-6 * b.scale) << "[" << lo << ", " << hi << "]";
+        }
+      }
+    }
+    EXPECT_GT(bounded, 40);  // the bound applies to these walls' planes below 90 degrees
+  }
+}
+
+// Where the heel lies under the crack, or the back leans into the soil,
+// a flatter plane's wedge need not hold a steeper one's: no bound.
+TEST(ThrustBoundTest, NoBoundWhereWedgesNeedNotGrowAsThePlaneFlattens) {
+  GeneralSection leaning = baseSection(6, 30, 10);
+  leaning.batterDeg = -10;
+  leaning.ground = {{2, 7}, {8, 7}};
+  GeneralSection cracked = baseSection(6, 30, 10);
+  cracked.ground = {{2, 7}, {8, 7}};
+  cracked.crack = CrackRule::kDepth;
+  cracked.crackDepth = 6.5;
+  static const struct {
+    const char* name;
+    const GeneralSection* section;
+  } cases[] = {{"back leaning into the soil", &leaning}, {"heel under the crack", &cracked}};
+  for (const auto& c : cases) {
+    const GeneralSection& s = *c.section;
+    const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
+    EXPECT_EQ(thrustUpperBound(f, 30, 31).P, INFINITY) << c.name;
+  }
+  // Nor at or past 90 degrees, where a plane runs over the heel.
+  GeneralSection plain = baseSection(6, 30, 10);
+  const WedgeFrame f = makeWedgeFrame(plain, plain.height, 0.0);
+  EXPECT_TRUE(std::isfinite(thrustUpperBound(f, 80, 89).P));
+  EXPECT_EQ(thrustUpperBound(f, 80, 90).P, INFINITY);
+}
+
+// The search that skips the hopeless pieces finds the very maximum of the
+// full search, at the wall's heel and at heels up the back, and skips most
+// of the pieces of a dense ground.
+TEST(ThrustBoundTest, SkippingHopelessPiecesFindsTheSameMaximum) {
+  for (const Wall& wall : walls()) {
+    SCOPED_TRACE(wall.name);
+    const GeneralSection& s = wall.section;
+    const double zc = sectionCrackDepth(s);
+    for (const double share : {1.0, 0.83, 0.61, 0.37}) {
+      const WedgeFrame f = makeWedgeFrame(s, share * s.height, zc);
+      const ThrustMaximum full = maximumThrust(f, nullptr);
+      const ThrustMaximum pruned = prunedMaximumThrust(f);
+      EXPECT_EQ(pruned.P, full.P) << share;
+      EXPECT_EQ(pruned.rhoDeg, full.rhoDeg) << share;
+      EXPECT_EQ(pruned.at, full.at) << share;
+      EXPECT_EQ(pruned.exit, full.exit) << share;
+      EXPECT_EQ(pruned.forces.W, full.forces.W) << share;
+    }
+    const WedgeFrame f = makeWedgeFrame(s, s.height, zc);
+    std::vector<double> ends;
+    for (int i = 0; i <= 300; ++i) ends.push_back(0.5 + 88.0 * i / 300);
+    const std::vector<bool> kept = piecesThatMayHoldTheMaximum(f, ends);
+    int count = 0;
+    for (const bool k : kept) count += k;
+    EXPECT_LT(count, 60);
+    EXPECT_GT(count, 0);
+  }
+}
+
+}  // namespace
