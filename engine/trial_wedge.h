@@ -78,6 +78,8 @@ double sectionCrackDepth(const GeneralSection& s);
 // The frame of the heel at depth `heelDepth` below T (0 < heelDepth <=
 // s.height; s.height is the wall itself), with the crack depth zc.
 WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc);
+// The same frame made in *frame, reusing the storage of the frame it held.
+void remakeWedgeFrame(const GeneralSection& s, double heelDepth, double zc, WedgeFrame* frame);
 
 // The ground lowered by zc: the plane's exit lies on it.
 inline PlanePoint<double> loweredVertex(const WedgeFrame& f, int i) {
