@@ -73,13 +73,56 @@ std::vector<Wall> walls() {
   return w;
 }
 
+// Walls of every term drawn at random (a fixed seed): grounds of 10 to 200
+// points, strips and line loads, water, cohesion, seismic coefficients,
+// battered backs.
+std::vector<Wall> randomWalls(int count) {
+  std::vector<Wall> w;
+  unsigned seed = 4242;
+  const auto uniform = [&](double lo, double hi) {
+    seed = seed * 1103515245u + 12345u;
+    return lo + (hi - lo) * static_cast<double>((seed >> 8) % 1000000) / 1e6;
+  };
+  for (int i = 0; i < count; ++i) {
+    GeneralSection s = baseSection(uniform(3, 10), uniform(20, 40), 0);
+    s.deltaDeg = uniform(-0.5, 1.0) * s.phiDeg;
+    s.batterDeg = uniform(-5, 20);
+    s.ground = surveyed(static_cast<int>(uniform(10, 200)), s.height, uniform(0, 0.3));
+    if (uniform(0, 1) < 0.5) s.kh = uniform(-0.05, 0.25);
+    if (uniform(0, 1) < 0.3) s.kv = uniform(-0.1, 0.1);
+    if (uniform(0, 1) < 0.4) {
+      s.cohesion = uniform(1, 10);
+      s.crack = CrackRule::kRankine;
+    }
+    if (uniform(0, 1) < 0.3) s.adhesion = uniform(1, 10);
+    s.loadInertia = uniform(0, 1) < 0.3;
+    s.surcharge = uniform(0, 1) < 0.3 ? uniform(1, 20) : 0.0;
+    for (int k = static_cast<int>(uniform(0, 4)); k > 0; --k) {
+      const double from = uniform(0, 12);
+      s.loads[kStripLoad].push_back({from, uniform(0, 1) < 0.3 ? INFINITY : from + uniform(1, 6),
+                                     uniform(2, 30)});
+    }
+    for (int k = static_cast<int>(uniform(0, 4)); k > 0; --k) {
+      s.loads[kLineLoad].push_back({uniform(0.5, 12), uniform(5, 80)});
+    }
+    if (uniform(0, 1) < 0.4) {
+      s.hasWater = true;
+      s.water = {uniform(0, 0.9) * s.height, 20, 9.81, uniform(0, 1) < 0.5};
+    }
+    w.push_back({"random", s});
+  }
+  return w;
+}
+
 // Over each range of planes the bound holds every plane's P as the
 // reference trial (an independent force polygon) gives it, and over a
 // range a hair wide it lies within a hair of that P: a term taken at the
 // wrong end of its range, or dropped, shows in one or the other.
 TEST(ThrustBoundTest, HoldsEveryPlaneOfItsRangeAndClosesOnANarrowOne) {
   static const double kWidthsDeg[] = {1e-6, 0.05, 0.7, 4, 25};
-  for (const Wall& wall : walls()) {
+  std::vector<Wall> all = walls();
+  for (const Wall& w : randomWalls(6)) all.push_back(w);
+  for (const Wall& wall : all) {
     SCOPED_TRACE(wall.name);
     const GeneralSection& s = wall.section;
     const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
@@ -104,7 +147,9 @@ TEST(ThrustBoundTest, HoldsEveryPlaneOfItsRangeAndClosesOnANarrowOne) {
         }
       }
     }
-    EXPECT_GT(bounded, 40);  // the bound applies to these walls' planes below 90 degrees
+    if (std::string(wall.name) != "random") {
+      EXPECT_GT(bounded, 40);  // the bound applies to these walls' planes below 90 degrees
+    }
   }
 }
 
@@ -138,6 +183,23 @@ TEST(ThrustBoundTest, NoBoundWhereWedgesNeedNotGrowAsThePlaneFlattens) {
 // full search, at the wall's heel and at heels up the back, and skips most
 // of the pieces of a dense ground.
 TEST(ThrustBoundTest, SkippingHopelessPiecesFindsTheSameMaximum) {
+  int index = 0;
+  for (const Wall& wall : randomWalls(60)) {
+    SCOPED_TRACE(index++);
+    const GeneralSection& s = wall.section;
+    const double zc = sectionCrackDepth(s);
+    for (const double share : {1.0, 0.7, 0.4}) {
+      const WedgeFrame f = makeWedgeFrame(s, share * s.height, zc);
+      const ThrustMaximum full = maximumThrust(f, nullptr);
+      const ThrustMaximum pruned = prunedMaximumThrust(f);
+      ASSERT_EQ(pruned.unbounded, full.unbounded);
+      if (full.unbounded) continue;
+      EXPECT_EQ(pruned.P, full.P) << share;
+      EXPECT_EQ(pruned.rhoDeg, full.rhoDeg) << share;
+      EXPECT_EQ(pruned.at, full.at) << share;
+      EXPECT_EQ(pruned.exit, full.exit) << share;
+    }
+  }
   for (const Wall& wall : walls()) {
     SCOPED_TRACE(wall.name);
     const GeneralSection& s = wall.section;
