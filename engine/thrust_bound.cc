@@ -1,6 +1,7 @@
 #include "engine/thrust_bound.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <numbers>
 #include <queue>
@@ -139,7 +140,14 @@ ThrustBound thrustUpperBound(const WedgeFrame& f, double loDeg, double hiDeg) {
 std::vector<bool> piecesThatMayHoldTheMaximum(const WedgeFrame& f,
                                               const std::vector<double>& endsDeg) {
   const std::size_t pieces = endsDeg.size() < 2 ? 0 : endsDeg.size() - 1;
-  if (pieces < kFewestPieces || !boundApplies(f)) return std::vector<bool>(pieces, true);
+  // A piece of no width, or one turned back (a kink within the open end's
+  // margin), is searched with its neighbours, as no run's bound spans it.
+  const bool ascending =
+      std::adjacent_find(endsDeg.begin(), endsDeg.end(), std::greater_equal<double>()) ==
+      endsDeg.end();
+  if (pieces < kFewestPieces || !ascending || !boundApplies(f)) {
+    return std::vector<bool>(pieces, true);
+  }
   std::vector<EndTrial> trials(endsDeg.size());
   std::vector<bool> tried(endsDeg.size(), false);
   double best = -INFINITY;  // the largest P of the planes at the ends tried

@@ -34,7 +34,7 @@ struct ThrustBound {
 };
 ThrustBound thrustUpperBound(const WedgeFrame& f, double loDeg, double hiDeg);
 
-// endsDeg: the ends of the pieces, ascending, piece p from endsDeg[p] to
+// endsDeg: the ends of the pieces, piece p from endsDeg[p] to
 // endsDeg[p + 1]. One flag per piece: false where no plane of the piece
 // can reach the largest P of the planes at the pieces' ends.
 std::vector<bool> piecesThatMayHoldTheMaximum(const WedgeFrame& f,
