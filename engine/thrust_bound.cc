@@ -17,12 +17,11 @@ constexpr double kTrigSlack = 1e-12;
 // it saves.
 constexpr std::size_t kFewestPieces = 8;
 
-struct Range {
-  double lo, hi;
-};
+using Range = SineRange;
 
-// sin over [a, b] (radians, b - a < 2 pi).
-Range sineOver(double a, double b) {
+}  // namespace
+
+SineRange sineOver(double a, double b) {
   constexpr double kTwoPi = 2.0 * std::numbers::pi, kQuarter = 0.5 * std::numbers::pi;
   double lo = std::min(std::sin(a), std::sin(b)), hi = std::max(std::sin(a), std::sin(b));
   // A crest (pi/2 + 2 pi k) or a trough (-pi/2 + 2 pi k) inside.
@@ -30,6 +29,8 @@ Range sineOver(double a, double b) {
   if (std::floor((b + kQuarter) / kTwoPi) >= std::ceil((a + kQuarter) / kTwoPi)) lo = -1.0;
   return {lo - kTrigSlack, hi + kTrigSlack};
 }
+
+namespace {
 
 Range cosineOver(double a, double b) {
   return sineOver(a + 0.5 * std::numbers::pi, b + 0.5 * std::numbers::pi);

@@ -25,6 +25,14 @@
 
 #include "engine/trial_wedge.h"
 
+// The least and the greatest of sin over [a, b] (radians, b - a < 2 pi),
+// each widened by a hair for rounding: the ends' values, or -1 or 1 where
+// a trough or a crest lies inside.
+struct SineRange {
+  double lo, hi;
+};
+SineRange sineOver(double a, double b);
+
 // An upper bound of P over the planes rising at RHO in [loDeg, hiDeg], and
 // the size of the terms it sums (divided by D), against which it is
 // rounded; INFINITY where no bound applies.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -60,6 +61,18 @@ std::vector<Wall> walls() {
     s.loadInertia = true;
     s.loads[kTrapezoidLoad] = {{1, 6, 0, 30}, {3, 9, 20, 5}};
     w.push_back({"adhesion, overhanging back, load inertia, trapezoids, kv", s});
+  }
+  {
+    // The thrust turned far from the plane's reaction (D small and quickly
+    // changing over the flattest planes), the table high, the soil heavy
+    // below it.
+    GeneralSection s = baseSection(7, 40, 25);
+    s.batterDeg = 18;
+    s.ground = surveyed(30, 7, 0.1);
+    s.hasWater = true;
+    s.water = {6.5, 23, 9.81, false};
+    s.kh = 0.2;
+    w.push_back({"thrust turned far, high table", s});
   }
   {
     GeneralSection s = baseSection(5, 24, -8);
@@ -150,6 +163,28 @@ TEST(ThrustBoundTest, HoldsEveryPlaneOfItsRangeAndClosesOnANarrowOne) {
     if (std::string(wall.name) != "random") {
       EXPECT_GT(bounded, 40);  // the bound applies to these walls' planes below 90 degrees
     }
+  }
+}
+
+TEST(ThrustBoundTest, SineOverARangeHoldsItsCrestsAndTroughs) {
+  // Ranges with a crest, a trough, both, neither, an end on one, in every
+  // turn: the range holds sin at every point of a fine grid, and is no
+  // wider than the grid's extremes (the ends' values where none is inside).
+  static const double kRanges[][2] = {{0.2, 1.4}, {1.4, 1.8}, {-1.8, -1.3}, {-2, 2},
+                                      {2.0, 4.0}, {1.5707963267948966, 2.5}, {-0.3, 0.3},
+                                      {7.6, 8.1}, {-11.2, -10.8}, {3.1, 6.3}};
+  for (const auto& r : kRanges) {
+    const SineRange range = sineOver(r[0], r[1]);
+    double least = INFINITY, most = -INFINITY;
+    for (int i = 0; i <= 100000; ++i) {
+      const double x = r[0] + (r[1] - r[0]) * i / 100000.0;
+      least = std::min(least, std::sin(x));
+      most = std::max(most, std::sin(x));
+    }
+    EXPECT_LE(range.lo, least) << r[0] << " " << r[1];
+    EXPECT_GE(range.hi, most) << r[0] << " " << r[1];
+    EXPECT_GT(range.lo, least - 1e-9) << r[0] << " " << r[1];
+    EXPECT_LT(range.hi, most + 1e-9) << r[0] << " " << r[1];
   }
 }
 
