@@ -194,10 +194,12 @@ TEST(ThrustBoundTest, NoBoundWhereWedgesNeedNotGrowAsThePlaneFlattens) {
   GeneralSection leaning = baseSection(6, 30, 10);
   leaning.batterDeg = -10;
   leaning.ground = {{2, 7}, {8, 7}};
+  // The crack reaches a little below the heel; the rising ground gives the
+  // flat planes a wedge.
   GeneralSection cracked = baseSection(6, 30, 10);
-  cracked.ground = {{2, 7}, {8, 7}};
+  cracked.ground = {{2, 7}, {8, 9}};
   cracked.crack = CrackRule::kDepth;
-  cracked.crackDepth = 6.5;
+  cracked.crackDepth = 6.2;
   static const struct {
     const char* name;
     const GeneralSection* section;
@@ -205,7 +207,8 @@ TEST(ThrustBoundTest, NoBoundWhereWedgesNeedNotGrowAsThePlaneFlattens) {
   for (const auto& c : cases) {
     const GeneralSection& s = *c.section;
     const WedgeFrame f = makeWedgeFrame(s, s.height, sectionCrackDepth(s));
-    EXPECT_EQ(thrustUpperBound(f, 30, 31).P, INFINITY) << c.name;
+    ASSERT_TRUE(std::isfinite(maximumThrust(f, nullptr).P)) << c.name;
+    EXPECT_EQ(thrustUpperBound(f, 12, 14).P, INFINITY) << c.name;
   }
   // Nor at or past 90 degrees, where a plane runs over the heel.
   GeneralSection plain = baseSection(6, 30, 10);
