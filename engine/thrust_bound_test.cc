@@ -75,6 +75,18 @@ std::vector<Wall> walls() {
     w.push_back({"thrust turned far, high table", s});
   }
   {
+    // A table near the top of a low-friction backfill: over the flattest
+    // planes the pore force on the longest plane is most of the bound.
+    GeneralSection s = baseSection(8.049, 16.16, 0.727);
+    s.batterDeg = 3.185;
+    s.gamma = 16.78;
+    s.ground = {{1.226, 8.099}, {5.855, 8.372}};
+    s.hasWater = true;
+    s.water = {7.983, 18.37, 9.81, false};
+    s.kh = 0.2;
+    w.push_back({"table near the top, flat planes", s});
+  }
+  {
     GeneralSection s = baseSection(5, 24, -8);
     s.ground = surveyed(80, 5, 0.02);
     s.hasWater = true;
@@ -142,7 +154,7 @@ TEST(ThrustBoundTest, HoldsEveryPlaneOfItsRangeAndClosesOnANarrowOne) {
     const reference::Wall ref = reference::readWall(s);
     int bounded = 0;
     for (const double width : kWidthsDeg) {
-      for (double lo = 1.3; lo + width < 89.5; lo += 2.9) {
+      for (double lo = 0.5; lo + width < 89.5; lo += 2.9) {
         const double hi = lo + width;
         const ThrustBound b = thrustUpperBound(f, lo, hi);
         if (!std::isfinite(b.P)) continue;
@@ -246,6 +258,8 @@ TEST(ThrustBoundTest, SkippingHopelessPiecesFindsTheSameMaximum) {
       const WedgeFrame f = makeWedgeFrame(s, share * s.height, zc);
       const ThrustMaximum full = maximumThrust(f, nullptr);
       const ThrustMaximum pruned = prunedMaximumThrust(f);
+      ASSERT_EQ(pruned.unbounded, full.unbounded);
+      if (full.unbounded) continue;
       EXPECT_EQ(pruned.P, full.P) << share;
       EXPECT_EQ(pruned.rhoDeg, full.rhoDeg) << share;
       EXPECT_EQ(pruned.at, full.at) << share;
