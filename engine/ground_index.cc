@@ -2,20 +2,8 @@
 
 #include <cmath>
 
-RangeExtremes::RangeExtremes(const std::vector<double>& keys)
-    : size_(static_cast<int>(keys.size())), leaves_(1) {
-  while (leaves_ < size_) leaves_ *= 2;
-  min_.assign(2 * leaves_, INFINITY);
-  max_.assign(2 * leaves_, -INFINITY);
-  for (int i = 0; i < size_; ++i) {
-    if (std::isnan(keys[i])) continue;
-    min_[leaves_ + i] = keys[i];
-    max_[leaves_ + i] = keys[i];
-  }
-  for (int node = leaves_ - 1; node >= 1; --node) {
-    min_[node] = std::min(min_[2 * node], min_[2 * node + 1]);
-    max_[node] = std::max(max_[2 * node], max_[2 * node + 1]);
-  }
+RangeExtremes::RangeExtremes(const std::vector<double>& keys) {
+  assign(static_cast<int>(keys.size()), [&](int i) { return keys[i]; });
 }
 
 namespace {

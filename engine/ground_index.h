@@ -6,6 +6,8 @@
 #ifndef PAWEDGE_ENGINE_GROUND_INDEX_H_
 #define PAWEDGE_ENGINE_GROUND_INDEX_H_
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +21,9 @@ class RangeExtremes {
  public:
   RangeExtremes() = default;
   explicit RangeExtremes(const std::vector<double>& keys);
+  // The tree of n keys, key(i) the i-th, in the storage of the last one.
+  template <class Key>
+  void assign(int n, const Key& key);
 
   int size() const { return size_; }
   // The first i >= from with key[i] <= bound, or size().
@@ -32,6 +37,25 @@ class RangeExtremes {
   int size_ = 0, leaves_ = 0;     // leaves_: a power of two >= size_
   std::vector<double> min_, max_;  // by node: 1 the root, 2n and 2n + 1 its halves
 };
+
+template <class Key>
+void RangeExtremes::assign(int n, const Key& key) {
+  size_ = n;
+  leaves_ = 1;
+  while (leaves_ < size_) leaves_ *= 2;
+  min_.assign(2 * leaves_, INFINITY);
+  max_.assign(2 * leaves_, -INFINITY);
+  for (int i = 0; i < size_; ++i) {
+    const double k = key(i);
+    if (std::isnan(k)) continue;
+    min_[leaves_ + i] = k;
+    max_[leaves_ + i] = k;
+  }
+  for (int node = leaves_ - 1; node >= 1; --node) {
+    min_[node] = std::min(min_[2 * node], min_[2 * node + 1]);
+    max_[node] = std::max(max_[2 * node], max_[2 * node + 1]);
+  }
+}
 
 // Up to this many loads of each kind, a trial sums them in their order
 // (surfaceLoad); beyond, from the index.

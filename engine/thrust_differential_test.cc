@@ -474,11 +474,16 @@ TEST(ThrustDifferentialTest, EqualLayersAreTheWallsOwnSoil) {
     EXPECT_NEAR(b.PAV, a.PAV, kIdentity * scale) << where;
     EXPECT_NEAR(b.Pstatic, a.Pstatic, kIdentity * scale) << where;
     ASSERT_EQ(a.noLineOfAction, b.noLineOfAction) << where;
-    // YBAR is integrated over other pieces of the height: it agrees to the
-    // integrations' own estimates of their error, and a few times 1e-12 of
-    // the height where those are smaller than what the rules resolve.
+    // YBAR is integrated over other pieces of the height (each layer's
+    // range, its own nodes and switches): each is within its stated
+    // accuracy, kYbarTolerance of the height, of the true value, so they
+    // agree to twice that, or, where either falls short of it (and says
+    // so: ybar-accuracy), to their estimates of their error. The
+    // Kronrod-Gauss estimates alone are no bound: on one wall the two
+    // differ by 1.4e-11 H with estimates of 1e-12 H.
     if (!a.noLineOfAction) {
-      const double ybarTolerance = 10.0 * kIdentity * one.height + a.ybarError + b.ybarError;
+      const double ybarTolerance =
+          2.0 * kYbarTolerance * one.height + a.ybarError + b.ybarError;
       EXPECT_NEAR(b.ybar, a.ybar, ybarTolerance) << where;
       EXPECT_NEAR(b.MOT, a.MOT, ybarTolerance * std::fabs(a.PAH)) << where;
     }

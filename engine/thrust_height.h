@@ -12,8 +12,11 @@
 // or the crack's depth, which split the range from the start, and where the
 // critical plane moves from one piece or kink to another: wherever two
 // neighbouring nodes of an interval have different critical planes, the
-// switch is found by bisection and the interval split there, however well
-// the two rules agree (a kink between nodes can fool their difference).
+// switch is bracketed (where the lines through the samples on either side
+// meet, else by halving) until a kink there could cost next to nothing,
+// and the interval split there, however well the two rules agree (a kink
+// between nodes can fool their difference). Each top is searched without
+// the pieces of planes that cannot hold its maximum (prunedMaximumThrust).
 // An interval taken as it is (too narrow to split, or past the budget of
 // samples) adds its estimate to `error`, so the caller can tell when the
 // stated accuracy was not reached.
@@ -45,10 +48,22 @@ inline constexpr double kYbarTolerance = 1e-9;
 // zc: the section's crack depth.
 double horizontalThrustOfTop(const GeneralSection& s, double zc, double depth);
 
+// How far the integration goes: pawedge's by default; a test asks for
+// more to have a reference.
+struct YbarLimits {
+  double tolerance = kYbarTolerance;  // of PAH(H) H
+  int sampleBudget = 1500;            // past it every interval is taken as it is
+  // A switch of the critical plane is located until a kink of PAH's slope
+  // there could be off by no more than this share of its interval's
+  // tolerance (0: to the narrowest bracket).
+  double switchShare = 1e-10;
+  double narrowest = 1e-5;  // intervals narrower than this (in u) are taken as they are
+};
+
 // PAHwall: PAH(H). samples, when not null, receives every PAH(s)
 // evaluated, ordered by depth.
 ThrustHeight thrustHeight(const GeneralSection& s, double zc, double PAHwall,
-                          std::vector<ThrustSample>* samples);
+                          std::vector<ThrustSample>* samples, const YbarLimits& limits = {});
 
 // The integral of PAH(s) over [from, to] (0 <= from < to <= s.height),
 // split where the heel passes the water table or the crack's depth, to

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/thrust_bound.h"
+
 namespace {
 
 // Grid intervals over the whole range of planes; a piece gets its share,
@@ -122,6 +124,10 @@ class Search {
   Search(const WedgeFrame& f, ThrustSearchTrace* trace)
       : f_(f), trace_(trace), sense_(f.forces.motion) {}
 
+  // Search only the pieces whose bound (engine/thrust_bound.h) reaches the
+  // planes at the pieces' ends.
+  void skipHopelessPieces() { prune_ = true; }
+
   // The trial at rhoDeg with the derivative.
   TrialForces<Dual> trial(const ExitPlace& place, double rhoDeg, double reference) {
     const Dual rad = Dual(rhoDeg, 1.0) * kRadiansPerDegree;
@@ -210,6 +216,9 @@ class Search {
         kinksBetween(f_, loPole ? lo_ + margin : lo_, hiPole ? hi_ - margin : hi_);
     // Each piece runs from one group of kinks at the same plane to the next.
     double a = lo_ + margin;
+    const std::vector<bool> worth = prune_ ? worthSearching(kinks, a, hiPole ? hi_ - margin : hi_)
+                                           : std::vector<bool>();
+    std::size_t piece = 0;
     std::vector<Kink> groupA, groupB;
     std::size_t k = 0;
     bool first = true;
@@ -222,7 +231,10 @@ class Search {
       } else {
         b = hiPole ? hi_ - margin : hi_;
       }
-      searchPiece(a, b, first ? nullptr : &groupA, groupB.empty() ? nullptr : &groupB);
+      if (worth.empty() || worth[piece]) {
+        searchPiece(a, b, first ? nullptr : &groupA, groupB.empty() ? nullptr : &groupB);
+      }
+      ++piece;
       if (trace_ != nullptr && !groupB.empty()) trace_->kinksDeg.push_back(b);
       if (groupB.empty()) break;
       groupA.swap(groupB);
@@ -256,6 +268,17 @@ class Search {
     m.exit = {ExitKind::kNoWedge, 0};
     m.forces = {0.0, 0.0, NAN, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, {NAN, NAN}, {}, NAN};
     return m;
+  }
+
+  // Which pieces, from `from` to `to` split at each group of kinks, may
+  // hold the maximum.
+  std::vector<bool> worthSearching(const std::vector<Kink>& kinks, double from, double to) const {
+    std::vector<double> ends = {from};
+    for (std::size_t i = 0; i < kinks.size(); ++i) {
+      if (i == 0 || kinks[i].rhoDeg != kinks[i - 1].rhoDeg) ends.push_back(kinks[i].rhoDeg);
+    }
+    ends.push_back(to);
+    return piecesThatMayHoldTheMaximum(f_, ends);
   }
 
   void offerFlattestLimit() {
@@ -423,6 +446,7 @@ class Search {
   double sense_;  // +1: the largest P (active); -1: the least (passive)
   double lo_ = 0.0, hi_ = 0.0;
   bool anyWedge_ = false;
+  bool prune_ = false;
   int hiddenTrials_ = 0;  // trials spent looking for hidden maxima
   ThrustMaximum best_;
 };
@@ -473,4 +497,12 @@ FlatPlaneGrowth flatPlaneGrowth(const WedgeFrame& f) {
 
 ThrustMaximum maximumThrust(const WedgeFrame& f, ThrustSearchTrace* trace) {
   return Search(f, trace).run();
+}
+
+ThrustMaximum prunedMaximumThrust(const WedgeFrame& f) {
+  Search search(f, nullptr);
+  // The bound is an upper one: it can only skip pieces in a search for
+  // the largest P (an active frame), never for the least.
+  if (f.forces.motion > 0.0) search.skipHopelessPieces();
+  return search.run();
 }

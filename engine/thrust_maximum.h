@@ -72,6 +72,12 @@ struct ThrustMaximum {
 // trace may be null.
 ThrustMaximum maximumThrust(const WedgeFrame& f, ThrustSearchTrace* trace);
 
+// The same maximum without searching the pieces that provably cannot hold
+// it (engine/thrust_bound.h): every piece that can is searched as above,
+// so the result is the very same, unless the hidden maxima's budget of
+// trials runs out, which the skipped pieces no longer share.
+ThrustMaximum prunedMaximumThrust(const WedgeFrame& f);
+
 // The growth of the right-hand side of the equilibrium per unit length of
 // the wedge as the plane flattens toward 0 (the level ground beyond the
 // last point lowered by the crack must lie above the heel, else

@@ -109,8 +109,14 @@ void indexFrame(WedgeFrame* f) {
   ClipWalk<double> below;
   below.level = f->waterLevel;
   std::vector<ClipWalk<double>> belowLevels(f->levels.size());
-  for (std::size_t k = 0; k < f->levels.size(); ++k) belowLevels[k].level = f->levels[k].level;
-  std::vector<double> angles(n + 1);
+  for (std::size_t k = 0; k < f->levels.size(); ++k) {
+    belowLevels[k].level = f->levels[k].level;
+    f->levels[k].outline.clear();
+  }
+  f->outlineArea.clear();
+  f->outlineBelow.clear();
+  f->outlineArea.reserve(n + 1);
+  if (f->hasWater) f->outlineBelow.reserve(n + 1);
   for (int i = 0; i <= n; ++i) {
     const PlanePoint<double>& from = i == 0 ? heel : f->ground[i - 1];
     area.edge(from, f->ground[i]);
@@ -123,12 +129,13 @@ void indexFrame(WedgeFrame* f) {
       belowLevels[k].edge(from, f->ground[i]);
       f->levels[k].outline.push_back(belowLevels[k]);
     }
+  }
+  f->vertexAngles.assign(n + 1, [&](int i) {
     const PlanePoint<double> v = loweredVertex(*f, i);
     double angle = std::atan2(v.y, v.x);
     if (!(v.x > 0.0) && angle <= 0.0) angle += 2.0 * std::numbers::pi;
-    angles[i] = angle;
-  }
-  f->vertexAngles = RangeExtremes(angles);
+    return angle;
+  });
   if (f->xTop <= 0.0) f->lastOverHeel = segmentOverHeel(*f, &f->groundOverHeel);
   f->loadIndex = indexLoads(f->loads, f->xTop);
 }
@@ -264,6 +271,22 @@ int lastVertexAtOrBefore(const WedgeFrame& f, double x) {
 
 WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) {
   WedgeFrame f;
+  remakeWedgeFrame(s, heelDepth, zc, &f);
+  return f;
+}
+
+void remakeWedgeFrame(const GeneralSection& s, double heelDepth, double zc, WedgeFrame* frame) {
+  // Every member anew, in the storage of the last frame: a heel after
+  // another would otherwise ask the system for the same memory again.
+  WedgeFrame fresh;
+  fresh.ground = std::move(frame->ground);
+  fresh.ground.clear();
+  fresh.loads.byKind = std::move(frame->loads.byKind);
+  fresh.outlineArea = std::move(frame->outlineArea);
+  fresh.outlineBelow = std::move(frame->outlineBelow);
+  fresh.vertexAngles = std::move(frame->vertexAngles);
+  *frame = std::move(fresh);
+  WedgeFrame& f = *frame;
   const double tanOmega = std::tan(s.batterDeg * kRadiansPerDegree);
   // The heel's place in the section's own frame.
   const double y0 = s.height - heelDepth;
@@ -318,7 +341,6 @@ WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc) 
   const double thrust = (s.batterDeg + motion * s.deltaDeg) * kRadiansPerDegree;
   k.thrustX = std::cos(thrust);
   k.thrustY = std::sin(thrust);
-  return f;
 }
 
 // The exit of a plane from a heel that lies within zc of the ground above

@@ -94,6 +94,8 @@ double sectionCrackDepth(const GeneralSection& s);
 // one layer the weights are the layers' (engine/layered_thrust.h puts a
 // layer's strength into the section's keys).
 WedgeFrame makeWedgeFrame(const GeneralSection& s, double heelDepth, double zc);
+// The same frame made in *frame, reusing the storage of the frame it held.
+void remakeWedgeFrame(const GeneralSection& s, double heelDepth, double zc, WedgeFrame* frame);
 
 // The ground lowered by zc: the plane's exit lies on it.
 inline PlanePoint<double> loweredVertex(const WedgeFrame& f, int i) {
