@@ -639,6 +639,8 @@ TEST(WallSolutionTest, KvOfTheOtherSignAndWhereMononobeOkabeApplies) {
   g = seismic(0.1);
   g.ground = {{0.5, 1.2}, {3, 1.3}};
   EXPECT_FALSE(applies(g));
+  g.ground = {{3, 1.3}, {6, 1.3}};  // two segments, the plane leaving by the first
+  EXPECT_FALSE(applies(g));
   EXPECT_TRUE(std::isnan(solveWall(g, nullptr).KAE_MO));
   g.ground = {{1000, 1 + 1000 * std::tan(5 * kDeg)}};  // one slope the plane leaves by
   EXPECT_TRUE(applies(g));
