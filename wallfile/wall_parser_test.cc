@@ -120,6 +120,8 @@ TEST(WallParserTest, DefaultsOfTheOptionalKeys) {
     EXPECT_FALSE(w.section.hasWater);
     EXPECT_EQ(w.section.kh, 0.0);
     EXPECT_EQ(w.section.kv, 0.0);
+    EXPECT_TRUE(w.section.loadInertia) << "a surcharge takes kh and kv as the soil does";
+    EXPECT_TRUE(std::isnan(w.section.seismicHeight)) << "where the wedge puts it";
     EXPECT_FALSE(w.seismicGiven);
   }
 }
