@@ -38,21 +38,6 @@ constexpr std::span<const BlockItem> kBlockLines[] = {kPawedgeItems, kMaximumIte
 // The columns a block shows in its header and its warnings instead.
 constexpr std::string_view kHeaderColumns[] = {"file", "problem", "title", "warnings"};
 
-constexpr std::string_view kResultLead = "  ";
-constexpr std::string_view kInputLead = "  input  ";
-constexpr std::size_t kContinuedIndent = 4;
-
-std::string item(std::string_view name, std::string_view value, std::string_view unit) {
-  std::string s(name);
-  s += ' ';
-  s += value;
-  if (!unit.empty()) {
-    s += ' ';
-    s += unit;
-  }
-  return s;
-}
-
 // "w.dat, line 4", or the name alone where there is no line.
 std::string whereOf(const CheckedProblem& p) {
   return shownText(p.file) + (p.lineNumber > 0 ? ", line " + std::to_string(p.lineNumber) : "");
@@ -212,14 +197,14 @@ void CheckWriter::appendBlock(std::string* out, const CheckedProblem& p) const {
     for (const BlockItem& i : line) {
       const std::size_t c = itemColumns_[k++];
       if (c == std::string_view::npos || fields[c].kind == Field::Kind::kAbsent) continue;
-      items.push_back(item(i.column, textCellOf(fields[c]).text, i.unit));
+      items.push_back(blockItem(i.column, textCellOf(fields[c]).text, i.unit));
     }
     appendItems(out, kResultLead, items, kContinuedIndent);
   }
   std::vector<std::string> others;
   for (const std::size_t c : otherColumns_) {
     if (fields[c].kind != Field::Kind::kAbsent) {
-      others.push_back(item(columns[c].name, textCellOf(fields[c]).text, ""));
+      others.push_back(blockItem(columns[c].name, textCellOf(fields[c]).text, ""));
     }
   }
   appendItems(out, kResultLead, others, kContinuedIndent);
@@ -227,7 +212,7 @@ void CheckWriter::appendBlock(std::string* out, const CheckedProblem& p) const {
   // as the number), with their units.
   std::vector<std::string> inputs;
   for (const ProblemField& f : kProblemFields) {
-    inputs.push_back(item(f.name, shortest(p.in.*f.member), f.unit));
+    inputs.push_back(blockItem(f.name, shortest(p.in.*f.member), f.unit));
   }
   appendItems(out, kInputLead, inputs, kInputLead.size());
   for (const Warning& w : p.warnings) {

@@ -68,14 +68,9 @@ GeneralSection layerSection(const GeneralSection& s, std::size_t i) {
 }
 
 double layerCrackDepth(const GeneralSection& s, std::size_t i) {
-  if (s.pressure == EarthPressure::kPassive) return 0.0;
-  switch (s.crack) {
-    case CrackRule::kNone:
-      return 0.0;
-    case CrackRule::kDepth:
-      return s.crackDepth;
-    case CrackRule::kRankine:
-      break;
+  // No crack, a passive wedge or a given depth: as for one soil.
+  if (s.pressure == EarthPressure::kPassive || s.crack != CrackRule::kRankine) {
+    return sectionCrackDepth(s);
   }
   const SoilLayer& l = s.layers[i];
   // Down the layers until the overburden reaches what layer i's cohesion

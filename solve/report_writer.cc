@@ -82,21 +82,6 @@ constexpr std::string_view kHeaderColumns[] = {"file", "wall", "title", "warning
 
 // Result lines start two blanks in, inputs after "  input  ", and what
 // does not fit goes on two blanks further in.
-constexpr std::string_view kResultLead = "  ";
-constexpr std::string_view kInputLead = "  input  ";
-constexpr std::size_t kContinuedIndent = 4;
-
-std::string item(std::string_view name, std::string_view value, std::string_view unit) {
-  std::string s(name);
-  s += ' ';
-  s += value;
-  if (!unit.empty()) {
-    s += ' ';
-    s += unit;
-  }
-  return s;
-}
-
 // The inputs that decide the results, as the file names them and as it
 // gives them (the shortest text that reads back as the number); of the
 // ground and the loads, how many there are.
@@ -104,7 +89,7 @@ std::vector<std::string> inputItems(const WallInput& in, const UnitSystem& u) {
   const GeneralSection& s = in.section;
   std::vector<std::string> items;
   const auto add = [&](std::string_view key, double v, Quantity q) {
-    items.push_back(item(key, shortest(v), unitOf(u, q)));
+    items.push_back(blockItem(key, shortest(v), unitOf(u, q)));
   };
   add("height", s.height, Quantity::kLength);
   if (s.batterDeg != 0.0) add("batter", s.batterDeg, Quantity::kAngle);
@@ -299,14 +284,14 @@ void ReportWriter::appendBlock(std::string* out, const WallReport& r,
       const std::size_t c = itemColumns_[k++];
       if (!shown(line.shown) || c == std::string_view::npos) continue;
       if (fields[c].kind == Field::Kind::kAbsent) continue;
-      items.push_back(item(i.column, textCellOf(fields[c]).text, unitOf(u, i.quantity)));
+      items.push_back(blockItem(i.column, textCellOf(fields[c]).text, unitOf(u, i.quantity)));
     }
     appendItems(out, kResultLead, items, kContinuedIndent);
   }
   std::vector<std::string> others;
   for (const std::size_t c : otherColumns_) {
     if (fields[c].kind != Field::Kind::kAbsent) {
-      others.push_back(item(names[c], textCellOf(fields[c]).text, ""));
+      others.push_back(blockItem(names[c], textCellOf(fields[c]).text, ""));
     }
   }
   appendItems(out, kResultLead, others, kContinuedIndent);

@@ -98,3 +98,14 @@ void appendItems(std::string* out, std::string_view lead, const std::vector<std:
   for (std::size_t i = 0; i < items.size(); ++i) filler.add({i == 0 ? "" : "  ", items[i]});
   filler.finish();
 }
+
+std::string blockItem(std::string_view name, std::string_view value, std::string_view unit) {
+  std::string s(name);
+  s += ' ';
+  s += value;
+  if (!unit.empty()) {
+    s += ' ';
+    s += unit;
+  }
+  return s;
+}

@@ -12,6 +12,15 @@
 
 inline constexpr std::size_t kTextLineWidth = 100;
 
+// The leads of a block's lines: its results, its inputs, and the indent
+// of a line that continues another.
+inline constexpr std::string_view kResultLead = "  ";
+inline constexpr std::string_view kInputLead = "  input  ";
+inline constexpr std::size_t kContinuedIndent = 4;
+
+// "name value unit" (the unit left out when empty): one item of a block.
+std::string blockItem(std::string_view name, std::string_view value, std::string_view unit);
+
 // Appends `lead` and then `text` (shown text, as shownText gives it) as
 // lines of at most `width` columns, each after the first starting with
 // `indent` blanks. A line breaks at blanks where it can, and the blanks
